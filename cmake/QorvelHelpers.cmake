@@ -1,0 +1,29 @@
+# Small helpers shared by every folder: one static library per subsystem, one Qt Test executable per test folder.
+
+# qorvel_add_library(<name> SOURCES ... [DEPENDS ...])
+# Builds the static library qorvel_<name>; sources are relative to the calling folder.
+function(qorvel_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(qorvel_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(qorvel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(qorvel_${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# qorvel_add_test(<name> SOURCES ... [DEPENDS ...] [TIMEOUT seconds])
+# Builds test_<name> (every test class in it registers itself with QORVEL_TEST) and registers it with ctest, run on the offscreen platform with the source data folder at hand.
+function(qorvel_add_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(test_${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/main/main.cpp)
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} qorvel_testsupport Qt6::Test)
+  target_compile_definitions(test_${name} PRIVATE
+    QORVEL_SOURCE_DATA_DIR="${PROJECT_SOURCE_DIR}/data/qorvel"
+    QORVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    QORVEL_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND test_${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QORVEL_TEST=1;ASAN_OPTIONS=detect_leaks=0")
+endfunction()

@@ -1,0 +1,15 @@
+#pragma once
+// The windows the main window opens from its menus and buttons, each shown modally.
+
+enum class AppWindow {
+    MailForm,     // message to the author
+    SendFrd,      // invite a friend
+    MailList,     // mailing list
+    Form5,        // group chooser
+    Form3,        // settings dialog
+    update1,      // update check
+    Instruction,  // instructions
+    Form6,        // support and spread
+    program,      // about the program
+    aboutmeform,  // about the author
+};

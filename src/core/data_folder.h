@@ -1,0 +1,50 @@
+#pragma once
+// Where the program keeps its files: the application folder and the data folder "qorvel" within it.
+// Portable when a writable "qorvel" lies beside the executable (the build tree runs this way); otherwise a
+// per-user folder seeded on first start from the installed copy.
+
+#include <QString>
+
+class DataFolder {
+public:
+    DataFolder() = default;
+    DataFolder(const QString& appFolder, const QString& dataFolder, const QString& alertSound);
+
+    // A portable layout rooted at `appFolder`: data in appFolder/qorvel, the sound at appFolder/newalert.wav.
+    static DataFolder portable(const QString& appFolder);
+    // Decides for the executable in `exeFolder`, seeding the per-user folder when needed.
+    static DataFolder locate(const QString& exeFolder);
+
+    // The folder that holds the program file, without a trailing separator.
+    QString appFolder() const { return appFolder_; }
+    // The data folder, without a trailing separator.
+    QString dataFolder() const { return dataFolder_; }
+    // A file inside the data folder, e.g. file("option.txt") or file("bakg/1.jpg").
+    QString file(const QString& relative) const;
+    // The alert sound of a reminder.
+    QString alertSound() const { return alertSound_; }
+
+private:
+    QString appFolder_;
+    QString dataFolder_;
+    QString alertSound_;
+};
+
+// The data folder's file names, in one place.
+namespace datafiles {
+inline constexpr char kOption[] = "option.txt";
+inline constexpr char kBackground[] = "background.txt";
+inline constexpr char kPopup[] = "sc.txt";
+inline constexpr char kGroup1[] = "all10.txt";
+inline constexpr char kGroup2[] = "mor10.txt";
+inline constexpr char kGroup3[] = "aft10.txt";
+inline constexpr char kGroup4[] = "Quran10.txt";
+inline constexpr char kBackgroundList[] = "bakgr.txt";
+inline constexpr char kBackgroundFolder[] = "bakg";
+inline constexpr char kPictureCounter[] = "bakg/num.txt";
+inline constexpr char kFirstPicture[] = "1.jpg";
+inline constexpr char kMailForm[] = "mailform.txt";
+inline constexpr char kVersionWorkFile[] = "text8.txt";
+inline constexpr char kOldVersionWorkFile[] = "wjk/text8.txt";
+inline constexpr char kAlertSound[] = "newalert.wav";
+}  // namespace datafiles

@@ -1,0 +1,32 @@
+#pragma once
+// List files: one record a line, CR LF, Windows-1256. Entry lines ("text|pkdk") for the remembrance groups,
+// pair lines ("name:file") for the background list; the readers also take the older separators.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+namespace listfile {
+
+// The entry a line gives, trimmed, or nothing (no known shape, or empty after trimming).
+std::optional<QString> parseEntryLine(const QString& line);
+// The pair a line gives, both parts trimmed and non-empty, or nothing.
+std::optional<std::pair<QString, QString>> parsePairLine(const QString& line);
+
+QString formatEntryLine(const QString& entry);  // without the line end
+QString formatPairLine(const QString& first, const QString& second);
+
+// Appends the file's entries to `into`; a missing or unreadable file adds nothing.
+void appendEntries(const QString& path, QStringList& into);
+// Appends the file's pairs to the two lists, which always grow in step.
+void appendPairs(const QString& path, QStringList& first, QStringList& second);
+
+// Replace the file atomically; a failed write keeps the old file.
+bool writeEntries(const QString& path, const QStringList& entries, QString* error = nullptr);
+bool writePairs(const QString& path, const QStringList& first, const QStringList& second, QString* error = nullptr);
+
+// A list holds at most this many items (the old list boxes counted with signed 16-bit numbers).
+inline constexpr int kMaxItems = 32767;
+
+}  // namespace listfile

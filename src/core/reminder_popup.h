@@ -1,0 +1,19 @@
+#pragma once
+// What the main window needs of the reminder popup; the popup window implements it.
+
+#include <QStringList>
+
+class ReminderPopup {
+public:
+    virtual ~ReminderPopup() = default;
+
+    // The entries of the active group, in order (the popup's hidden list).
+    virtual QStringList& List1() = 0;
+    // Created invisible: height 0, then shown (it stays invisible until its first grow tick).
+    virtual void showCollapsed() = 0;
+    // Starts one reminder.
+    virtual void Timer_Click() = 0;
+    // Switches off the grow, stay and shrink timers.
+    virtual void stopTimers() = 0;
+    virtual void hidePopup() = 0;
+};

@@ -1,0 +1,262 @@
+#include "core/settings_record.h"
+
+#include "core/file_io.h"
+#include "core/text_codec.h"
+
+#include <cmath>
+
+namespace {
+
+std::optional<double> parseNumber(const QString& text)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);  // C locale: "." is the decimal point
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+}  // namespace
+
+QString formatSettingsNumber(double n)
+{
+    if (std::nearbyint(n) == n && std::fabs(n) < 9.0e15)
+        return QString::number(qint64(n));
+    return QString::number(n, 'g', 15);
+}
+
+QString SettingsField::toText() const
+{
+    switch (kind) {
+    case Kind::Empty:
+        return {};
+    case Kind::Text:
+        return text;
+    case Kind::Number:
+        return formatSettingsNumber(number);
+    case Kind::Boolean:
+        return boolean ? QStringLiteral("True") : QStringLiteral("False");
+    }
+    return {};
+}
+
+std::optional<double> SettingsField::toNumber() const
+{
+    switch (kind) {
+    case Kind::Empty:
+        return 0.0;
+    case Kind::Number:
+        return number;
+    case Kind::Boolean:
+        return boolean ? -1.0 : 0.0;  // the old runtime's True is -1
+    case Kind::Text:
+        return parseNumber(text);
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> SettingsField::toBoolean() const
+{
+    switch (kind) {
+    case Kind::Empty:
+        return false;
+    case Kind::Boolean:
+        return boolean;
+    case Kind::Number:
+        return number != 0;
+    case Kind::Text: {
+        const QString t = text.trimmed();
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return false;
+        if (const auto n = parseNumber(t))
+            return *n != 0;
+        return std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+QByteArray formatSettingsRecord(const QList<SettingsField>& fields)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        const SettingsField& f = fields.at(i);
+        switch (f.kind) {
+        case SettingsField::Kind::Empty:
+            break;
+        case SettingsField::Kind::Text:
+            out += '"' + textcodec::encode(f.text) + '"';
+            break;
+        case SettingsField::Kind::Number:
+            out += formatSettingsNumber(f.number).toLatin1();
+            break;
+        case SettingsField::Kind::Boolean:
+            out += f.boolean ? "#TRUE#" : "#FALSE#";
+            break;
+        }
+    }
+    out += "\r\n";
+    return out;
+}
+
+bool writeSettingsRecord(const QString& path, const QList<SettingsField>& fields, QString* error)
+{
+    return fileio::writeAtomically(path, formatSettingsRecord(fields), error);
+}
+
+SettingsRecordReader::SettingsRecordReader(const QString& path)
+{
+    if (const auto bytes = fileio::readAll(path))
+        data_ = textcodec::decode(*bytes);
+    else
+        failed_ = true;
+}
+
+SettingsRecordReader SettingsRecordReader::fromBytes(const QByteArray& bytes)
+{
+    SettingsRecordReader r;
+    r.data_ = textcodec::decode(bytes);
+    return r;
+}
+
+// Takes the next field off the data. A line end counts like a comma; a quoted field runs to the next
+// quote (or line end) and whatever follows it up to the next separator is dropped.
+std::optional<SettingsField> SettingsRecordReader::nextRaw()
+{
+    const qsizetype n = data_.size();
+    while (pos_ < n && isBlank(data_.at(pos_)))
+        ++pos_;
+    if (pos_ >= n)
+        return std::nullopt;
+
+    auto skipSeparator = [&] {
+        if (pos_ >= n)
+            return;
+        const QChar c = data_.at(pos_);
+        ++pos_;
+        if (c == u'\r' && pos_ < n && data_.at(pos_) == u'\n')
+            ++pos_;
+    };
+
+    if (data_.at(pos_) == u'"') {
+        const qsizetype start = ++pos_;
+        while (pos_ < n && data_.at(pos_) != u'"' && !isLineEnd(data_.at(pos_)))
+            ++pos_;
+        const QString text = data_.mid(start, pos_ - start);
+        if (pos_ < n && data_.at(pos_) == u'"')
+            ++pos_;
+        while (pos_ < n && data_.at(pos_) != u',' && !isLineEnd(data_.at(pos_)))
+            ++pos_;
+        skipSeparator();
+        return SettingsField::ofText(text);
+    }
+
+    const qsizetype start = pos_;
+    while (pos_ < n && data_.at(pos_) != u',' && !isLineEnd(data_.at(pos_)))
+        ++pos_;
+    const QString bare = data_.mid(start, pos_ - start).trimmed();
+    skipSeparator();
+
+    if (bare.isEmpty())
+        return SettingsField{};
+    if (bare == QLatin1String("#TRUE#"))
+        return SettingsField::ofBoolean(true);
+    if (bare == QLatin1String("#FALSE#"))
+        return SettingsField::ofBoolean(false);
+    if (const auto number = parseNumber(bare))
+        return SettingsField::ofNumber(*number);
+    return SettingsField::ofText(bare);
+}
+
+bool SettingsRecordReader::readField(SettingsField& out)
+{
+    if (failed_)
+        return false;
+    const auto raw = nextRaw();
+    if (!raw) {
+        failed_ = true;
+        return false;
+    }
+    out = *raw;
+    ++fieldsRead_;
+    return true;
+}
+
+bool SettingsRecordReader::readText(QString& out)
+{
+    SettingsField f;
+    if (!readField(f))
+        return false;
+    out = f.toText();
+    return true;
+}
+
+bool SettingsRecordReader::readReal(double& out)
+{
+    if (failed_)
+        return false;
+    const auto raw = nextRaw();
+    const auto number = raw ? raw->toNumber() : std::nullopt;
+    if (!number) {
+        failed_ = true;
+        return false;
+    }
+    out = *number;
+    ++fieldsRead_;
+    return true;
+}
+
+bool SettingsRecordReader::readWhole(qint64 min, qint64 max, qint64& out)
+{
+    double d = 0;
+    if (!readReal(d))
+        return false;
+    const double rounded = std::nearbyint(d);  // the default rounding mode rounds halves to even
+    if (rounded < double(min) || rounded > double(max)) {
+        --fieldsRead_;
+        failed_ = true;
+        return false;
+    }
+    out = qint64(rounded);
+    return true;
+}
+
+bool SettingsRecordReader::readWhole16(int& out)
+{
+    qint64 v = 0;
+    if (!readWhole(-32768, 32767, v))
+        return false;
+    out = int(v);
+    return true;
+}
+
+bool SettingsRecordReader::readWhole32(qint32& out)
+{
+    qint64 v = 0;
+    if (!readWhole(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), v))
+        return false;
+    out = qint32(v);
+    return true;
+}
+
+bool SettingsRecordReader::readBoolean(bool& out)
+{
+    if (failed_)
+        return false;
+    const auto raw = nextRaw();
+    const auto value = raw ? raw->toBoolean() : std::nullopt;
+    if (!value) {
+        failed_ = true;
+        return false;
+    }
+    out = *value;
+    ++fieldsRead_;
+    return true;
+}

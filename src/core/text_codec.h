@@ -1,0 +1,15 @@
+#pragma once
+// Every text file of the data folder is Windows-1256 (the Arabic ANSI code page); this converts both ways.
+
+#include <QByteArray>
+#include <QString>
+
+namespace textcodec {
+
+QString decode(const QByteArray& bytes);
+// Characters the code page can't hold become "?", as the old program's conversion did.
+QByteArray encode(const QString& text);
+// Whether every character of the text survives a round trip through the code page.
+bool canEncode(const QString& text);
+
+}  // namespace textcodec

@@ -1,0 +1,30 @@
+#pragma once
+// A temporary portable install for a test: an application folder with a copy of the delivered data
+// folder "qorvel" in it, removed when the fixture goes.
+
+#include "core/data_folder.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+class DataFixture {
+public:
+    // `withDeliveredData` copies data/qorvel; otherwise the data folder starts empty.
+    explicit DataFixture(bool withDeliveredData = true);
+
+    const DataFolder& folder() const { return folder_; }
+    QString path(const QString& relative) const { return folder_.file(relative); }
+
+    void write(const QString& relative, const QByteArray& bytes) const;
+    QByteArray read(const QString& relative) const;
+    bool exists(const QString& relative) const;
+    void remove(const QString& relative) const;
+
+private:
+    QTemporaryDir dir_;
+    DataFolder folder_;
+};
+
+}  // namespace testsupport
