@@ -3,6 +3,9 @@
 // hover and pressed looks, focus ring, rounded shape. Painted completely by hand, in pixels.
 
 #include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 
@@ -32,7 +35,7 @@ public:
     void setBackStyle(int style);
 
     bool Enabled() const { return isEnabled(); }
-    void setEnabledState(bool on);  // same as setEnabled, kept beside the other property setters
+    void setEnabledState(bool on) { setEnabled(on); }  // same as setEnabled, kept beside the other setters
 
     QString Caption() const;
     void setCaption(const QString& text);
@@ -48,8 +51,10 @@ public:
     int TopMargin() const;
     void setTopMargin(int px);
 
-    int MousePointer() const;
+    int MousePointer() const;  // 0 default, 1 arrow, 2 cross, 3 I-beam, ... 99 the MouseIcon picture
     void setMousePointer(int shape);
+    QPixmap MouseIcon() const;
+    void setMouseIcon(const QPixmap& icon);
 
     // Whether the holding window shows this button as its default (black outline).
     bool isDefault() const;
@@ -60,6 +65,9 @@ public:
     void setScaleUnits(const QString& name);
 
     State state() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     void saveProperties(CommandProperties& store) const;
     void loadProperties(const CommandProperties& store);
@@ -77,6 +85,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -90,6 +99,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void redraw();
+    void placePicture();
+    void applyMousePointer();
+    void followPointer(bool inside);
+    void press(int button, int shift, QPointF at);
     struct Private;
     Private* d;
 };
@@ -97,3 +111,34 @@ private:
 // Colour helpers of the button, usable on their own.
 std::uint32_t ResolveColor(std::uint32_t c);       // system colour values become plain RGB
 std::uint32_t ShadeColor(std::uint32_t c, int k);  // subtract k from each channel, clamped to 0..255
+
+// The face colours of one state, from the back colour and H (the client height minus 1).
+struct CommandFaceColours {
+    std::uint32_t base, outerTopLeft, innerTopLeft, outerBottomRight, innerBottomRight;
+    float step;  // shade added per face row: positive darkens downwards, negative (pressed) lightens
+};
+CommandFaceColours CommandColoursFor(std::uint32_t backColor, Command::State state, int H);
+std::uint32_t CommandFaceRow(const CommandFaceColours& colours, int row);
+
+// The rectangle the caption is centred in, inclusive pixel positions.
+struct CommandTextArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+// Where the picture goes and what is left for the caption. W and H are the client size minus 1; a null
+// picture size means no picture (the position is then left as given).
+struct CommandPictureLayout {
+    QPoint picture;
+    CommandTextArea text;
+};
+CommandPictureLayout PlaceCommandPicture(QSize picture, int alignment, int leftMargin, int rightMargin, int topMargin,
+                                         int W, int H, const CommandPictureLayout& previous);
+// Top-left corner of a caption tw x th centred over the area, shifted by p (1 when pressed).
+QPoint CommandCaptionOrigin(const CommandTextArea& area, int tw, int th, int p);
+
+// Mouse coordinates for the holder: the unit code of a scale-unit name ("Twip" 1, "Pixel" 3, ...; unknown 0)
+// and pixels converted to that unit.
+int ScaleUnitsCode(const QString& name);
+QPointF PixelsToScaleUnits(QPointF pixels, int code);
+
+// Rounds to the nearest whole number, halves to the even one.
+int RoundHalfEven(double v);
