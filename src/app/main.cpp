@@ -1,7 +1,65 @@
+// Qorvel: reminders of God at intervals, in a small window that slides out of a screen corner.
+
+#include "controls/message_box.h"
+#include "core/data_folder.h"
+#include "core/font_substitutions.h"
+#include "core/main_window.h"
+#include "core/resources.h"
+#include "core/single_instance.h"
+#include "termination_signals.h"
+#include "window_catalog.h"
+
 #include <QApplication>
+#include <QIcon>
+
+namespace {
+
+// A Wayland client can't place its own window in a screen corner, so run on XWayland there, unless the
+// user chose a platform.
+void preferX11OnWayland()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/qorvel-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    preferX11OnWayland();
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Qorvel"));
+    QApplication::setOrganizationName(QStringLiteral("Qorvel"));
+    QApplication::setQuitOnLastWindowClosed(false);  // the main window hides in the notification area
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    initCoreResources();
+    installArabicFontSubstitutions();
+    QApplication::setWindowIcon(programIcon());
+
+    const DataFolder folder = DataFolder::locate(QCoreApplication::applicationDirPath());
+
+    SingleInstance instance(folder.dataFolder());
+    if (!instance.isFirst()) {
+        MessageBoxes::show(nullptr, QMessageBox::Warning, QStringLiteral("خطأ"),
+                           QStringLiteral("عذراً ... لا يمكنك تشغيل أكثر من نسخة من البرنامج"));
+        return 0;
+    }
+
+    WindowCatalog catalog(folder);
+    Form2 mainWindow(folder, catalog.popupFactory());
+    catalog.attach(&mainWindow);
+    TerminationSignals onTermination([&mainWindow] { mainWindow.Exit(); });
+
+    mainWindow.startUp();
+    return app.exec();
 }

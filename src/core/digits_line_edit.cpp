@@ -1,0 +1,83 @@
+#include "core/digits_line_edit.h"
+
+#include "controls/message_box.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+const QString kRefusedTitle = QStringLiteral("خطأ ... يرجى التصحيح");
+const QString kRefusedMessage = QStringLiteral("يمنع استخدام الأحرف  ... ");
+
+bool allDigits(const QString& text)
+{
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+}  // namespace
+
+DigitsLineEdit::DigitsLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // Pasting, dropping and middle-click insertion come here as edits; refuse those that bring other characters.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (allDigits(text)) {
+            accepted_ = text;
+            return;
+        }
+        const int cursor = std::min<int>(cursorPosition(), int(accepted_.size()));
+        setText(accepted_);
+        setCursorPosition(cursor);
+        refuse();
+    });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (allDigits(text))
+            accepted_ = text;
+    });
+}
+
+bool DigitsLineEdit::acceptsCharacter(QChar c) { return (c >= u'0' && c <= u'9') || c == QChar(8); }
+
+void DigitsLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isPrint() && !acceptsCharacter(text.at(0))) {
+        event->accept();
+        refuse();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool DigitsLineEdit::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QKeySequence& s : passThrough_) {
+            if (s == pressed) {
+                e->ignore();  // let the window's menu shortcut have it
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void DigitsLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // After a mouse click the press would place the caret and undo the selection; select once it is done.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) {
+            setCursorPosition(0);
+            selectAll();
+        }
+    });
+}
+
+void DigitsLineEdit::refuse()
+{
+    MessageBoxes::show(window(), QMessageBox::Critical, kRefusedTitle, kRefusedMessage);
+}

@@ -1,0 +1,452 @@
+#include "core/main_window.h"
+
+#include "controls/command_button.h"
+#include "controls/tray_area.h"
+#include "controls/twips.h"
+#include "core/digits_line_edit.h"
+#include "core/resources.h"
+#include "core/service_addresses.h"
+#include "core/settings_files.h"
+#include "core/status_lamp.h"
+#include "core/web_browser.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString kCaption = QStringLiteral(" Qorvel - الإصدار الرابع ");
+const QString kTrayTip = QStringLiteral("برنامج Qorvel");
+constexpr QRgb kLightYellow = 0xFFFFC0;
+constexpr QRgb kBlue = 0x0000FF;
+constexpr QRgb kRed = 0xFF0000;
+constexpr QRgb kGreen = 0x00FF00;
+constexpr QRgb kBrown = 0x804000;
+constexpr std::uint32_t kWhiteLight = 0xFFFFFF;
+constexpr std::uint32_t kGreenLight = 0x00FF00;
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+void setTextColour(QWidget* w, QRgb rgb)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgb(rgb));
+    p.setColor(QPalette::ButtonText, QColor::fromRgb(rgb));
+    w->setPalette(p);
+}
+
+QFont boldFont(const QFont& base, qreal points)
+{
+    QFont f = base;
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+}  // namespace
+
+Form2::Form2(const DataFolder& folder, Schedule::PopupFactory makePopup, QWidget* parent)
+    : QMainWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      schedule_(folder, std::move(makePopup))
+{
+    initCoreResources();
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(kCaption);
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowFlag(Qt::Dialog, false);
+    schedule_.setDialogParent(this);
+
+    buildControls();
+    buildMenus();
+    buildTray();
+
+    connect(&schedule_, &Schedule::stateChanged, this, &Form2::showState);
+    connect(&schedule_, &Schedule::fieldsChanged, this, &Form2::refreshFields);
+
+    Timer2_.setSingleShot(true);
+    Timer2_.setInterval(1000);
+    connect(&Timer2_, &QTimer::timeout, &schedule_, &Schedule::fillDefaults);
+
+    Timer7_.setInterval(400);
+    connect(&Timer7_, &QTimer::timeout, this, &Form2::blinkStartButton);
+
+    showState(false);
+}
+
+Form2::~Form2() = default;
+
+void Form2::buildControls()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(twips::size(4500, 4245));
+    background_ = QPixmap(QStringLiteral(":/pictures/main_background.png"));
+    setCentralWidget(client_);
+
+    makeLabel(client_, "Label10", QStringLiteral(" :وقت ظهور شاشة التذكير كل"), twips::rect(2100, 900, 2340, 300));
+
+    const QFont numberFont = boldFont(font(), 9.75);
+    const QString numberStyle = QStringLiteral("QLineEdit { background: #FFFFC0; color: #0000FF; }"
+                                               "QLineEdit:disabled { color: #7F7FFF; }");
+    Text1_ = new DigitsLineEdit(client_);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setGeometry(twips::rect(690, 870, 1320, 315));
+    Text2_ = new DigitsLineEdit(client_);
+    Text2_->setObjectName(QStringLiteral("Text2"));
+    Text2_->setGeometry(twips::rect(975, 1905, 1020, 345));
+    for (DigitsLineEdit* box : {Text1_, Text2_}) {
+        box->setFont(numberFont);
+        box->setAlignment(Qt::AlignCenter);
+        box->setStyleSheet(numberStyle);
+        box->setText(QStringLiteral("0"));
+        box->setPassThroughShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_S)});
+    }
+    connect(Text1_, &QLineEdit::textChanged, this, [this](const QString& t) { schedule_.Text1 = t; });
+    connect(Text2_, &QLineEdit::textChanged, this, [this](const QString& t) { schedule_.Text2 = t; });
+
+    Option1_ = new QRadioButton(QStringLiteral("ثانية"), client_);
+    Option1_->setObjectName(QStringLiteral("Option1"));
+    Option1_->setGeometry(twips::rect(1380, 1215, 615, 255));
+    Option2_ = new QRadioButton(QStringLiteral("دقيقة"), client_);
+    Option2_->setObjectName(QStringLiteral("Option2"));
+    Option2_->setGeometry(twips::rect(690, 1215, 690, 255));
+    for (QRadioButton* option : {Option1_, Option2_}) {
+        option->setAutoFillBackground(true);
+        QPalette p = option->palette();
+        p.setColor(QPalette::Window, QColor::fromRgb(kLightYellow));
+        p.setColor(QPalette::WindowText, QColor::fromRgb(kRed));
+        option->setPalette(p);
+    }
+    Option1_->setChecked(true);
+    connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { schedule_.Option1 = on; });
+    connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { schedule_.Option2 = on; });
+
+    makeLabel(client_, "Label3", QStringLiteral(" :   مدة بقاء شاشة التذكير "), twips::rect(2070, 1995, 2160, 300));
+    makeLabel(client_, "Label4", QStringLiteral(" ثانية"), twips::rect(555, 2025, 495, 255));
+    makeLabel(client_, "Label5", QStringLiteral("حالة البرنامج :"), twips::rect(1035, 2835, 1080, 255));
+
+    Shape1_ = new StatusLamp(client_);
+    Shape1_->setObjectName(QStringLiteral("Shape1"));
+    Shape1_->setGeometry(twips::rect(735, 2805, 255, 255));
+
+    Command1_ = new Command(client_);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    Command1_->setCaption(QStringLiteral("ابدأ"));
+    Command1_->setGeometry(twips::rect(3525, 2775, 780, 375));
+    Command1_->setFocusColor(12241870);
+    connect(Command1_, &Command::Click, this, &Form2::Command1_Click);
+
+    Command2_ = new Command(client_);
+    Command2_->setObjectName(QStringLiteral("Command2"));
+    Command2_->setCaption(QStringLiteral("قـف"));
+    Command2_->setGeometry(twips::rect(2685, 2775, 780, 375));
+    connect(Command2_, &Command::Click, this, &Form2::Command2_Click);
+
+    Label1_ = makeLabel(client_, "Label1", QStringLiteral("اضغط على زر \"تصغير\""), twips::rect(510, 3030, 1815, 255));
+    setTextColour(Label1_, kBrown);
+
+    Label6_ = makeLabel(client_, "Label6", QStringLiteral("قم بزيارة لموقع البرنامج"), twips::rect(1935, 3705, 2370, 345));
+    Label6_->setFont(boldFont(font(), 9.75));
+    setTextColour(Label6_, kRed);
+    Label6_->setToolTip(QStringLiteral("   لا تنس التوقيع في سجل الزوار  "));
+    const QPixmap linkCursor(QStringLiteral(":/cursors/link.png"));
+    Label6_->setCursor(linkCursor.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(linkCursor, 0, 0));
+    Label6_->installEventFilter(this);
+
+    auto* frame = new QFrame(client_);
+    frame->setObjectName(QStringLiteral("Shape2"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(twips::rect(90, 3525, 1230, 645));
+
+    auto* update = new QPushButton(QStringLiteral("فحص التحديث"), client_);
+    update->setObjectName(QStringLiteral("Command3"));
+    update->setGeometry(twips::rect(135, 3555, 1155, 315));
+    connect(update, &QPushButton::clicked, this, [this] { stopThenOpen(AppWindow::update1); });
+
+    auto* direct = new QPushButton(QStringLiteral("مباشر"), client_);
+    direct->setObjectName(QStringLiteral("Command4"));
+    direct->setGeometry(twips::rect(135, 3855, 1155, 300));
+    connect(direct, &QPushButton::clicked, this, &Form2::Command4_Click);
+}
+
+void Form2::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto addItem = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    auto addSeparator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); };
+
+    QMenu* file = bar->addMenu(QStringLiteral("ملف"));
+    file->setObjectName(QStringLiteral("File"));
+    addItem(file, "Dir", QStringLiteral("مباشر..."), [this] { Command4_Click(); });
+    addItem(file, "SFde", QStringLiteral("ارسل البرنامج لصديق"), [this] { stopThenOpen(AppWindow::SendFrd); });
+    addItem(file, "joinus", QStringLiteral("انضم للقائمة البريدية"), [this] { stopThenOpen(AppWindow::MailList); });
+    addSeparator(file, "no");
+    addItem(file, "exit", QStringLiteral("خروج"), [this] { Exit(); });
+
+    QMenu* options = bar->addMenu(QStringLiteral("خيارات"));
+    options->setObjectName(QStringLiteral("op"));
+    addItem(options, "add", QStringLiteral("الأذكار و تعديلها"), [this] { stopThenOpen(AppWindow::Form5); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    addSeparator(options, "dash");
+    addItem(options, "Setting", QStringLiteral("إعدادات"), [this] { stopThenOpen(AppWindow::Form3); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    QMenu* help = bar->addMenu(QStringLiteral("مساعدة"));
+    help->setObjectName(QStringLiteral("help"));
+    addItem(help, "update", QStringLiteral("فحص إصدارة البرنامج"), [this] { stopThenOpen(AppWindow::update1); });
+    addSeparator(help, "none");
+    addItem(help, "InstructionM", QStringLiteral("تعليمات و إرشادات"), [this] { stopThenOpen(AppWindow::Instruction); });
+    addItem(help, "Support", QStringLiteral("*دعم البرنامج و نشره *"), [this] { stopThenOpen(AppWindow::Form6); });
+    addItem(help, "SFr", QStringLiteral("ارسل البرنامج لصديق"), [this] { stopThenOpen(AppWindow::SendFrd); });
+    addItem(help, "join_us", QStringLiteral("انضم للقائمة البريدية"), [this] { stopThenOpen(AppWindow::MailList); });
+    addSeparator(help, "line");
+    addItem(help, "AboutPro", QStringLiteral("عن البرنامج"), [this] { stopThenOpen(AppWindow::program); });
+    addItem(help, "AboutME", QStringLiteral("عن المبرمج"), [this] { stopThenOpen(AppWindow::aboutmeform); });
+
+    QAction* minimize = bar->addAction(QStringLiteral("تصغير"));
+    minimize->setObjectName(QStringLiteral("Minimize"));
+    connect(minimize, &QAction::triggered, this, &Form2::Minimize);
+
+    // Two menus that never stand in the menu bar: the tray icon's and the settings dialog's.
+    tary_ = new QMenu(QStringLiteral("tary"), this);
+    tary_->setObjectName(QStringLiteral("tary"));
+    addItem(tary_, "exit2", QStringLiteral("خروج"), [this] { Exit(); });
+    addSeparator(tary_, "none2");
+    addItem(tary_, "Options2", QStringLiteral("إعدادات"), [this] {
+        Restore();
+        stopThenOpen(AppWindow::Form3);
+    });
+    addSeparator(tary_, "love");
+    addItem(tary_, "Max", QStringLiteral("تكبير"), [this] { Restore(); });
+
+    try_ = new QMenu(QStringLiteral("try"), this);
+    try_->setObjectName(QStringLiteral("try"));
+    addItem(try_, "more", QStringLiteral("تنزيل المزيد من الخلفيات من الانترنت"), [this] { openWebPage(3); });
+}
+
+void Form2::buildTray()
+{
+    QIcon icon = windowIcon();
+    if (icon.isNull())
+        icon = QIcon(QStringLiteral(":/icons/qorvel-32.png"));
+    TA1_ = new TrayArea(icon, kTrayTip, this);
+    TA1_->setObjectName(QStringLiteral("TA1"));
+    connect(TA1_, &TrayArea::mouseEvent, this, [this](int button) {
+        if (button == 2)
+            tary_->popup(QCursor::pos());
+    });
+    connect(TA1_, &TrayArea::restoreRequested, this, &Form2::Restore);
+}
+
+void Form2::startUp()
+{
+    writeWindirRecord(schedule_.folder().appFolder());
+    schedule_.loadStoredSettings();
+    watchActiveGroup();
+    Shape1_->setColour(QColor::fromRgb(kRed));
+
+    if (Schedule::startsAtOnce(schedule_.Text1)) {
+        Command2_Click();
+        Minimize();
+        Command1_Click();
+    } else {
+        Command2_Click();
+        show();
+        Shape1_->setColour(QColor::fromRgb(kRed));
+        Command2_->setEnabled(false);
+        Text1_->setFocus();
+        if (removeRunValue_) {
+            removeRunValue_(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+            removeRunValue_(QStringLiteral("Qorvel3"));
+            removeRunValue_(QStringLiteral("Qorvel2"));
+        }
+    }
+    Timer2_.start();
+}
+
+void Form2::watchActiveGroup()
+{
+    // The group chooser writes option.txt by replacing it, so watch the folder as well as the file.
+    groupWatcher_ = new QFileSystemWatcher(this);
+    const QString option = schedule_.folder().file(datafiles::kOption);
+    const bool watching = groupWatcher_->addPath(schedule_.folder().dataFolder());
+    groupWatcher_->addPath(option);
+    auto follow = [this, option] {
+        schedule_.readActiveGroup();
+        if (!groupWatcher_->files().contains(option))
+            groupWatcher_->addPath(option);
+    };
+    connect(groupWatcher_, &QFileSystemWatcher::directoryChanged, this, follow);
+    connect(groupWatcher_, &QFileSystemWatcher::fileChanged, this, follow);
+    if (!watching) {
+        // No change notices here (an unusual file system): read it every second instead.
+        Timer4_.setInterval(1000);
+        connect(&Timer4_, &QTimer::timeout, &schedule_, &Schedule::readActiveGroup);
+        Timer4_.start();
+    }
+}
+
+bool Form2::longTimerEnabled() const { return const_cast<Schedule&>(schedule_).Timer1().enabled(); }
+
+void Form2::setLongTimerEnabled(bool on) { schedule_.Timer1().setEnabled(on); }
+
+void Form2::Command1_Click() { schedule_.Start(); }
+
+void Form2::Command2_Click() { schedule_.Stop(); }
+
+void Form2::Command4_Click() { stopThenOpen(AppWindow::MailForm); }
+
+void Form2::showWindow(AppWindow window)
+{
+    if (openWindow_)
+        openWindow_(window);
+}
+
+void Form2::popupTryMenu(const QPoint& globalPos) { try_->popup(globalPos); }
+
+void Form2::stopThenOpen(AppWindow window)
+{
+    Command2_Click();
+    showWindow(window);
+}
+
+void Form2::openWebPage(int ad) { webbrowser::open(clickCounterUrl(ad)); }
+
+void Form2::showState(bool running)
+{
+    Shape1_->setColour(QColor::fromRgb(running ? kGreen : kRed));
+    Command1_->setEnabled(!running);
+    Command2_->setEnabled(running);
+    Text1_->setEnabled(!running);
+    Text2_->setEnabled(!running);
+    Option1_->setEnabled(!running);
+    Option2_->setEnabled(!running);
+    Label1_->setVisible(running);
+    if (!running && isVisible())
+        Text1_->setFocus();
+    updateBlinking();
+}
+
+void Form2::refreshFields()
+{
+    Text1_->setText(schedule_.Text1);
+    Text2_->setText(schedule_.Text2);
+    Option1_->setChecked(schedule_.Option1);
+    Option2_->setChecked(schedule_.Option2);
+}
+
+void Form2::Minimize()
+{
+    if (!TrayArea::isAvailable()) {
+        // Without a notification area the window could never come back: minimise to the task bar instead.
+        showMinimized();
+        return;
+    }
+    TA1_->setVisible(true);
+    TA1_->setVisible(false);
+    TA1_->setVisible(true);
+    inTray_ = true;
+    hide();
+}
+
+void Form2::Restore()
+{
+    showNormal();
+    raise();
+    activateWindow();
+    TA1_->setVisible(false);
+    inTray_ = false;
+    if (Text1_->isEnabled())
+        Text1_->setFocus();
+}
+
+void Form2::Exit()
+{
+    if (exiting_)
+        return;
+    exiting_ = true;
+    TA1_->setVisible(true);
+    TA1_->setVisible(false);
+    schedule_.Stop();
+    close();
+    QCoreApplication::quit();
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Exit();
+}
+
+void Form2::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    updateBlinking();
+}
+
+void Form2::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    updateBlinking();
+}
+
+void Form2::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (background_.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(client_->geometry(), background_);
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label6_ && event->type() == QEvent::MouseButtonRelease) {
+        openWebPage(1);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form2::blinkStartButton()
+{
+    const std::uint32_t light = Command1_->LightColor();
+    if (light == kWhiteLight)
+        Command1_->setLightColor(kGreenLight);
+    else if (light == kGreenLight)
+        Command1_->setLightColor(kWhiteLight);
+}
+
+// The blink shows only on an enabled Start button in a shown window; anywhere else it would only cost
+// wake-ups, so the timer runs just then.
+void Form2::updateBlinking()
+{
+    const bool shows = isVisible() && !isMinimized() && Command1_->isEnabled();
+    if (shows && !Timer7_.isActive())
+        Timer7_.start();
+    else if (!shows)
+        Timer7_.stop();
+}

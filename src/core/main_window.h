@@ -1,0 +1,115 @@
+#pragma once
+// The main window Form2: the interval and display time, Start and Stop, the status lamp, the menus that
+// open every other window, and the notification-area icon.
+
+#include "core/app_window.h"
+#include "core/main_window_link.h"
+#include "core/schedule.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+
+class Command;
+class DigitsLineEdit;
+class QFileSystemWatcher;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class StatusLamp;
+class TrayArea;
+
+class Form2 : public QMainWindow, public MainWindowLink {
+    Q_OBJECT
+public:
+    // Opens another window modally; the app knows how to build each one.
+    using WindowOpener = std::function<void(AppWindow)>;
+    // Deletes one run-at-logon value by name (the start-up removes three older ones).
+    using RunValueRemover = std::function<void(const QString& valueName)>;
+
+    Form2(const DataFolder& folder, Schedule::PopupFactory makePopup, QWidget* parent = nullptr);
+    ~Form2() override;
+
+    void setWindowOpener(WindowOpener opener) { openWindow_ = std::move(opener); }
+    void setRunValueRemover(RunValueRemover remover) { removeRunValue_ = std::move(remover); }
+
+    // The start-up: reads the settings files and either starts at once into the notification area or
+    // shows the window, stopped. Call once, after the opener and remover are set.
+    void startUp();
+
+    Schedule& schedule() { return schedule_; }
+
+    // MainWindowLink
+    QString Text4() const override { return schedule_.Text4; }
+    void setText4(const QString& fontName) override { schedule_.Text4 = fontName; }
+    QString Text5() const override { return schedule_.Text5; }
+    QString Text6() const override { return schedule_.Text6; }
+    void setText6(const QString& flag) override { schedule_.Text6 = flag; }
+    QString Text9() const override { return schedule_.Text9; }
+    QString Text2() const override { return schedule_.Text2; }
+    bool longTimerEnabled() const override;
+    void setLongTimerEnabled(bool on) override;
+    bool Svsetting(QString* error = nullptr) override { return schedule_.Svsetting(error); }
+    void Wiswis2_click() override { schedule_.Wiswis2_click(); }
+    void seldate_click() override { schedule_.seldate_click(); }
+    void Command1_Click() override;
+    void Command2_Click() override;
+    void Command4_Click() override;
+    void showWindow(AppWindow window) override;
+    void popupTryMenu(const QPoint& globalPos) override;
+    const DataFolder& dataFolder() const override { return schedule_.folder(); }
+    QWidget* widget() override { return this; }
+
+    // The notification area.
+    void Minimize();
+    void Restore();
+    // Removes the tray icon, destroys the popup and ends the program.
+    void Exit();
+
+    bool inNotificationArea() const { return inTray_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void buildTray();
+    void watchActiveGroup();
+    void showState(bool running);
+    void refreshFields();
+    void stopThenOpen(AppWindow window);
+    void openWebPage(int ad);
+    void blinkStartButton();
+    void updateBlinking();
+
+    Schedule schedule_;
+    WindowOpener openWindow_;
+    RunValueRemover removeRunValue_;
+
+    QWidget* client_ = nullptr;
+    DigitsLineEdit* Text1_ = nullptr;
+    DigitsLineEdit* Text2_ = nullptr;
+    QRadioButton* Option1_ = nullptr;
+    QRadioButton* Option2_ = nullptr;
+    StatusLamp* Shape1_ = nullptr;
+    Command* Command1_ = nullptr;
+    Command* Command2_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLabel* Label6_ = nullptr;
+    QMenu* tary_ = nullptr;
+    QMenu* try_ = nullptr;
+    TrayArea* TA1_ = nullptr;
+
+    QTimer Timer2_;  // fills the defaults once, a second after start-up
+    QTimer Timer4_;  // follows option.txt where the folder can't be watched
+    QTimer Timer7_;  // blinks the Start button
+    QFileSystemWatcher* groupWatcher_ = nullptr;
+    QPixmap background_;
+    bool inTray_ = false;
+    bool exiting_ = false;
+};
