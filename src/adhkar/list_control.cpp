@@ -1,0 +1,111 @@
+#include "adhkar/list_control.h"
+
+#include "core/list_file.h"
+
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Item delegate that gives every row one fixed width, so the list's horizontal scroll range is exactly that
+// width whatever the items' own widths are.
+class HorizontalExtentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setExtent(int px) { extent_ = px; }
+    int extent() const { return extent_; }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(extent_, QStyledItemDelegate::sizeHint(option, index).height());
+    }
+
+private:
+    int extent_ = 0;
+};
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList items;
+    if (!list)
+        return items;
+    items.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
+
+}  // namespace
+
+namespace ListControl {
+
+void LoadList(QListWidget* list, const QString& path)
+{
+    if (!list)
+        return;
+    QStringList entries;
+    listfile::appendEntries(path, entries);
+    const int room = listfile::kMaxItems - list->count();
+    if (entries.size() > room)
+        entries.resize(std::max(0, room));
+    list->addItems(entries);
+}
+
+void LoadListPairs(QListWidget* first, QListWidget* second, const QString& path)
+{
+    if (!first || !second)
+        return;
+    QStringList a;
+    QStringList b;
+    listfile::appendPairs(path, a, b);
+    const int room = listfile::kMaxItems - first->count();
+    if (a.size() > room) {
+        a.resize(std::max(0, room));
+        b.resize(a.size());
+    }
+    first->addItems(a);
+    second->addItems(b);
+}
+
+bool SaveList(const QListWidget* list, const QString& path, QString* error)
+{
+    return listfile::writeEntries(path, itemsOf(list), error);
+}
+
+bool SaveListPairs(const QListWidget* first, const QListWidget* second, const QString& path, QString* error)
+{
+    QStringList a = itemsOf(first);
+    QStringList b = itemsOf(second);
+    b.resize(a.size());
+    return listfile::writePairs(path, a, b, error);
+}
+
+int measuredExtent(const QListWidget* list)
+{
+    if (!list)
+        return 0;
+    int longest = 0;
+    for (int i = 1; i < list->count(); ++i) {
+        if (list->item(i)->text().size() > list->item(longest)->text().size())
+            longest = i;
+    }
+    const QString text = (list->count() > 0 ? list->item(longest)->text() : QString()) + u' ';
+    return QFontMetrics(list->window()->font()).horizontalAdvance(text);
+}
+
+void FitListWidth(QListWidget* list)
+{
+    if (!list)
+        return;
+    auto* delegate = dynamic_cast<HorizontalExtentDelegate*>(list->itemDelegate());
+    if (!delegate) {
+        delegate = new HorizontalExtentDelegate(list);
+        list->setItemDelegate(delegate);
+    }
+    delegate->setExtent(measuredExtent(list));
+    list->doItemsLayout();
+}
+
+}  // namespace ListControl
