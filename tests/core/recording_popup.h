@@ -1,0 +1,42 @@
+#pragma once
+// A stand-in for the reminder popup that records what the schedule asks of it.
+
+#include "core/reminder_popup.h"
+
+#include <QStringList>
+#include <functional>
+
+class RecordingPopup : public ReminderPopup {
+public:
+    explicit RecordingPopup(int* alive = nullptr) : alive_(alive)
+    {
+        if (alive_)
+            ++*alive_;
+    }
+    ~RecordingPopup() override
+    {
+        if (alive_)
+            --*alive_;
+    }
+
+    QStringList& List1() override { return list_; }
+    void showCollapsed() override { ++shownCollapsed; }
+    void Timer_Click() override
+    {
+        ++reminders;
+        if (onReminder)
+            onReminder();
+    }
+    void stopTimers() override { ++timersStopped; }
+    void hidePopup() override { ++hidden; }
+
+    int shownCollapsed = 0;
+    int reminders = 0;
+    int timersStopped = 0;
+    int hidden = 0;
+    std::function<void()> onReminder;
+
+private:
+    QStringList list_;
+    int* alive_;
+};
