@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QFocusEvent>
@@ -745,7 +746,7 @@ QSize Command::minimumSizeHint() const
 
 void Command::saveProperties(CommandProperties& store) const
 {
-    const QFont containerFont = parentWidget() ? parentWidget()->font() : QFont();
+    const QFont containerFont = parentWidget() ? parentWidget()->font() : QApplication::font(this);
     store.write(QStringLiteral("BackColor"), uint(d->backColor), uint(kSystemButtonFace));
     store.write(QStringLiteral("ForeColor"), uint(d->foreColor), uint(kSystemButtonText));
     store.write(QStringLiteral("Enabled"), isEnabled(), true);

@@ -1,0 +1,561 @@
+#include "controls/command_button.h"
+#include "controls/colour.h"
+#include "support/test_main.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+constexpr std::uint32_t rgb(int r, int g, int b)
+{
+    return std::uint32_t(r) | (std::uint32_t(g) << 8) | (std::uint32_t(b) << 16);
+}
+constexpr std::uint32_t kGrey200 = rgb(200, 200, 200);
+
+std::uint32_t pixel(const QImage& image, int x, int y)
+{
+    return colour::toBgr(image.pixelColor(x, y));
+}
+
+// The button as it shows on screen, one image pixel per logical pixel.
+QImage render(Command& button)
+{
+    QImage image = button.grab().toImage();
+    if (image.devicePixelRatio() != 1.0) {
+        image = image.scaled(button.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void hover(Command& button)
+{
+    QEnterEvent enter(QPointF(50, 15), QPointF(50, 15), QPointF(50, 15));
+    QApplication::sendEvent(&button, &enter);
+}
+
+// A 100 x 30 button with the given back colour and no caption, so the face can be read anywhere.
+struct PlainButton {
+    Command button;
+    explicit PlainButton(std::uint32_t back)
+    {
+        button.resize(100, 30);
+        button.setBackColor(back);
+        button.setCaption(QString());
+    }
+};
+
+// The rectangle covering every pixel that satisfies the test.
+template <typename Test>
+QRect boxOf(const QImage& image, Test test)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (test(image.pixelColor(x, y))) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+QFont bigFont()
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(20);
+    f.setBold(true);
+    f.setStyleStrategy(QFont::NoAntialias);  // whole pixels only, so colours can be compared exactly
+    return f;
+}
+
+}  // namespace
+
+// The colour arithmetic of the button: shading, system colours and rounding.
+class CommandColourTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shadeColor_data()
+    {
+        QTest::addColumn<uint>("colour");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<uint>("expected");
+        QTest::newRow("darken grey") << uint(kGrey200) << 30 << uint(rgb(170, 170, 170));
+        QTest::newRow("lighten grey") << uint(kGrey200) << -20 << uint(rgb(220, 220, 220));
+        QTest::newRow("channels apart") << uint(rgb(10, 100, 250)) << 20 << uint(rgb(0, 80, 230));
+        QTest::newRow("white clamps at 255") << uint(0xFFFFFF) << -35 << uint(0xFFFFFF);
+        QTest::newRow("black clamps at 0") << uint(0) << 60 << uint(0);
+        QTest::newRow("red stays in the low byte") << uint(rgb(255, 0, 0)) << -10 << uint(rgb(255, 10, 10));
+        QTest::newRow("zero amount") << uint(rgb(1, 2, 3)) << 0 << uint(rgb(1, 2, 3));
+    }
+    void shadeColor()
+    {
+        QFETCH(uint, colour);
+        QFETCH(int, amount);
+        QFETCH(uint, expected);
+        QCOMPARE(uint(ShadeColor(colour, amount)), expected);
+    }
+
+    void resolveColor_data()
+    {
+        QTest::addColumn<uint>("colour");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("role");
+        const int none = -1;
+        QTest::newRow("plain colour") << uint(rgb(12, 34, 56)) << none << none;
+        QTest::newRow("plain white") << uint(0xFFFFFF) << none << none;
+        QTest::newRow("0 scroll bar") << 0x80000000u << int(QPalette::Active) << int(QPalette::Button);
+        QTest::newRow("5 window") << 0x80000005u << int(QPalette::Active) << int(QPalette::Base);
+        QTest::newRow("8 window text") << 0x80000008u << int(QPalette::Active) << int(QPalette::Text);
+        QTest::newRow("13 highlight") << 0x8000000Du << int(QPalette::Active) << int(QPalette::Highlight);
+        QTest::newRow("15 button face") << 0x8000000Fu << int(QPalette::Active) << int(QPalette::Button);
+        QTest::newRow("16 button shadow") << 0x80000010u << int(QPalette::Active) << int(QPalette::Dark);
+        QTest::newRow("17 grey text") << 0x80000011u << int(QPalette::Disabled) << int(QPalette::Text);
+        QTest::newRow("18 button text") << 0x80000012u << int(QPalette::Active) << int(QPalette::ButtonText);
+        QTest::newRow("20 button highlight") << 0x80000014u << int(QPalette::Active) << int(QPalette::Light);
+        QTest::newRow("24 tooltip") << 0x80000018u << int(QPalette::Active) << int(QPalette::ToolTipBase);
+        // Any value above 0xFFFFFF names a system colour by its low 24 bits.
+        QTest::newRow("high byte other than 0x80") << 0x0100000Fu << int(QPalette::Active) << int(QPalette::Button);
+    }
+    void resolveColor()
+    {
+        QFETCH(uint, colour);
+        QFETCH(int, group);
+        QFETCH(int, role);
+        const uint expected = role < 0 ? colour
+                                       : uint(colour::toBgr(QGuiApplication::palette().color(
+                                             QPalette::ColorGroup(group), QPalette::ColorRole(role))));
+        QCOMPARE(uint(ResolveColor(colour)), expected);
+    }
+
+    void unknownSystemColourIsBlack() { QCOMPARE(uint(ResolveColor(0x80000063u)), 0u); }
+
+    void systemColoursFollowThePalette()
+    {
+        const QPalette saved = QGuiApplication::palette();
+        QPalette p = saved;
+        p.setColor(QPalette::Button, QColor(1, 2, 3));
+        QApplication::setPalette(p);
+        const uint resolved = ResolveColor(0x8000000F);
+        QApplication::setPalette(saved);
+        QCOMPARE(resolved, uint(rgb(1, 2, 3)));
+    }
+
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0.5") << 0.5 << 0;
+        QTest::newRow("1.5") << 1.5 << 2;
+        QTest::newRow("2.5") << 2.5 << 2;
+        QTest::newRow("2.4999") << 2.4999 << 2;
+        QTest::newRow("2.5001") << 2.5001 << 3;
+        QTest::newRow("-0.5") << -0.5 << 0;
+        QTest::newRow("-1.5") << -1.5 << -2;
+        QTest::newRow("-2.5") << -2.5 << -2;
+        QTest::newRow("-2.7") << -2.7 << -3;
+        QTest::newRow("48.27") << 48.27 << 48;
+    }
+    void roundHalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        QCOMPARE(RoundHalfEven(value), expected);
+    }
+
+    // The worked figures of a 100 x 30 button, back colour RGB(200,200,200) (H = 29).
+    void faceColours_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<uint>("base");
+        QTest::addColumn<uint>("outerTopLeft");
+        QTest::addColumn<uint>("innerTopLeft");
+        QTest::addColumn<uint>("outerBottomRight");
+        QTest::addColumn<uint>("innerBottomRight");
+        QTest::addColumn<uint>("row1");
+        QTest::addColumn<uint>("row28");
+        QTest::newRow("normal") << int(Command::Normal) << uint(rgb(220, 220, 220)) << uint(rgb(230, 230, 230))
+                                << uint(rgb(225, 225, 225)) << uint(rgb(160, 160, 160)) << uint(rgb(165, 165, 165))
+                                << uint(rgb(218, 218, 218)) << uint(rgb(172, 172, 172));
+        QTest::newRow("hover") << int(Command::Hover) << uint(rgb(235, 235, 235)) << uint(rgb(245, 245, 245))
+                               << uint(rgb(240, 240, 240)) << uint(rgb(175, 175, 175)) << uint(rgb(180, 180, 180))
+                               << uint(rgb(233, 233, 233)) << uint(rgb(187, 187, 187));
+        QTest::newRow("pressed") << int(Command::Pressed) << uint(rgb(160, 160, 160)) << uint(rgb(135, 135, 135))
+                                 << uint(rgb(148, 148, 148)) << uint(rgb(170, 170, 170)) << uint(rgb(165, 165, 165))
+                                 << uint(rgb(162, 162, 162)) << uint(rgb(208, 208, 208));
+    }
+    void faceColours()
+    {
+        QFETCH(int, state);
+        const CommandFaceColours c = CommandColoursFor(kGrey200, Command::State(state), 29);
+        QTEST(uint(c.base), "base");
+        QTEST(uint(c.outerTopLeft), "outerTopLeft");
+        QTEST(uint(c.innerTopLeft), "innerTopLeft");
+        QTEST(uint(c.outerBottomRight), "outerBottomRight");
+        QTEST(uint(c.innerBottomRight), "innerBottomRight");
+        QTEST(uint(CommandFaceRow(c, 1)), "row1");
+        QTEST(uint(CommandFaceRow(c, 28)), "row28");
+    }
+
+    void faceRunsAboutFiftyFromTopToBottom()
+    {
+        for (int H : {5, 29, 100}) {
+            const CommandFaceColours c = CommandColoursFor(kGrey200, Command::Normal, H);
+            const int last = int(CommandFaceRow(c, H) & 0xFF);
+            QCOMPARE(int(c.base & 0xFF) - last, 50);
+        }
+    }
+};
+
+// Where the picture and the caption go.
+class CommandLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void placePicture_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QRect>("text");  // left, top, right, bottom kept as the four corners' numbers
+        // A 100 x 30 button (W 99, H 29), margins 10, a 16 x 12 picture; the previous layout is (7,7)/(5,6,50,20).
+        QTest::newRow("no picture") << QSize() << 0 << QPoint(7, 7) << QRect(QPoint(2, 2), QPoint(97, 27));
+        QTest::newRow("left") << QSize(16, 12) << 0 << QPoint(10, 8) << QRect(QPoint(28, 2), QPoint(97, 27));
+        QTest::newRow("right") << QSize(16, 12) << 1 << QPoint(73, 8) << QRect(QPoint(2, 2), QPoint(71, 27));
+        QTest::newRow("top") << QSize(16, 12) << 2 << QPoint(41, 10) << QRect(QPoint(2, 24), QPoint(97, 27));
+        QTest::newRow("other keeps the text area")
+            << QSize(16, 12) << 3 << QPoint(0, 0) << QRect(QPoint(5, 6), QPoint(50, 27));
+        QTest::newRow("odd height difference truncates")
+            << QSize(16, 13) << 0 << QPoint(10, 8) << QRect(QPoint(28, 2), QPoint(97, 27));
+        QTest::newRow("picture taller than the button")
+            << QSize(16, 40) << 0 << QPoint(10, -5) << QRect(QPoint(28, 2), QPoint(97, 27));
+    }
+    void placePicture()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(int, alignment);
+        QFETCH(QPoint, at);
+        QFETCH(QRect, text);
+        CommandPictureLayout previous;
+        previous.picture = QPoint(7, 7);
+        previous.text = {5, 6, 50, 20};
+        const CommandPictureLayout out = PlaceCommandPicture(picture, alignment, 10, 10, 10, 99, 29, previous);
+        QCOMPARE(out.picture, at);
+        QCOMPARE(QRect(QPoint(out.text.left, out.text.top), QPoint(out.text.right, out.text.bottom)), text);
+    }
+
+    void captionOrigin_data()
+    {
+        QTest::addColumn<int>("tw");
+        QTest::addColumn<int>("th");
+        QTest::addColumn<int>("p");
+        QTest::addColumn<QPoint>("origin");
+        // Text area (2, 2, 97, 27): 95 wide, 25 high.
+        QTest::newRow("centred") << 41 << 13 << 0 << QPoint(29, 8);
+        QTest::newRow("pressed shifts one pixel") << 41 << 13 << 1 << QPoint(30, 9);
+        QTest::newRow("odd difference truncates") << 40 << 14 << 0 << QPoint(29, 7);
+        QTest::newRow("wider by 6 starts 3 left") << 101 << 13 << 0 << QPoint(-1, 8);
+        QTest::newRow("wider by 5 truncates toward zero") << 100 << 13 << 0 << QPoint(0, 8);
+    }
+    void captionOrigin()
+    {
+        QFETCH(int, tw);
+        QFETCH(int, th);
+        QFETCH(int, p);
+        QTEST(CommandCaptionOrigin(CommandTextArea{2, 2, 97, 27}, tw, th, p), "origin");
+    }
+
+    void scaleUnits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QPointF>("converted");  // of the pixel point (12, 24)
+        QTest::newRow("User") << "User" << 0 << QPointF(12, 24);
+        QTest::newRow("Twip") << "Twip" << 1 << QPointF(180, 360);
+        QTest::newRow("Point") << "Point" << 2 << QPointF(9, 18);
+        QTest::newRow("Pixel") << "Pixel" << 3 << QPointF(12, 24);
+        QTest::newRow("Character") << "Character" << 4 << QPointF(1.5, 1.5);
+        QTest::newRow("Inch") << "Inch" << 5 << QPointF(0.125, 0.25);
+        QTest::newRow("Millimeter") << "Millimeter" << 6 << QPointF(3.175, 6.35);
+        QTest::newRow("Centimeter") << "Centimeter" << 7 << QPointF(0.3175, 0.635);
+        QTest::newRow("case matters") << "twip" << 0 << QPointF(12, 24);
+        QTest::newRow("unknown") << "Furlong" << 0 << QPointF(12, 24);
+        QTest::newRow("empty") << "" << 0 << QPointF(12, 24);
+    }
+    void scaleUnits()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, code);
+        QFETCH(QPointF, converted);
+        QCOMPARE(ScaleUnitsCode(name), code);
+        const QPointF got = PixelsToScaleUnits(QPointF(12, 24), code);
+        QVERIFY2(qAbs(got.x() - converted.x()) < 1e-9 && qAbs(got.y() - converted.y()) < 1e-9,
+                 qPrintable(QStringLiteral("%1, %2").arg(got.x()).arg(got.y())));
+    }
+};
+
+// The button's pixels, read back from a rendering.
+class CommandPaintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void normalFace()
+    {
+        PlainButton b(kGrey200);
+        const QImage image = render(b.button);
+        const CommandFaceColours c = CommandColoursFor(kGrey200, Command::Normal, 29);
+        QCOMPARE(pixel(image, 50, 1), rgb(230, 230, 230));  // outer top-left
+        QCOMPARE(pixel(image, 1, 15), rgb(230, 230, 230));
+        QCOMPARE(pixel(image, 50, 2), rgb(225, 225, 225));  // inner top-left
+        QCOMPARE(pixel(image, 2, 15), rgb(225, 225, 225));
+        QCOMPARE(pixel(image, 50, 27), rgb(160, 160, 160));  // outer bottom-right
+        QCOMPARE(pixel(image, 97, 15), rgb(160, 160, 160));
+        QCOMPARE(pixel(image, 50, 26), rgb(165, 165, 165));  // inner bottom-right
+        QCOMPARE(pixel(image, 96, 15), rgb(165, 165, 165));
+        for (int row = 3; row <= 25; ++row) {
+            QCOMPARE(pixel(image, 50, row), CommandFaceRow(c, row));
+        }
+        QCOMPARE(pixel(image, 50, 28), rgb(172, 172, 172));  // the last face row, base darkened by 48
+        QCOMPARE(pixel(image, 3, 28), rgb(172, 172, 172));
+        QCOMPARE(pixel(image, 98, 15), CommandFaceRow(c, 15));  // the face column right of the bevel
+        // The grey outline on the outermost pixels, closed by a diagonal pixel at each corner.
+        for (const QPoint& at : {QPoint(50, 0), QPoint(0, 15), QPoint(99, 15), QPoint(50, 29), QPoint(2, 0),
+                                 QPoint(1, 1), QPoint(98, 1), QPoint(1, 28), QPoint(98, 28)}) {
+            QCOMPARE(pixel(image, at.x(), at.y()), rgb(120, 120, 120));
+        }
+    }
+
+    void pressedFace()
+    {
+        PlainButton b(kGrey200);
+        QTest::mousePress(&b.button, Qt::LeftButton, {}, QPoint(50, 15));
+        QCOMPARE(b.button.state(), Command::Pressed);
+        const QImage image = render(b.button);
+        QTest::mouseRelease(&b.button, Qt::LeftButton, {}, QPoint(50, 15));
+        QCOMPARE(pixel(image, 50, 1), rgb(135, 135, 135));
+        QCOMPARE(pixel(image, 1, 15), rgb(135, 135, 135));
+        QCOMPARE(pixel(image, 50, 27), rgb(170, 170, 170));
+        QCOMPARE(pixel(image, 97, 15), rgb(170, 170, 170));
+        // Lightening downwards from the base RGB(160,160,160); row 3 carries the focus ring the press gave.
+        QCOMPARE(pixel(image, 50, 4), rgb(167, 167, 167));
+        QCOMPARE(pixel(image, 50, 28), rgb(208, 208, 208));
+        for (int row = 5; row <= 25; ++row) {
+            QVERIFY(qRed(image.pixel(50, row)) >= qRed(image.pixel(50, row - 1)));
+        }
+    }
+
+    void pressedShiftsCaptionAndPicture()
+    {
+        Command b;
+        b.resize(100, 30);
+        b.setBackColor(kGrey200);
+        b.setUseLightColor(false);
+        b.setForeColor(rgb(255, 0, 0));
+        b.setFont(bigFont());
+        b.setCaption(QStringLiteral("H"));
+        QPixmap picture(8, 8);
+        picture.fill(QColor(0, 0, 255));
+        b.setPicture(picture);
+        const auto red = [](const QColor& c) { return c.red() > 200 && c.green() < 60; };
+        const auto blue = [](const QColor& c) { return c.blue() == 255 && c.red() == 0 && c.green() == 0; };
+
+        hover(b);
+        const QImage up = render(b);
+        QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(50, 15));
+        const QImage down = render(b);
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(50, 15));
+
+        const QRect captionUp = boxOf(up, red);
+        QVERIFY(!captionUp.isEmpty());
+        QCOMPARE(boxOf(down, red), captionUp.translated(1, 1));
+        QCOMPARE(boxOf(up, blue), QRect(10, 10, 8, 8));  // left margin 10, (29 - 8) \ 2 = 10
+        QCOMPARE(boxOf(down, blue), QRect(11, 11, 8, 8));
+    }
+
+    void hoverClampsWhite()
+    {
+        PlainButton b(0xFFFFFF);
+        hover(b.button);
+        QCOMPARE(b.button.state(), Command::Hover);
+        const QImage image = render(b.button);
+        QCOMPARE(CommandColoursFor(0xFFFFFF, Command::Hover, 29).base, 0xFFFFFFu);
+        QCOMPARE(pixel(image, 50, 1), 0xFFFFFFu);  // outer top-left: the clamped base lightened further
+        QCOMPARE(pixel(image, 50, 3), rgb(250, 250, 250));
+        QCOMPARE(pixel(image, 50, 27), rgb(195, 195, 195));
+    }
+
+    void hoverSwapsCaptionColours()
+    {
+        Command b;
+        b.resize(100, 30);
+        b.setBackColor(kGrey200);
+        b.setFont(bigFont());
+        b.setCaption(QStringLiteral("H"));
+        b.setForeColor(rgb(255, 0, 0));
+        b.setLightColor(rgb(0, 0, 255));
+        const auto red = [](const QColor& c) { return c.red() == 255 && c.green() == 0 && c.blue() == 0; };
+        const auto blue = [](const QColor& c) { return c.blue() == 255 && c.green() == 0 && c.red() == 0; };
+
+        const QImage normal = render(b);
+        hover(b);
+        const QImage hovered = render(b);
+        // The halo reaches one pixel further than the caption on every side.
+        QCOMPARE(boxOf(normal, blue), boxOf(normal, red).adjusted(-1, -1, 1, 1));
+        QCOMPARE(boxOf(hovered, red), boxOf(hovered, blue).adjusted(-1, -1, 1, 1));
+        QCOMPARE(boxOf(normal, red), boxOf(hovered, blue));
+    }
+
+    void disabledCaptionIsEngraved()
+    {
+        Command b;
+        b.resize(100, 30);
+        b.setBackColor(kGrey200);
+        b.setFont(bigFont());
+        b.setCaption(QStringLiteral("H"));
+        b.setLightColor(rgb(0, 255, 0));
+        b.setForeColor(rgb(255, 0, 0));
+        b.setEnabled(false);
+        const QImage image = render(b);
+        const QRect grey = boxOf(image, [](const QColor& c) { return c == QColor(130, 130, 130); });
+        const QRect white = boxOf(image, [](const QColor& c) { return c == QColor(255, 255, 255); });
+        QVERIFY(!grey.isEmpty());
+        QVERIFY(!white.isEmpty());
+        QCOMPARE(white.right(), grey.right() + 1);
+        QCOMPARE(white.bottom(), grey.bottom() + 1);
+        // No halo and no fore colour.
+        QVERIFY(boxOf(image, [](const QColor& c) { return c.green() > c.red() + 40; }).isEmpty());
+        QVERIFY(boxOf(image, [](const QColor& c) { return c.red() > c.green() + 40; }).isEmpty());
+    }
+
+    void disabledButtonDoesNotHover()
+    {
+        PlainButton b(kGrey200);
+        b.button.setEnabled(false);
+        hover(b.button);
+        QCOMPARE(b.button.state(), Command::Normal);
+    }
+
+    void plainFaceIsTheBackColour()
+    {
+        PlainButton b(rgb(10, 120, 30));
+        b.button.setBackStyle(1);
+        const QImage image = render(b.button);
+        for (int row : {3, 14, 25, 28}) {
+            QCOMPARE(pixel(image, 50, row), rgb(10, 120, 30));
+        }
+        QCOMPARE(pixel(image, 50, 1), ShadeColor(ShadeColor(rgb(10, 120, 30), -20), -10));
+    }
+
+    void defaultButtonHasBlackOutline()
+    {
+        PlainButton b(kGrey200);
+        b.button.setDefault(true);
+        const QImage image = render(b.button);
+        QCOMPARE(pixel(image, 50, 0), 0u);
+        QCOMPARE(pixel(image, 0, 15), 0u);
+        QCOMPARE(pixel(image, 1, 1), 0u);
+    }
+
+    void focusRingInFocusColour()
+    {
+        PlainButton b(kGrey200);
+        QCOMPARE(b.button.FocusColor(), rgb(170, 170, 170));
+        b.button.setFocusColor(12241870);
+        const QImage before = render(b.button);
+        QVERIFY(pixel(before, 50, 3) != 12241870u);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&b.button, &in);
+        const QImage focused = render(b.button);
+        for (const QPoint& at : {QPoint(50, 3), QPoint(50, 26), QPoint(3, 15), QPoint(96, 15), QPoint(4, 3)}) {
+            QCOMPARE(pixel(focused, at.x(), at.y()), 12241870u);
+        }
+        QVERIFY(pixel(focused, 3, 3) != 12241870u);  // the ring's corner is cut
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&b.button, &out);
+        QVERIFY(pixel(render(b.button), 50, 3) != 12241870u);
+    }
+
+    void systemBackColourGivesPlainFocusColour()
+    {
+        Command b;
+        b.setBackColor(0x80000005);  // the window colour
+        const std::uint32_t expected = ShadeColor(colour::toBgr(QGuiApplication::palette().color(QPalette::Base)), 30);
+        QCOMPARE(b.BackColor(), 0x80000005u);
+        QCOMPARE(b.FocusColor(), expected);
+        QVERIFY(b.FocusColor() <= 0xFFFFFFu);
+    }
+
+    void newButtonDefaults()
+    {
+        Command b;
+        QCOMPARE(b.BackColor(), 0x8000000Fu);
+        QCOMPARE(b.ForeColor(), 0u);
+        QCOMPARE(b.FocusColor(), 0x8000000Fu);
+        QCOMPARE(b.LightColor(), 0xFFFFFFu);
+        QCOMPARE(b.UseLightColor(), true);
+        QCOMPARE(b.BackStyle(), 0);
+        QCOMPARE(b.Caption(), QStringLiteral("Lumo"));
+        QCOMPARE(b.PictureAlignment(), 0);
+        QCOMPARE(b.LeftMargin(), 10);
+        QCOMPARE(b.RightMargin(), 10);
+        QCOMPARE(b.TopMargin(), 10);
+        QCOMPARE(b.state(), Command::Normal);
+        QCOMPARE(b.focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(b.accessibleName(), QStringLiteral("Lumo"));
+        b.setCaption(QStringLiteral("ابدأ"));
+        QCOMPARE(b.accessibleName(), QStringLiteral("ابدأ"));
+    }
+
+    void roundedWindowShape()
+    {
+        QWidget window;
+        Command b(&window);
+        b.resize(100, 30);
+        window.show();
+        const QRegion shape = b.mask();
+        for (const QPoint& out : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(99, 0), QPoint(98, 0), QPoint(99, 1),
+                                  QPoint(0, 29), QPoint(99, 29), QPoint(98, 29), QPoint(99, 28)}) {
+            QVERIFY2(!shape.contains(out), qPrintable(QStringLiteral("%1,%2").arg(out.x()).arg(out.y())));
+        }
+        for (const QPoint& in : {QPoint(2, 0), QPoint(1, 1), QPoint(0, 2), QPoint(97, 0), QPoint(98, 1), QPoint(99, 2),
+                                 QPoint(50, 15), QPoint(98, 28), QPoint(97, 29)}) {
+            QVERIFY2(shape.contains(in), qPrintable(QStringLiteral("%1,%2").arg(in.x()).arg(in.y())));
+        }
+        b.resize(60, 24);
+        QVERIFY(b.mask().contains(QPoint(58, 22)));
+        QVERIFY(!b.mask().contains(QPoint(59, 23)));
+    }
+
+    void arabicCaptionIsShapedAsOneWord()
+    {
+        // Joined Arabic letters take less room than the same letters drawn one by one in their lone forms.
+        QFont f(QStringLiteral("Noto Naskh Arabic"));
+        f.setPixelSize(16);
+        const QString caption = QStringLiteral("ابدأ");
+        const QFontMetrics fm(f);
+        int letterByLetter = 0;
+        for (const QChar ch : caption) {
+            letterByLetter += fm.horizontalAdvance(ch);
+        }
+        QVERIFY(fm.horizontalAdvance(caption) < letterByLetter - 3);
+
+        Command b;
+        b.resize(120, 30);
+        b.setFont(f);
+        b.setUseLightColor(false);
+        b.setBackColor(0xFFFFFF);
+        b.setCaption(caption);
+        const QRect ink = boxOf(render(b), [](const QColor& c) { return c.red() < 100; });  // not the outline
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.width() <= fm.horizontalAdvance(caption) + 2, qPrintable(QString::number(ink.width())));
+        // Centred in the text area (2 .. 117).
+        QVERIFY(qAbs((ink.left() - 2) - (117 - ink.right())) <= 4);
+    }
+};
+
+QORVEL_TEST(CommandColourTest)
+QORVEL_TEST(CommandLayoutTest)
+QORVEL_TEST(CommandPaintTest)
+#include "command_button_test.moc"
