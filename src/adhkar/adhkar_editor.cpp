@@ -1,0 +1,411 @@
+#include "adhkar/adhkar_editor.h"
+
+#include "adhkar/entry_text.h"
+#include "adhkar/list_control.h"
+#include "controls/command_button.h"
+#include "controls/message_box.h"
+#include "controls/twips.h"
+#include "core/list_file.h"
+#include "core/main_window_link.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr std::uint32_t kButtonBack = 0xFFC0C0;   // RGB(192, 192, 255)
+constexpr std::uint32_t kButtonFocus = 0xE1A2A2;  // RGB(162, 162, 225)
+constexpr std::uint32_t kFinishText = 0x004080;   // RGB(128, 64, 0)
+constexpr std::uint32_t kFinishLight = 0xC0C0FF;  // RGB(255, 192, 192)
+constexpr std::uint32_t kActionText = 0xFF0000;   // RGB(0, 0, 255)
+constexpr std::uint32_t kActionLight = 0xFFC0C0;  // RGB(192, 192, 255)
+
+constexpr int kClientWidth = 4485;
+constexpr int kClientHeight = 3255;
+constexpr int kModeHeight = 6510;      // outer height with the lower panel in view
+constexpr int kFinishedHeight = 3720;  // outer height with the lower panel hidden
+// Frame and title bar assumed until the window system tells us: the design's closed outer height less its client.
+constexpr int kDesignFrame = kFinishedHeight - kClientHeight;
+constexpr int kListHeight = 1785;
+constexpr int kDeleteListHeight = 3735;
+constexpr int kMoveUp = 1500;
+constexpr int kLabel3Right = 1260 + 315;
+
+const QString kErrorTitle = QStringLiteral("    حدث خطأ    ");
+const QString kAddMode = QStringLiteral("1");
+const QString kEditMode = QStringLiteral("2");
+const QString kDeleteMode = QStringLiteral("3");
+
+QFont msSansSerif(double points)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+}  // namespace
+
+Form4::Form4(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
+    : QDialog(parent), folder_(folder), main_(main)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("الاضافة والتعديل"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(msSansSerif(9.75));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Midlight));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    resize(twips::size(kClientWidth, kClientHeight));
+
+    buildControls();
+
+    checkEmptyList();
+    group_ = main_ ? main_->Text9() : QString();
+    loadList();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const int outerHeight = height() + twips::toPixels(kDesignFrame);
+        move(area.center().x() - width() / 2, area.center().y() - outerHeight / 2);
+    }
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setSingleShot(true);
+    Timer1_->setInterval(100);
+    connect(Timer1_, &QTimer::timeout, this, &Form4::moveUp);
+}
+
+Form4::~Form4() = default;
+
+void Form4::buildControls()
+{
+    const QFont small = msSansSerif(8.25);
+    const auto button = [&](const char* name, const QString& caption, QRect place) {
+        auto* b = new Command(this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(small);
+        b->setCaption(caption);
+        b->setGeometry(place);
+        b->setBackColor(kButtonBack);
+        b->setFocusColor(kButtonFocus);
+        return b;
+    };
+    const auto label = [&](const char* name, const QString& caption, QRect place) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QLatin1String(name));
+        l->setFont(small);
+        l->setGeometry(place);
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        l->setWordWrap(true);
+        return l;
+    };
+
+    Command2_ = button("Command2", QStringLiteral("الإضافة"), twips::rect(2940, 120, 1395, 975));
+    Command3_ = button("Command3", QStringLiteral("التعديل"), twips::rect(1560, 120, 1395, 975));
+    Command4_ = button("Command4", QStringLiteral("الحذف"), twips::rect(240, 120, 1335, 975));
+    for (Command* b : {Command2_, Command3_, Command4_}) {
+        b->setForeColor(0x000000);
+        b->setLeftMargin(3);
+    }
+
+    Label1_ = label("Label1", QStringLiteral(" العبارات المضافة لهذا القسم من البرنامح :"),
+                    twips::rect(1140, 1230, 3255, 255));
+    Label3_ = label("Label3", QString(), twips::rect(1260, 1230, 315, 195));
+    Label3_->setWordWrap(false);
+    Label4_ = label("Label4", QStringLiteral("+ 155 ع .مدمجة"), twips::rect(0, 1230, 1335, 255));
+    Label4_->setVisible(false);
+
+    List1_ = new QListWidget(this);
+    List1_->setObjectName(QStringLiteral("List1"));
+    List1_->setLayoutDirection(Qt::RightToLeft);
+    List1_->setGeometry(twips::rect(90, 1470, 4290, 1710));
+    List1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(List1_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect(List1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+
+    Label2_ = label("Label2", QStringLiteral("التعديل والاضافة :"), twips::rect(255, 3360, 4080, 510));
+
+    Text1_ = new QPlainTextEdit(this);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setFont(small);
+    Text1_->setGeometry(twips::rect(240, 3780, 4095, 1695));
+    Text1_->setLayoutDirection(Qt::RightToLeft);
+    Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1_->setTabChangesFocus(true);
+    QTextOption option = Text1_->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight);
+    option.setTextDirection(Qt::RightToLeft);
+    Text1_->document()->setDefaultTextOption(option);
+
+    Command5_ = button("Command5", QStringLiteral("إنهاء المهمة"), twips::rect(195, 5535, 1935, 495));
+    Command5_->setForeColor(kFinishText);
+    Command5_->setLightColor(kFinishLight);
+    Command1_ = button("Command1", QStringLiteral("إضافة"), twips::rect(2115, 5535, 2175, 495));
+    Command1_->setForeColor(kActionText);
+    Command1_->setLightColor(kActionLight);
+
+    // The count sits over the heading's left end.
+    Label3_->raise();
+
+    connect(Command2_, &Command::Click, this, &Form4::Command2_Click);
+    connect(Command3_, &Command::Click, this, &Form4::Command3_Click);
+    connect(Command4_, &Command::Click, this, &Form4::Command4_Click);
+    connect(Command5_, &Command::Click, this, &Form4::Command5_Click);
+    connect(Command1_, &Command::Click, this, &Form4::Command1_Click);
+}
+
+void Form4::setGroup(const QString& group)
+{
+    group_ = group;
+    loadList();
+}
+
+QString Form4::groupFile() const
+{
+    if (group_ == QLatin1String("1"))
+        return folder_.file(QLatin1String(datafiles::kGroup1));
+    if (group_ == QLatin1String("2"))
+        return folder_.file(QLatin1String(datafiles::kGroup2));
+    if (group_ == QLatin1String("3"))
+        return folder_.file(QLatin1String(datafiles::kGroup3));
+    return {};
+}
+
+void Form4::loadList()
+{
+    List1_->clear();
+    const QString path = groupFile();
+    if (!path.isEmpty())
+        ListControl::LoadList(List1_, path);
+    Label3_->setText(QString::number(List1_->count()));
+    // Keep the count's right edge where it is and let a long number grow to the left.
+    const int needed = Label3_->fontMetrics().horizontalAdvance(Label3_->text()) + 2;
+    const int width = std::max(twips::toPixels(315), needed);
+    Label3_->setGeometry(twips::toPixels(kLabel3Right) - width, Label3_->y(), width, Label3_->height());
+    ListControl::FitListWidth(List1_);
+    checkEmptyList();
+}
+
+void Form4::checkEmptyList()
+{
+    if (List1_ && List1_->count() == 0) {
+        Command3_->setEnabled(false);
+        Command4_->setEnabled(false);
+    }
+}
+
+void Form4::setModeButtonsEnabled(bool on)
+{
+    Command2_->setEnabled(on);
+    Command3_->setEnabled(on);
+    Command4_->setEnabled(on);
+}
+
+void Form4::setOuterHeight(int heightTwips)
+{
+    int frame = frameGeometry().height() - geometry().height();
+    if (frame <= 0)
+        frame = twips::toPixels(kDesignFrame);
+    resize(width(), std::max(0, twips::toPixels(heightTwips) - frame));
+}
+
+void Form4::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!movedUp_)
+        Timer1_->start();
+}
+
+void Form4::moveUp()
+{
+    movedUp_ = true;
+    move(x(), y() - twips::toPixels(kMoveUp));
+}
+
+void Form4::done(int result)
+{
+    QDialog::done(result);
+    if (main_)
+        main_->Wiswis2_click();
+}
+
+void Form4::Command2_Click()
+{
+    loadList();
+    setOuterHeight(kModeHeight);
+    Text3_ = kAddMode;
+    Command1_->setCaption(QStringLiteral("أضف"));
+    setModeButtonsEnabled(false);
+    Text1_->clear();
+    List1_->resize(List1_->width(), twips::toPixels(kListHeight));
+    Label2_->setText(QStringLiteral("ادخل العبارة ( أو العبارات كل واحدة في سطر ) المراد اضافتها الى البرنامج هنا : "));
+    Command1_->setVisible(true);
+}
+
+void Form4::Command3_Click()
+{
+    loadList();
+    Command5_Click();
+    Text3_ = kEditMode;
+    setOuterHeight(kModeHeight);
+    setModeButtonsEnabled(false);
+    Command1_->setVisible(true);
+    Command1_->setCaption(QStringLiteral("حفظ التعديل"));
+    List1_->resize(List1_->width(), twips::toPixels(kListHeight));
+    Label2_->setText(QStringLiteral("التعديل"));
+}
+
+void Form4::Command4_Click()
+{
+    loadList();
+    Text3_ = kDeleteMode;
+    setOuterHeight(kModeHeight);
+    Command1_->setCaption(QStringLiteral("حذف"));
+    setModeButtonsEnabled(false);
+    Text1_->clear();
+    Command1_->setVisible(true);
+    Label2_->setVisible(false);
+    Text1_->setVisible(false);
+    List1_->resize(List1_->width(), twips::toPixels(kDeleteListHeight));
+}
+
+void Form4::Command5_Click()
+{
+    setOuterHeight(kFinishedHeight);
+    setModeButtonsEnabled(true);
+    Text1_->setVisible(true);
+    if (Text3_ == kEditMode)
+        Text1_->clear();
+    loadList();
+    Label2_->setVisible(true);
+    List1_->resize(List1_->width(), twips::toPixels(kListHeight));
+    checkEmptyList();
+}
+
+void Form4::List1_Click()
+{
+    if (Text3_ != kEditMode)
+        return;
+    const int row = selectedRow();
+    if (row >= 0)
+        Text1_->setPlainText(List1_->item(row)->text());
+}
+
+void Form4::Command1_Click()
+{
+    bool changed = false;
+    if (Text3_ == kAddMode)
+        changed = addEntries();
+    else if (Text3_ == kEditMode)
+        changed = editSelected();
+    else if (Text3_ == kDeleteMode)
+        changed = deleteSelected();
+    ListControl::FitListWidth(List1_);
+    if (changed && main_)
+        main_->seldate_click();
+}
+
+bool Form4::addEntries()
+{
+    const QString text = Text1_->toPlainText();
+    if (entrytext::isBlank(text)) {
+        MessageBoxes::show(this, QMessageBox::Critical, kErrorTitle,
+                           QStringLiteral("يرجى كتابة نص في المربع المخصص كي تتم الإضافة "));
+        return false;
+    }
+    const QStringList lines = entrytext::splitLines(text);
+    const entrytext::InputProblem problem = entrytext::problemOfLines(lines);
+    if (problem.problem != entrytext::Problem::None) {
+        QString message = entrytext::messageFor(problem.problem);
+        if (lines.size() > 1)
+            message = QStringLiteral("السطر رقم %1: ").arg(problem.line) + message;
+        refuse(message + QStringLiteral("\nلم تُضف أي عبارة."));
+        return false;
+    }
+    if (List1_->count() + lines.size() > listfile::kMaxItems) {
+        refuse(QStringLiteral("لا تتسع المجموعة لأكثر من %1 عبارة، فلم تُضف أي عبارة.").arg(listfile::kMaxItems));
+        return false;
+    }
+    List1_->addItems(lines);
+    if (!saveList())
+        return false;
+    List1_->setCurrentRow(List1_->count() - 1);
+    return true;
+}
+
+bool Form4::editSelected()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return false;
+    const QString text = Text1_->toPlainText();
+    const entrytext::Problem problem = entrytext::problemOf(text);
+    if (problem != entrytext::Problem::None) {
+        refuse(entrytext::messageFor(problem) + QStringLiteral("\nلم يُحفظ التعديل."));
+        return false;
+    }
+    List1_->item(row)->setText(text);
+    return saveList();
+}
+
+bool Form4::deleteSelected()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return false;
+    delete List1_->takeItem(row);
+    if (!saveList())
+        return false;
+    if (List1_->count() > 0)
+        List1_->setCurrentRow(std::min(row, List1_->count() - 1));
+    return true;
+}
+
+bool Form4::saveList()
+{
+    const QString path = groupFile();
+    QString error;
+    if (!path.isEmpty() && ListControl::SaveList(List1_, path, &error))
+        return true;
+
+    // Show only what the file really holds, so nothing on screen pretends to be saved.
+    const int row = selectedRow();
+    List1_->clear();
+    if (!path.isEmpty())
+        ListControl::LoadList(List1_, path);
+    if (row >= 0 && row < List1_->count())
+        List1_->setCurrentRow(row);
+
+    QString message;
+    if (path.isEmpty()) {
+        message = QStringLiteral("لا يمكن تعديل عبارات هذه المجموعة. اختر مجموعة أخرى من نافذة اختيار المجموعة.");
+    } else {
+        message = QStringLiteral("تعذر حفظ التغيير في الملف «%1»، فبقيت العبارات كما هي فيه.")
+                      .arg(QFileInfo(path).fileName());
+        if (!error.isEmpty())
+            message += u'\n' + error;
+    }
+    MessageBoxes::show(this, QMessageBox::Critical, kErrorTitle, message);
+    return false;
+}
+
+int Form4::selectedRow() const
+{
+    const QListWidgetItem* item = List1_->currentItem();
+    return item && item->isSelected() ? List1_->row(item) : -1;
+}
+
+void Form4::refuse(const QString& text)
+{
+    MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle, text);
+}

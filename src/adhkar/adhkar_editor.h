@@ -1,0 +1,82 @@
+#pragma once
+// Form4: the adhkar editor, where the user adds, edits and deletes the entries of the active group's file.
+
+#include "core/data_folder.h"
+
+#include <QDialog>
+#include <QString>
+
+class Command;
+class MainWindowLink;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QTimer;
+
+class Form4 : public QDialog {
+    Q_OBJECT
+public:
+    Form4(const DataFolder& folder, MainWindowLink* main, QWidget* parent = nullptr);
+    ~Form4() override;
+
+    // The built-in note beside the count; the chooser shows it for the first group.
+    QLabel* Label4() const { return Label4_; }
+
+    // The group to edit, "1" to "3"; by default the main window's copy of the active group. The chooser passes
+    // the group it has just written, which the main window's copy only follows within a second.
+    void setGroup(const QString& group);
+    QString group() const { return group_; }
+    // The group's file, or empty when the group has none.
+    QString groupFile() const;
+
+    // The mode: empty, "1" add, "2" edit, "3" delete.
+    QString Text3() const { return Text3_; }
+
+    // The handlers of the buttons and the list, public so the chooser and tests can drive them.
+    void Command2_Click();  // add mode
+    void Command3_Click();  // edit mode
+    void Command4_Click();  // delete mode
+    void Command5_Click();  // finish the task
+    void Command1_Click();  // the action of the mode
+    void List1_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void buildControls();
+    void loadList();
+    void checkEmptyList();
+    void setModeButtonsEnabled(bool on);
+    void setOuterHeight(int heightTwips);
+    void moveUp();
+
+    // Each returns whether the list and the file changed.
+    bool addEntries();
+    bool editSelected();
+    bool deleteSelected();
+    // Saves the list; on failure tells the user and puts back what the file holds.
+    bool saveList();
+    int selectedRow() const;
+    void refuse(const QString& text);
+
+    DataFolder folder_;
+    MainWindowLink* main_;
+    QString group_;
+    QString Text3_;
+    bool movedUp_ = false;
+
+    Command* Command1_ = nullptr;
+    Command* Command2_ = nullptr;
+    Command* Command3_ = nullptr;
+    Command* Command4_ = nullptr;
+    Command* Command5_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QListWidget* List1_ = nullptr;
+    QPlainTextEdit* Text1_ = nullptr;
+    QTimer* Timer1_ = nullptr;
+};

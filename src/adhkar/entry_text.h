@@ -1,0 +1,43 @@
+#pragma once
+// What the editor makes of the text typed in its input box: how many lines, the lines themselves, and whether a
+// text can be stored as one entry of a group file and read back unchanged.
+
+#include <QString>
+#include <QStringList>
+
+// The number of lines of a typed text: 1 plus its line ends, where CR LF, LF and a lone CR each count once.
+int CountLines(const QString& text);
+
+namespace entrytext {
+
+// The typed text cut at its line ends (CR LF, LF or CR alike); an empty text and a text ending in a line end
+// give an empty last line, exactly CountLines pieces in all.
+QStringList splitLines(const QString& text);
+
+// Whether the text is empty once leading and trailing spaces are removed.
+bool isBlank(const QString& text);
+
+// Why a text can't become one entry of a group file.
+enum class Problem {
+    None,
+    LineBreak,          // a line end inside one entry
+    Bar,                // "|" ends an entry when the file is read
+    BracketsAndEquals,  // "]-[" together with "=" makes the reader cut the entry elsewhere
+    NotInCodePage,      // characters the group files' code page can't hold
+    Empty,              // an edited entry left blank would vanish from the file
+};
+
+// The first problem found in one entry as it would be stored.
+Problem problemOf(const QString& entry);
+// The first problem among the lines of an input that adds several entries at once (empty lines are allowed),
+// and the line it was found on (1-based).
+struct InputProblem {
+    Problem problem = Problem::None;
+    int line = 0;
+};
+InputProblem problemOfLines(const QStringList& lines);
+
+// The Arabic sentence that tells the user what is wrong and what to do.
+QString messageFor(Problem problem);
+
+}  // namespace entrytext

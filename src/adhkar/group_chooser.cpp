@@ -1,0 +1,213 @@
+#include "adhkar/group_chooser.h"
+
+#include "adhkar/adhkar_editor.h"
+#include "adhkar/wrapping_option_button.h"
+#include "controls/command_button.h"
+#include "controls/message_box.h"
+#include "controls/twips.h"
+#include "core/main_window_link.h"
+#include "core/settings_files.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace groupchoice {
+
+int groupToSelect(std::optional<int> stored)
+{
+    if (stored && *stored >= 1 && *stored <= 3)
+        return *stored;
+    return 4;
+}
+
+std::optional<EditButtons> editButtonsFor(int group)
+{
+    switch (group) {
+        case 1:
+            return EditButtons{true, false, false};
+        case 2:
+            return EditButtons{false, true, false};
+        case 3:
+            return EditButtons{false, false, true};
+        case 4:
+            return EditButtons{};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace groupchoice
+
+Form5::Form5(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
+    : QDialog(parent), folder_(folder), main_(main)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("اختيار مجموعة الأذكار"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setLayoutDirection(Qt::RightToLeft);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setFixedSize(twips::size(4215, 3795));
+
+    buildControls();
+    Form_Load();
+    centreOnScreen();
+}
+
+Form5::~Form5() = default;
+
+void Form5::buildControls()
+{
+    const auto option = [&](int group, const QString& caption, QRect place) {
+        auto* o = new WrappingOptionButton(caption, this);
+        o->setObjectName(QStringLiteral("Option%1").arg(group));
+        o->setGeometry(place);
+        connect(o, &QRadioButton::toggled, this, [this, group](bool on) {
+            if (on)
+                Option_Click(group);
+        });
+        options_[group - 1] = o;
+        return o;
+    };
+    const auto button = [&](const char* name, const QString& caption, QRect place) {
+        auto* b = new Command(this);
+        b->setObjectName(QLatin1String(name));
+        b->setCaption(caption);
+        b->setGeometry(place);
+        return b;
+    };
+
+    // Created top to bottom, so the keyboard walks them in the order they are seen.
+    QRadioButton* option1 =
+        option(1, QStringLiteral("الأذكار المدمجة * مع البرنامج والمضافة إليها :"), twips::rect(1695, 360, 2295, 495));
+    QPalette blue = option1->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    option1->setPalette(blue);
+    Command1_ = button("Command1", QStringLiteral("إضافة "), twips::rect(240, 300, 1335, 495));
+    option(4, QStringLiteral("أدعية من القرآن الكريم"), twips::rect(1965, 1080, 2010, 330));
+    option(2, QStringLiteral("أذكار الصباح :"), twips::rect(1560, 1665, 2415, 255));
+    Command2_ = button("Command2", QStringLiteral("إضافة \\ تعديل"), twips::rect(240, 1515, 1335, 495));
+    option(3, QStringLiteral("أذكار المساء :"), twips::rect(1680, 2265, 2295, 255));
+    Command3_ = button("Command3", QStringLiteral("إضافة \\ تعديل"), twips::rect(240, 2115, 1335, 495));
+
+    Label1_ = new QLabel(QStringLiteral("* ملاحظة :عدد العبارات المدمجة مع البرنامج = 155 عبارة "), this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setGeometry(twips::rect(0, 2715, 3990, 435));
+    Label1_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label1_->setWordWrap(true);
+
+    Command4_ = button("Command4", QStringLiteral("خروج"), twips::rect(1320, 3015, 1575, 615));
+
+    connect(Command1_, &Command::Click, this, &Form5::Command1_Click);
+    connect(Command2_, &Command::Click, this, &Form5::Command2_Click);
+    connect(Command3_, &Command::Click, this, &Form5::Command3_Click);
+    connect(Command4_, &Command::Click, this, &Form5::Command4_Click);
+}
+
+void Form5::Form_Load()
+{
+    loading_ = true;
+    const int group = groupchoice::groupToSelect(readActiveGroup(folder_.file(QLatin1String(datafiles::kOption))));
+    options_[group - 1]->setChecked(true);
+    loading_ = false;
+    UpdateEditButtons();
+}
+
+void Form5::Option_Click(int group)
+{
+    QString error;
+    if (!writeActiveGroup(folder_.file(QLatin1String(datafiles::kOption)), group, &error) && !loading_) {
+        // A pick the main window never sees would look like it worked; say so instead.
+        MessageBoxes::show(this, QMessageBox::Critical, QStringLiteral("    حدث خطأ    "),
+                           QStringLiteral("تعذر حفظ المجموعة المختارة في الملف «option.txt»، "
+                                          "فلن يأخذ البرنامج بها.\n") +
+                               error);
+    }
+    UpdateEditButtons();
+}
+
+int Form5::selectedGroup() const
+{
+    for (int i = 0; i < 4; ++i) {
+        if (options_[i]->isChecked())
+            return i + 1;
+    }
+    return 0;
+}
+
+void Form5::UpdateEditButtons()
+{
+    const auto buttons = groupchoice::editButtonsFor(selectedGroup());
+    if (!buttons)
+        return;
+    Command1_->setEnabled(buttons->Command1);
+    Command2_->setEnabled(buttons->Command2);
+    Command3_->setEnabled(buttons->Command3);
+}
+
+void Form5::Command1_Click()
+{
+    openEditor(true);
+}
+
+void Form5::Command2_Click()
+{
+    openEditor(false);
+}
+
+void Form5::Command3_Click()
+{
+    openEditor(false);
+}
+
+void Form5::openEditor(bool builtInNote)
+{
+    hide();
+    Form4 editor(folder_, main_, parentWidget());
+    // The main window's copy of the group follows option.txt only within a second; edit what was just picked.
+    editor.setGroup(QString::number(selectedGroup()));
+    editor.Label4()->setVisible(builtInNote);
+    editor.exec();
+}
+
+void Form5::Command4_Click()
+{
+    if (main_)
+        main_->Wiswis2_click();
+    hide();
+}
+
+void Form5::done(int result)
+{
+    // Reached by the close box (and Escape): the chooser ends here and the next opening reads option.txt anew.
+    if (main_)
+        main_->Wiswis2_click();
+    unloaded_ = true;
+    QDialog::done(result);
+}
+
+void Form5::showModal()
+{
+    centreOnScreen();
+    exec();
+}
+
+void Form5::openKept(std::unique_ptr<Form5>& kept, const DataFolder& folder, MainWindowLink* main, QWidget* parent)
+{
+    if (!kept || kept->unloaded())
+        kept = std::make_unique<Form5>(folder, main, parent);
+    kept->showModal();
+    if (kept && kept->unloaded())
+        kept.reset();
+}
+
+void Form5::centreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
