@@ -1,5 +1,20 @@
 # Small helpers shared by every folder: one static library per subsystem, one Qt Test executable per test folder.
 
+# Sources come from globs. When the list changes, moc must look at the sources again, but its timestamp
+# only follows the files it already knew; dropping the timestamp makes the next build run it.
+function(qorvel_refresh_autogen_on_new_sources target sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  string(JOIN "\n" content ${sources})
+  set(old "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${list_file} "${content}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # qorvel_add_library(<name> SOURCES ... [DEPENDS ...])
 # Builds the static library qorvel_<name>; sources are relative to the calling folder.
 function(qorvel_add_library name)
@@ -7,6 +22,7 @@ function(qorvel_add_library name)
   add_library(qorvel_${name} STATIC ${ARG_SOURCES})
   target_include_directories(qorvel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qorvel_${name} PUBLIC ${ARG_DEPENDS})
+  qorvel_refresh_autogen_on_new_sources(qorvel_${name} "${ARG_SOURCES}")
 endfunction()
 
 # qorvel_add_test(<name> SOURCES ... [DEPENDS ...] [TIMEOUT seconds])
@@ -15,6 +31,7 @@ function(qorvel_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/main/main.cpp)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} qorvel_testsupport Qt6::Test)
+  qorvel_refresh_autogen_on_new_sources(test_${name} "${ARG_SOURCES}")
   target_compile_definitions(test_${name} PRIVATE
     QORVEL_SOURCE_DATA_DIR="${PROJECT_SOURCE_DIR}/data/qorvel"
     QORVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -1,0 +1,249 @@
+#include "controls/command_button.h"
+#include "core/main_window.h"
+#include "core/status_lamp.h"
+#include "recording_popup.h"
+#include "support/data_fixture.h"
+#include "support/message_recorder.h"
+#include "support/test_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+struct WindowFixture {
+    explicit WindowFixture(const QByteArray& background = {})
+    {
+        if (!background.isNull())
+            data.write("background.txt", background);
+        window = std::make_unique<Form2>(data.folder(), [this] {
+            auto popup = std::make_unique<RecordingPopup>(&popupsAlive);
+            return popup;
+        });
+        window->setWindowOpener([this](AppWindow w) {
+            opened << w;
+            runningWhenOpened << window->schedule().running();
+        });
+        window->setRunValueRemover([this](const QString& name) { removedRunValues << name; });
+    }
+    template <typename T>
+    T* find(const char* name) const
+    {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+    testsupport::DataFixture data;
+    std::unique_ptr<Form2> window;
+    QList<AppWindow> opened;
+    QList<bool> runningWhenOpened;
+    QStringList removedRunValues;
+    int popupsAlive = 0;
+};
+
+}  // namespace
+
+// The main window: start-up paths, the state it shows, the number boxes and the menus.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ExtraTimer::setMillisecondsPerSecond(1000); }
+
+    void waitsWhenNoIntervalIsStored_data()
+    {
+        QTest::addColumn<QByteArray>("background");
+        QTest::newRow("0") << QByteArray("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n");
+        QTest::newRow("empty") << QByteArray("\"1\",\"Tahoma\",\"0\",\"\",\"10\",#TRUE#,#FALSE#\r\n");
+        QTest::newRow("abc") << QByteArray("\"1\",\"Tahoma\",\"0\",\"abc\",\"10\",#TRUE#,#FALSE#\r\n");
+        QTest::newRow("missing file") << QByteArray();
+    }
+    void waitsWhenNoIntervalIsStored()
+    {
+        QFETCH(QByteArray, background);
+        WindowFixture f(background);
+        if (background.isEmpty())
+            f.data.remove("background.txt");
+        testsupport::MessageRecorder messages;
+        f.window->startUp();
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!f.window->schedule().running());
+        QCOMPARE(f.find<StatusLamp>("Shape1")->colour(), QColor(Qt::red));
+        QVERIFY(f.find<Command>("Command1")->isEnabled());
+        QVERIFY(!f.find<Command>("Command2")->isEnabled());
+        QVERIFY(f.find<QLineEdit>("Text1")->isEnabled());
+        QCOMPARE(f.removedRunValues, (QStringList{"test_core", "Qorvel3", "Qorvel2"}));
+        QVERIFY(f.find<QRadioButton>("Option1")->isChecked());
+        QVERIFY(messages.messages().isEmpty());
+    }
+
+    void startsAtOnceWithAStoredInterval()
+    {
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#FALSE#,#TRUE#\r\n");
+        f.window->startUp();
+        QVERIFY(f.window->schedule().running());
+        QVERIFY(!f.window->isVisible() || f.window->isMinimized());
+        QCOMPARE(f.find<StatusLamp>("Shape1")->colour(), QColor(Qt::green));
+        QCOMPARE(f.window->schedule().Timer1().unit(), int(ExtraTimer::Minutes));
+        QCOMPARE(f.window->schedule().Timer1().count(), 5);
+        QVERIFY(!f.find<QLineEdit>("Text1")->isEnabled());
+        QVERIFY(!f.find<Command>("Command1")->isEnabled());
+        QVERIFY(f.removedRunValues.isEmpty());
+    }
+
+    void storedSixtyIsRefusedAndStaysStopped()
+    {
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"60\",\"10\",#TRUE#,#FALSE#\r\n");
+        testsupport::MessageRecorder messages;
+        f.window->startUp();
+        QCOMPARE(messages.messages().size(), 1);
+        QVERIFY(!f.window->schedule().running());
+        f.window->Restore();
+        QVERIFY(f.window->isVisible());
+        QVERIFY(f.find<Command>("Command1")->isEnabled());
+    }
+
+    void defaultsArriveASecondLater()
+    {
+        WindowFixture f;
+        f.data.remove("background.txt");
+        f.window->startUp();
+        QCOMPARE(f.find<QLineEdit>("Text1")->text(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(f.find<QLineEdit>("Text1")->text(), QStringLiteral("0"), 3000);
+        QCOMPARE(f.window->Text4(), QStringLiteral("MS Sans Serif"));
+    }
+
+    void keyFilter_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("digits") << "59" << "59" << 0;
+        QTest::newRow("letter") << "a" << "" << 1;
+        QTest::newRow("minus") << "-" << "" << 1;
+        QTest::newRow("point") << "." << "" << 1;
+        QTest::newRow("blank") << " " << "" << 1;
+        QTest::newRow("one message per key") << "1a.2" << "12" << 2;
+        QTest::newRow("arabic digit") << QStringLiteral("٥") << "" << 1;
+    }
+    void keyFilter()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(int, messages);
+        WindowFixture f;
+        f.window->startUp();
+        auto* box = f.find<QLineEdit>("Text1");
+        box->clear();
+        testsupport::MessageRecorder recorder;
+        for (const QChar c : keys) {
+            // Sent as key events with their text, as a keyboard of any layout delivers them.
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+        QCOMPARE(box->text(), text);
+        QCOMPARE(recorder.messages().size(), messages);
+        if (messages > 0) {
+            QCOMPARE(recorder.messages().first().title, QStringLiteral("خطأ ... يرجى التصحيح"));
+            QCOMPARE(recorder.messages().first().icon, QMessageBox::Critical);
+        }
+    }
+
+    void backspaceAndPaste()
+    {
+        WindowFixture f;
+        f.window->startUp();
+        auto* box = f.find<QLineEdit>("Text2");
+        box->setText("15");
+        box->end(false);
+        testsupport::MessageRecorder recorder;
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        QApplication::clipboard()->setText(QStringLiteral("2x"));
+        box->paste();
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        QCOMPARE(recorder.messages().size(), 1);
+        QApplication::clipboard()->setText(QStringLiteral("2"));
+        box->paste();
+        QCOMPARE(box->text(), QStringLiteral("12"));
+    }
+
+    void menuWindowsStopTheScheduleFirst()
+    {
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#TRUE#,#FALSE#\r\n");
+        f.window->startUp();
+        QVERIFY(f.window->schedule().running());
+        f.window->findChild<QAction*>("Setting")->trigger();
+        QCOMPARE(f.opened, QList<AppWindow>{AppWindow::Form3});
+        QCOMPARE(f.runningWhenOpened, QList<bool>{false});
+        QCOMPARE(f.popupsAlive, 0);
+        QVERIFY(!f.window->schedule().running());
+    }
+
+    void menuBarAndShortcuts()
+    {
+        WindowFixture f;
+        f.window->startUp();
+        QStringList captions;
+        for (QAction* a : f.window->menuBar()->actions())
+            captions << a->text();
+        QCOMPARE(captions, (QStringList{"ملف", "خيارات", "مساعدة", "تصغير"}));
+
+        // Ctrl+A opens the adhkar even while a number box, which would select all, has the focus.
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.find<QLineEdit>("Text1")->setFocus();
+        QTest::keyClick(f.find<QLineEdit>("Text1"), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.opened, QList<AppWindow>{AppWindow::Form5});
+    }
+
+    void trayMenuSettingsRestoresAndOpens()
+    {
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#TRUE#,#FALSE#\r\n");
+        f.window->startUp();
+        auto* tary = f.window->findChild<QMenu*>("tary");
+        QStringList items;
+        for (QAction* a : tary->actions())
+            if (!a->isSeparator())
+                items << a->text();
+        QCOMPARE(items, (QStringList{"خروج", "إعدادات", "تكبير"}));
+        f.window->findChild<QAction*>("Options2")->trigger();
+        QVERIFY(f.window->isVisible() && !f.window->isMinimized());
+        QCOMPARE(f.opened, QList<AppWindow>{AppWindow::Form3});
+        QVERIFY(!f.window->schedule().running());
+    }
+
+    void startButtonBlinksOnlyWhileItShows()
+    {
+        WindowFixture f;
+        f.window->startUp();
+        auto* start = f.find<Command>("Command1");
+        const std::uint32_t before = start->LightColor();
+        QTRY_VERIFY_WITH_TIMEOUT(start->LightColor() != before, 2000);
+        QVERIFY(start->LightColor() == 0x00FF00 || start->LightColor() == 0xFFFFFF);
+
+        f.window->hide();
+        const std::uint32_t hidden = start->LightColor();
+        QTest::qWait(1000);
+        QCOMPARE(start->LightColor(), hidden);
+    }
+
+    void lampColourOnScreen()
+    {
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n");
+        f.window->startUp();
+        auto* lamp = f.find<StatusLamp>("Shape1");
+        const QImage stopped = lamp->grab().toImage();
+        QCOMPARE(stopped.pixelColor(stopped.rect().center()), QColor(Qt::red));
+        f.find<QLineEdit>("Text1")->setText("3");
+        f.window->Command1_Click();
+        const QImage running = lamp->grab().toImage();
+        QCOMPARE(running.pixelColor(running.rect().center()), QColor(Qt::green));
+    }
+};
+
+QORVEL_TEST(MainWindowTest)
+#include "main_window_test.moc"
