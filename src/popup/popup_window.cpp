@@ -1,0 +1,353 @@
+#include "popup/popup_window.h"
+
+#include "controls/command_button.h"
+#include "controls/extra_timer.h"
+#include "controls/twips.h"
+#include "core/main_window_link.h"
+#include "core/value_of.h"
+#include "popup/alert_sound.h"
+#include "popup/frame_shape.h"
+#include "popup/on_top.h"
+#include "popup/reminder_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <algorithm>
+#include <limits>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+constexpr std::uint32_t kCloseBack = 16744576;  // light blue
+constexpr std::uint32_t kCloseFore = 65535;     // yellow
+constexpr std::uint32_t kCloseFocus = 14770786;
+constexpr std::uint32_t kRunningBack = 255;  // red: the reminder runs its course
+constexpr std::uint32_t kHeldBack = 65280;   // green: the reminder is held on screen
+constexpr std::uint32_t kHoldFocus = 225;
+constexpr std::uint32_t kCopyFore = 0;
+constexpr std::uint32_t kCopyFocus = 4210752;
+constexpr int kFrameWidth = 4;  // pixels
+
+// The user copies a remembrance to type it somewhere; give them the Arabic keyboard to go on with.
+void switchToArabicKeyboard()
+{
+#ifdef Q_OS_WIN
+    LoadKeyboardLayoutW(L"00000401", KLF_ACTIVATE);
+#endif
+}
+
+// The primary screen in pixels, its size also in twips.
+QRect primaryScreenPixels()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+int stayCountFrom(const QString& displayTime)
+{
+    const double seconds = valueOf(displayTime);
+    const double limit = std::numeric_limits<int>::max() / 1000;
+    return int(roundHalfEven(std::clamp(seconds, 0.0, limit)));
+}
+
+}  // namespace
+
+Form1::Form1(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
+    : QWidget(parent),
+      folder_(folder),
+      main_(main),
+      Timer2(new ExtraTimer(this)),
+      sound_(new AlertSound(folder.alertSound(), this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    // Borderless, out of the task bar, above ordinary windows, and never taking the keyboard focus away
+    // from what the user is typing in.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    resize(twips::size(popupgeometry::kWidth, popupgeometry::kFullHeight));
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(popupgeometry::kTickMs);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, &Form1::growTick);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setUnit(ExtraTimer::Seconds);
+    connect(Timer2, &ExtraTimer::timeElapsed, this, &Form1::stayElapsed);
+    Timer3.setObjectName(QStringLiteral("Timer3"));
+    Timer3.setInterval(popupgeometry::kTickMs);
+    Timer3.setTimerType(Qt::PreciseTimer);
+    connect(&Timer3, &QTimer::timeout, this, &Form1::shrinkTick);
+
+    buildControls();
+    look_ = readPopupLook(folder_, main_ ? main_->Text4() : QString());
+    applyLook();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twips::rect(-15, 0, 3525, 2820));
+    Image1->setScaledContents(true);
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Shape1 = new FrameShape(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(twips::rect(15, 15, 3480, 2775));
+    Shape1->setBorderWidth(kFrameWidth);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twips::rect(225, 240, 3015, 2445));
+    Label1->setTextFormat(Qt::PlainText);  // a remembrance is shown as it is written, never as markup
+    Label1->setAlignment(remindertext::kAlignment);
+    Label1->setWordWrap(true);
+    Label1->setLayoutDirection(Qt::RightToLeft);
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    close1 = new Command(this);
+    close1->setObjectName(QStringLiteral("close1"));
+    close1->setGeometry(twips::rect(0, 0, 255, 255));
+    close1->setCaption(QStringLiteral("X"));
+    close1->setBackStyle(1);
+    close1->setUseLightColor(false);
+    close1->setBackColor(kCloseBack);
+    close1->setForeColor(kCloseFore);
+    close1->setFocusColor(kCloseFocus);
+    close1->setToolTip(QStringLiteral(" أغلق النافذة "));
+    connect(close1, &Command::Click, this, &Form1::close1_Click);
+
+    Command1 = new Command(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twips::rect(240, 0, 180, 210));
+    Command1->setCaption(QString());
+    Command1->setBackColor(kRunningBack);
+    Command1->setFocusColor(kHoldFocus);
+    Command1->setToolTip(QStringLiteral("إيقاف"));
+    connect(Command1, &Command::Click, this, &Form1::Command1_Click);
+
+    Command2 = new Command(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(twips::rect(-30, 225, 255, 225));
+    Command2->setCaption(QStringLiteral("C"));
+    QFont bold = Command2->font();
+    bold.setBold(true);
+    Command2->setFont(bold);
+    Command2->setForeColor(kCopyFore);
+    Command2->setFocusColor(kCopyFocus);
+    Command2->setToolTip(QStringLiteral(" نسخ الذكر المعروض "));
+    connect(Command2, &Command::Click, this, &Form1::Command2_Click);
+
+    // The buttons lie over the picture, the frame and the text.
+    close1->raise();
+    Command1->raise();
+    Command2->raise();
+}
+
+void Form1::applyLook()
+{
+    Text3 = look_.growStep;
+    Text1.Text = look_.shrinkStep;
+    Text1.Tag = look_.soundFlag;
+    Text2.Text = look_.verticalSide;
+    Text2.Tag = look_.horizontalSide;
+
+    QFont font(look_.fontName);
+    font.setPointSizeF(look_.pointSize);
+    font.setBold(look_.bold);
+    font.setItalic(look_.italic);
+    Label1->setFont(font);
+    if (look_.textColour) {
+        QPalette palette = Label1->palette();
+        palette.setColor(QPalette::WindowText, *look_.textColour);
+        Label1->setPalette(palette);
+    }
+
+    Image1->setPixmap(look_.picture.isNull() ? QPixmap() : QPixmap::fromImage(look_.picture));
+    Shape1->setBorderColor(look_.frameColour);
+    Shape1->setVisible(look_.frameShown);
+}
+
+void Form1::showCollapsed()
+{
+    frame_.height = 0;
+    hide();
+}
+
+void Form1::Timer_Click()
+{
+    PlacePopup();
+    // The text is chosen after the grow timer was switched on but before its first tick, so the popup
+    // never grows with the previous text.
+    showText(remindertext::pickEntry(List1_, QRandomGenerator::global()->generateDouble()));
+    SetOnTop(this, true);
+}
+
+void Form1::PlacePopup()
+{
+    const QRect screen = primaryScreenPixels();
+    screenOrigin_ = screen.topLeft();
+    frame_ = popupgeometry::placePopup(twips::fromPixels(screen.width()), twips::fromPixels(screen.height()),
+                                       popupgeometry::Corner::fromTexts(Text2.Text, Text2.Tag));
+    hide();  // height 0
+    if (Text1.Tag != QLatin1String("0"))
+        sound_->play();
+    Timer1.start();
+    notePhase();
+}
+
+void Form1::showText(const QString& text)
+{
+    Label1->setText(text);
+    QFont font = Label1->font();
+    font.setPointSizeF(look_.pointSize);
+    font.setPointSizeF(remindertext::fittingPointSize(text, font, Label1->size()));
+    Label1->setFont(font);
+}
+
+void Form1::growTick()
+{
+    const int step = popupgeometry::effectiveStep(valueOf(Text3));
+    const auto corner = popupgeometry::Corner::fromTexts(Text2.Text, Text2.Tag);
+    if (popupgeometry::growTick(frame_, step, corner.bottom) == popupgeometry::Tick::Finished) {
+        Timer2->setCount(stayCountFrom(main_ ? main_->Text2() : QString()));
+        Timer2->setEnabled(true);
+        Timer1.stop();
+        notePhase();
+        return;
+    }
+    applyFrame();
+    if (!isVisible())
+        show();
+    emit heightChanged(frame_.height);
+}
+
+void Form1::stayElapsed()
+{
+    startShrinking();
+    Timer2->setEnabled(false);
+    notePhase();
+}
+
+void Form1::startShrinking()
+{
+    // A withdrawal wins over a grow still under way; both at once could hold the height still for ever.
+    Timer1.stop();
+    Timer3.start();
+}
+
+void Form1::shrinkTick()
+{
+    const int step = popupgeometry::effectiveStep(valueOf(Text1.Text));
+    if (popupgeometry::shrinkTick(frame_, step) == popupgeometry::Tick::Finished) {
+        hide();
+        Timer3.stop();
+        notePhase();
+        emit heightChanged(0);
+        // The next interval counts from here, so reminders never overlap.
+        if (main_)
+            main_->setLongTimerEnabled(true);
+        return;
+    }
+    applyFrame();
+    emit heightChanged(frame_.height);
+}
+
+void Form1::applyFrame()
+{
+    const QRect r = twips::rect(frame_.left, frame_.top, popupgeometry::kWidth, frame_.height);
+    setGeometry(r.translated(screenOrigin_));
+}
+
+void Form1::Command1_Click()
+{
+    if (Command1->BackStyle() == 0) {
+        Command1->setBackStyle(1);
+        Command1->setToolTip(QStringLiteral(" استمرار "));
+        Command1->setBackColor(kHeldBack);
+        Timer2->setEnabled(false);
+    } else {
+        Command1->setBackStyle(0);
+        Command1->setToolTip(QStringLiteral(" إيقاف "));
+        Command1->setBackColor(kRunningBack);
+        startShrinking();
+        close1->setFocus();
+    }
+    notePhase();
+}
+
+void Form1::Command2_Click()
+{
+    switchToArabicKeyboard();
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(Label1->text());
+    }
+    Command1->setFocus();
+}
+
+void Form1::close1_Click()
+{
+    // Stop destroys this popup; run it once the button's click has unwound, never from inside it.
+    MainWindowLink* main = main_;
+    QPointer<QWidget> mainWidget = main ? main->widget() : nullptr;
+    const bool hasWidget = !mainWidget.isNull();
+    QTimer::singleShot(0, qApp, [main, mainWidget, hasWidget] {
+        if (!main || (hasWidget && mainWidget.isNull()))
+            return;
+        main->Command2_Click();
+        main->Command1_Click();
+    });
+}
+
+void Form1::stopTimers()
+{
+    Timer1.stop();
+    Timer2->setEnabled(false);
+    Timer3.stop();
+    notePhase();
+}
+
+void Form1::hidePopup()
+{
+    hide();
+}
+
+bool Form1::anyTimerActive() const
+{
+    return Timer1.isActive() || Timer2->enabled() || Timer3.isActive();
+}
+
+Form1::Phase Form1::phase() const
+{
+    if (Timer1.isActive())
+        return Phase::Growing;
+    if (Timer3.isActive())
+        return Phase::Shrinking;
+    if (Timer2->enabled())
+        return Phase::Shown;
+    if (isVisible() && frame_.height > 0)
+        return Phase::Held;
+    return Phase::Idle;
+}
+
+void Form1::notePhase()
+{
+    const Phase now = phase();
+    if (now == lastPhase_)
+        return;
+    lastPhase_ = now;
+    emit phaseChanged(now);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The reminder popup Form1: slides out of a screen corner with a chime, shows one remembrance picked at
+// random, stays for the display time, slides back and then re-arms the main window's long-interval timer.
+
+#include "core/data_folder.h"
+#include "core/reminder_popup.h"
+#include "popup/popup_geometry.h"
+#include "popup/popup_look.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class AlertSound;
+class Command;
+class ExtraTimer;
+class FrameShape;
+class MainWindowLink;
+class QLabel;
+
+class Form1 : public QWidget, public ReminderPopup {
+    Q_OBJECT
+public:
+    // Where a reminder stands; told by which timers run.
+    enum class Phase { Idle, Growing, Shown, Held, Shrinking };
+    Q_ENUM(Phase)
+
+    // A hidden control that only holds values: its text and its tag.
+    struct ValueBox {
+        QString Text;
+        QString Tag;
+    };
+
+    // Reads "sc.txt" from `folder` and the font name from the main window; created hidden, at height 0.
+    Form1(const DataFolder& folder, MainWindowLink* main, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    QStringList& List1() override { return List1_; }
+    void showCollapsed() override;
+    void Timer_Click() override;
+    void stopTimers() override;
+    void hidePopup() override;
+
+    Phase phase() const;
+    bool anyTimerActive() const;
+    // The popup's place and height in twips, as the slide has left them.
+    const popupgeometry::SlideFrame& slideFrame() const { return frame_; }
+    // What creation read from "sc.txt" (the values the controls below were given).
+    const PopupLook& look() const { return look_; }
+    const AlertSound& alertSound() const { return *sound_; }
+
+    ValueBox Text1;  // shrink step per tick; the sound flag in its tag ("0" silent)
+    ValueBox Text2;  // "True" for the bottom edge; "True" in its tag for the right edge
+    QString Text3;   // grow step per tick
+
+signals:
+    void phaseChanged(Form1::Phase phase);
+    // After every tick that changed the height, and when a reminder has withdrawn (height 0).
+    void heightChanged(int twips);
+
+private:
+    void buildControls();
+    void applyLook();
+    void PlacePopup();
+    void growTick();
+    void stayElapsed();
+    void shrinkTick();
+    void startShrinking();
+    void Command1_Click();
+    void Command2_Click();
+    void close1_Click();
+    void showText(const QString& text);
+    void applyFrame();
+    void notePhase();
+
+    DataFolder folder_;
+    MainWindowLink* main_ = nullptr;
+    PopupLook look_;
+    QStringList List1_;
+    popupgeometry::SlideFrame frame_;
+    QPoint screenOrigin_;  // in pixels: the primary screen's top-left corner on the desktop
+    Phase lastPhase_ = Phase::Idle;
+
+    QLabel* Image1 = nullptr;
+    FrameShape* Shape1 = nullptr;
+    QLabel* Label1 = nullptr;
+    Command* close1 = nullptr;
+    Command* Command1 = nullptr;
+    Command* Command2 = nullptr;
+
+    QTimer Timer1;       // grow
+    ExtraTimer* Timer2;  // stay, counting seconds
+    QTimer Timer3;       // shrink
+    AlertSound* sound_;
+};
