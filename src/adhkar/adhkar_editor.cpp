@@ -66,7 +66,6 @@ Form4::Form4(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
 
     buildControls();
 
-    checkEmptyList();
     group_ = main_ ? main_->Text9() : QString();
     loadList();
 

@@ -1,0 +1,425 @@
+#include "controls/twips.h"
+#include "core/builtin_list.h"
+#include "editor_fixture.h"
+#include "support/test_main.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kErrorTitle = u"    حدث خطأ    "_qs;
+const QStringList kFive{u"الأول"_qs, u"الثاني"_qs, u"الثالث"_qs, u"الرابع"_qs, u"الخامس"_qs};
+
+// The window's height with frame and title bar; where the platform reports no frame, the editor assumes the
+// design's own.
+int outerHeight(const QWidget& w)
+{
+    const int frame = w.frameGeometry().height() - w.height();
+    return w.height() + (frame > 0 ? frame : twips::toPixels(3720 - 3255));
+}
+
+}  // namespace
+
+// The adhkar editor on a temporary data folder: loading, the three modes, and every change saved at once.
+class AdhkarEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithTheGroupsEntries_data();
+    void opensWithTheGroupsEntries();
+    void groupOneEditsOnlyTheAddedEntries();
+    void addsSeveralLines();
+    void addAcceptsEveryLineEnd_data();
+    void addAcceptsEveryLineEnd();
+    void trailingLineEndAddsEmptyEntryUntilFinished();
+    void blankInputIsRefused_data();
+    void blankInputIsRefused();
+    void unstorableInputIsRefusedWhole_data();
+    void unstorableInputIsRefusedWhole();
+    void editsInPlace();
+    void unstorableEditIsRefused_data();
+    void unstorableEditIsRefused();
+    void withoutSelectionNothingHappens_data();
+    void withoutSelectionNothingHappens();
+    void deleteSelectsTheNextEntry_data();
+    void deleteSelectsTheNextEntry();
+    void failedSaveShowsWhatTheFileHolds();
+    void modeLayouts_data();
+    void modeLayouts();
+    void finishingClearsInputOnlyAfterEdit();
+    void movesUpOnceAfterShowing();
+    void closingReloadsPopupList();
+};
+
+void AdhkarEditorTest::opensWithTheGroupsEntries_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("1 all10") << u"1"_qs << QStringList{u"مضافة"_qs};
+    QTest::newRow("2 mor10") << u"2"_qs << QStringList{u"صباح 1"_qs, u"صباح 2"_qs};
+    QTest::newRow("3 aft10") << u"3"_qs << QStringList{u"مساء 1"_qs, u"مساء 2"_qs, u"مساء 3"_qs};
+    QTest::newRow("4 has no file here") << u"4"_qs << QStringList{};
+    QTest::newRow("7 has no file") << u"7"_qs << QStringList{};
+}
+
+void AdhkarEditorTest::opensWithTheGroupsEntries()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, entries);
+    EditorFixture f(group);
+    f.writeGroup({u"مضافة"_qs}, u"all10.txt"_qs);
+    f.writeGroup({u"صباح 1"_qs, u"صباح 2"_qs}, u"mor10.txt"_qs);
+    f.writeGroup({u"مساء 1"_qs, u"مساء 2"_qs, u"مساء 3"_qs}, u"aft10.txt"_qs);
+    f.writeGroup({u"قرآن"_qs}, u"Quran10.txt"_qs);
+    f.open();
+
+    QCOMPARE(f.items(), entries);
+    QCOMPARE(f.label("Label3")->text(), QString::number(entries.size()));
+    QVERIFY(f.button("Command2")->isEnabled());
+    QCOMPARE(f.button("Command3")->isEnabled(), !entries.isEmpty());
+    QCOMPARE(f.button("Command4")->isEnabled(), !entries.isEmpty());
+    QVERIFY(!f.selected());
+    QVERIFY(f.label("Label4")->isHidden());
+}
+
+void AdhkarEditorTest::groupOneEditsOnlyTheAddedEntries()
+{
+    EditorFixture f(u"1"_qs);
+    f.writeGroup({u"أولى"_qs, u"ثانية"_qs}, u"all10.txt"_qs);
+    f.open();
+    QCOMPARE(f.items(), (QStringList{u"أولى"_qs, u"ثانية"_qs}));
+
+    f.click("Command2");
+    f.Text1()->setPlainText(u"ثالثة"_qs);
+    f.click("Command1");
+    QCOMPARE(f.data.read("all10.txt"), EditorFixture::entryLines({u"أولى"_qs, u"ثانية"_qs, u"ثالثة"_qs}));
+    for (const QString& builtin : builtinAdhkar())
+        QVERIFY(!f.items().contains(builtin));
+    QVERIFY(!f.data.exists("mor10.txt"));
+}
+
+void AdhkarEditorTest::addsSeveralLines()
+{
+    EditorFixture f;
+    f.writeGroup({u"قديمة"_qs});
+    QStringList atReload;
+    f.main.onReload = [&] { atReload = f.fileEntries(); };
+    f.open();
+
+    f.click("Command2");
+    f.Text1()->setPlainText(u"سبحان الله\r\nالحمد لله"_qs);
+    f.click("Command1");
+
+    QVERIFY(f.data.read("mor10.txt").endsWith(textcodec::encode(u"سبحان الله|pkdk\r\nالحمد لله|pkdk\r\n"_qs)));
+    QCOMPARE(f.fileEntries(), (QStringList{u"قديمة"_qs, u"سبحان الله"_qs, u"الحمد لله"_qs}));
+    QCOMPARE(f.items(), f.fileEntries());
+    QCOMPARE(f.selected(), std::optional(u"الحمد لله"_qs));
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 1);
+    QCOMPARE(atReload, f.fileEntries());  // the popup reloads what is already saved
+    QVERIFY(f.messages.messages().isEmpty());
+    QCOMPARE(f.Text1()->toPlainText(), u"سبحان الله\nالحمد لله"_qs);  // kept for another press
+}
+
+void AdhkarEditorTest::addAcceptsEveryLineEnd_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("CR LF") << u"أ\r\nب"_qs;
+    QTest::newRow("LF") << u"أ\nب"_qs;
+    QTest::newRow("CR") << u"أ\rب"_qs;
+}
+
+void AdhkarEditorTest::addAcceptsEveryLineEnd()
+{
+    QFETCH(QString, input);
+    EditorFixture f;
+    f.open();
+    f.click("Command2");
+    f.Text1()->setPlainText(input);
+    f.click("Command1");
+    QCOMPARE(f.fileEntries(), (QStringList{u"أ"_qs, u"ب"_qs}));
+}
+
+void AdhkarEditorTest::trailingLineEndAddsEmptyEntryUntilFinished()
+{
+    EditorFixture f;
+    f.open();
+    f.click("Command2");
+    f.Text1()->setPlainText(u"سبحان الله\r\n"_qs);
+    f.click("Command1");
+    QCOMPARE(f.items(), (QStringList{u"سبحان الله"_qs, QString()}));
+    QCOMPARE(f.data.read("mor10.txt"), textcodec::encode(u"سبحان الله|pkdk\r\n|pkdk\r\n"_qs));
+    QCOMPARE(f.selected(), std::optional(QString()));
+
+    f.click("Command5");
+    QCOMPARE(f.items(), QStringList{u"سبحان الله"_qs});
+    QCOMPARE(f.label("Label3")->text(), u"1"_qs);
+}
+
+void AdhkarEditorTest::blankInputIsRefused_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("spaces") << u"    "_qs;
+}
+
+void AdhkarEditorTest::blankInputIsRefused()
+{
+    QFETCH(QString, input);
+    EditorFixture f;
+    f.writeGroup({u"قديمة"_qs});
+    const QByteArray before = f.data.read("mor10.txt");
+    f.open();
+    f.click("Command2");
+    f.Text1()->setPlainText(input);
+    f.click("Command1");
+
+    QCOMPARE(f.messages.messages().size(), 1);
+    const ShownMessage& m = f.messages.messages().first();
+    QCOMPARE(m.text, u"يرجى كتابة نص في المربع المخصص كي تتم الإضافة "_qs);
+    QCOMPARE(m.title, kErrorTitle);
+    QCOMPARE(m.icon, QMessageBox::Critical);
+    QCOMPARE(f.items(), QStringList{u"قديمة"_qs});
+    QCOMPARE(f.data.read("mor10.txt"), before);
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 0);
+}
+
+void AdhkarEditorTest::unstorableInputIsRefusedWhole_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("named");  // what the message must name
+
+    QTest::newRow("bar") << u"سبحان الله | 33"_qs << u"«|»"_qs;
+    QTest::newRow("brackets and equals") << u"[1]-[سبحان الله=33]"_qs << u"«]-["_qs;
+    QTest::newRow("bad second line") << u"سبحان الله\r\nالحمد|لله\r\nالله أكبر"_qs << u"السطر رقم 2"_qs;
+    QTest::newRow("outside the code page") << u"مِنۢ بَعْدِ"_qs << u"لا يمكن حفظها"_qs;
+}
+
+void AdhkarEditorTest::unstorableInputIsRefusedWhole()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, named);
+    EditorFixture f;
+    f.writeGroup({u"قديمة"_qs});
+    const QByteArray before = f.data.read("mor10.txt");
+    f.open();
+    f.click("Command2");
+    f.Text1()->setPlainText(input);
+    f.click("Command1");
+
+    QCOMPARE(f.messages.messages().size(), 1);
+    QVERIFY2(f.messages.messages().first().text.contains(named), qPrintable(f.messages.messages().first().text));
+    QCOMPARE(f.items(), QStringList{u"قديمة"_qs});
+    QCOMPARE(f.data.read("mor10.txt"), before);
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 0);
+}
+
+void AdhkarEditorTest::editsInPlace()
+{
+    EditorFixture f;
+    f.writeGroup({u"أ"_qs, u"ب"_qs, u"ج"_qs});
+    f.open();
+    f.click("Command3");
+    f.clickItem(1);
+    QCOMPARE(f.Text1()->toPlainText(), u"ب"_qs);
+
+    f.Text1()->setPlainText(u"بَاء - معدلة"_qs);
+    f.click("Command1");
+    QCOMPARE(f.fileEntries(), (QStringList{u"أ"_qs, u"بَاء - معدلة"_qs, u"ج"_qs}));
+    QCOMPARE(f.items(), f.fileEntries());
+    QCOMPARE(f.selected(), std::optional(u"بَاء - معدلة"_qs));
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 1);
+}
+
+void AdhkarEditorTest::unstorableEditIsRefused_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("line break") << u"سطر\nآخر"_qs;
+    QTest::newRow("bar") << u"أ|ب"_qs;
+    QTest::newRow("brackets and equals") << u"[1]-[أ=ب]"_qs;
+    QTest::newRow("blank") << u"   "_qs;
+}
+
+void AdhkarEditorTest::unstorableEditIsRefused()
+{
+    QFETCH(QString, edited);
+    EditorFixture f;
+    f.writeGroup({u"أ"_qs, u"ب"_qs});
+    const QByteArray before = f.data.read("mor10.txt");
+    f.open();
+    f.click("Command3");
+    f.clickItem(0);
+    f.Text1()->setPlainText(edited);
+    f.click("Command1");
+
+    QCOMPARE(f.messages.messages().size(), 1);
+    QCOMPARE(f.messages.messages().first().title, kErrorTitle);
+    QCOMPARE(f.items(), (QStringList{u"أ"_qs, u"ب"_qs}));
+    QCOMPARE(f.data.read("mor10.txt"), before);
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 0);
+}
+
+void AdhkarEditorTest::withoutSelectionNothingHappens_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::newRow("edit") << QByteArray("Command3");
+    QTest::newRow("delete") << QByteArray("Command4");
+}
+
+void AdhkarEditorTest::withoutSelectionNothingHappens()
+{
+    QFETCH(QByteArray, mode);
+    EditorFixture f;
+    f.writeGroup({u"أ"_qs, u"ب"_qs});
+    const QByteArray before = f.data.read("mor10.txt");
+    f.open();
+    f.click(mode.constData());
+    f.Text1()->setPlainText(u"جديد"_qs);
+    f.click("Command1");
+    QCOMPARE(f.items(), (QStringList{u"أ"_qs, u"ب"_qs}));
+    QCOMPARE(f.data.read("mor10.txt"), before);
+    QVERIFY(f.messages.messages().isEmpty());
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 0);
+}
+
+void AdhkarEditorTest::deleteSelectsTheNextEntry_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("selectedAfter");  // empty: nothing selected
+
+    QTest::newRow("third of five") << 5 << 2 << kFive.at(3);
+    QTest::newRow("last of five") << 5 << 4 << kFive.at(3);
+    QTest::newRow("first of five") << 5 << 0 << kFive.at(1);
+    QTest::newRow("the only one") << 1 << 0 << QString();
+}
+
+void AdhkarEditorTest::deleteSelectsTheNextEntry()
+{
+    QFETCH(int, count);
+    QFETCH(int, row);
+    QFETCH(QString, selectedAfter);
+    EditorFixture f;
+    const QStringList entries = kFive.mid(0, count);
+    f.writeGroup(entries);
+    f.open();
+    f.click("Command4");
+    f.clickItem(row);
+    f.click("Command1");
+
+    QStringList expected = entries;
+    expected.removeAt(row);
+    QCOMPARE(f.fileEntries(), expected);
+    QCOMPARE(f.items(), expected);
+    QCOMPARE(f.selected().value_or(QString()), selectedAfter);
+    QCOMPARE(f.selected().has_value(), !selectedAfter.isEmpty());
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 1);
+    if (expected.isEmpty())
+        QCOMPARE(f.data.read("mor10.txt"), QByteArray());
+}
+
+void AdhkarEditorTest::failedSaveShowsWhatTheFileHolds()
+{
+    EditorFixture f;
+    f.data.write("mor10.txt/blocked", "");  // a folder where the group file should be: it can't be replaced
+    f.open();
+    f.click("Command2");
+    f.Text1()->setPlainText(u"سبحان الله"_qs);
+    f.click("Command1");
+
+    QCOMPARE(f.messages.messages().size(), 1);
+    QCOMPARE(f.messages.messages().first().icon, QMessageBox::Critical);
+    QVERIFY(f.messages.messages().first().text.contains(u"mor10.txt"_qs));
+    QVERIFY(f.items().isEmpty());
+    QCOMPARE(f.Text1()->toPlainText(), u"سبحان الله"_qs);  // nothing typed is lost
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 0);
+}
+
+void AdhkarEditorTest::modeLayouts_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QString>("Text3");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("prompt");  // empty: prompt and input box hidden
+    QTest::addColumn<int>("listHeight");
+
+    QTest::newRow("add") << QByteArray("Command2") << u"1"_qs << u"أضف"_qs
+                         << u"ادخل العبارة ( أو العبارات كل واحدة في سطر ) المراد اضافتها الى البرنامج هنا : "_qs
+                         << 1785;
+    QTest::newRow("edit") << QByteArray("Command3") << u"2"_qs << u"حفظ التعديل"_qs << u"التعديل"_qs << 1785;
+    QTest::newRow("delete") << QByteArray("Command4") << u"3"_qs << u"حذف"_qs << QString() << 3735;
+}
+
+void AdhkarEditorTest::modeLayouts()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, Text3);
+    QFETCH(QString, action);
+    QFETCH(QString, prompt);
+    QFETCH(int, listHeight);
+    EditorFixture f;
+    f.writeGroup({u"أ"_qs});
+    Form4& editor = f.open();
+    QCOMPARE(editor.height(), twips::toPixels(3255));
+    QCOMPARE(editor.Text3(), QString());
+
+    f.click(mode.constData());
+    QCOMPARE(editor.Text3(), Text3);
+    QCOMPARE(f.button("Command1")->Caption(), action);
+    QVERIFY(f.button("Command1")->isVisible());
+    for (const char* name : {"Command2", "Command3", "Command4"})
+        QVERIFY(!f.button(name)->isEnabled());
+    QCOMPARE(f.label("Label2")->isVisible(), !prompt.isEmpty());
+    QCOMPARE(f.Text1()->isVisible(), !prompt.isEmpty());
+    if (!prompt.isEmpty())
+        QCOMPARE(f.label("Label2")->text(), prompt);
+    QCOMPARE(f.List1()->height(), twips::toPixels(listHeight));
+    QCOMPARE(outerHeight(editor), twips::toPixels(6510));
+    // The lower panel is in view.
+    QVERIFY(editor.rect().contains(f.button("Command1")->geometry()));
+
+    f.click("Command5");
+    QCOMPARE(editor.Text3(), Text3);  // finishing leaves the mode as it was
+    QCOMPARE(outerHeight(editor), twips::toPixels(3720));
+    for (const char* name : {"Command2", "Command3", "Command4"})
+        QVERIFY(f.button(name)->isEnabled());
+    QVERIFY(f.label("Label2")->isVisible());
+    QVERIFY(f.Text1()->isVisible());
+    QCOMPARE(f.List1()->height(), twips::toPixels(1785));
+}
+
+void AdhkarEditorTest::finishingClearsInputOnlyAfterEdit()
+{
+    EditorFixture f;
+    f.writeGroup({u"أ"_qs});
+    f.open();
+    f.click("Command2");
+    f.Text1()->setPlainText(u"نص"_qs);
+    f.click("Command5");
+    QCOMPARE(f.Text1()->toPlainText(), u"نص"_qs);
+
+    f.click("Command3");
+    f.clickItem(0);
+    QCOMPARE(f.Text1()->toPlainText(), u"أ"_qs);
+    f.click("Command5");
+    QCOMPARE(f.Text1()->toPlainText(), QString());
+}
+
+void AdhkarEditorTest::movesUpOnceAfterShowing()
+{
+    EditorFixture f;
+    Form4& editor = f.open();
+    const int top = editor.y();
+    QTRY_COMPARE(editor.y(), top - twips::toPixels(1500));
+    QTest::qWait(250);
+    QCOMPARE(editor.y(), top - twips::toPixels(1500));
+}
+
+void AdhkarEditorTest::closingReloadsPopupList()
+{
+    EditorFixture f;
+    f.open().close();
+    QCOMPARE(f.main.calls, QStringList{u"Wiswis2_click"_qs});
+}
+
+QORVEL_TEST(AdhkarEditorTest)
+#include "adhkar_editor_test.moc"
