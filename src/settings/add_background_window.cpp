@@ -1,0 +1,127 @@
+#include "settings/add_background_window.h"
+
+#include "controls/command_button.h"
+#include "controls/file_dialog.h"
+#include "controls/message_box.h"
+#include "controls/twips.h"
+#include "core/list_file.h"
+#include "core/settings_record.h"
+#include "settings/background_gallery.h"
+#include "settings/gallery_rules.h"
+#include "settings/tool_window.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("حدث خطأ أثناء التطبيق");
+
+}  // namespace
+
+putme::putme(const DataFolder& folder, BackgroundGallery* gallery, QWidget* parent)
+    : QDialog(parent), folder_(folder), gallery_(gallery)
+{
+    setObjectName(QStringLiteral("putme"));
+    toolwindow::setUp(this, QStringLiteral(" إضافة خلفية جديدة "), 4455, 1110, true);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1->setLayoutDirection(Qt::RightToLeft);
+    toolwindow::place(Text1, QRect(480, 240, 3615, 285));
+    connect(Text1, &QLineEdit::returnPressed, this, &putme::Command1_Click);
+
+    Command1 = new Command(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setCaption(QStringLiteral("موافق"));
+    Command1->setGeometry(twips::rect(2520, 600, 1095, 375));
+    Command2 = new Command(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setCaption(QStringLiteral("إلغاء الأمر"));
+    Command2->setGeometry(twips::rect(1080, 600, 1095, 375));
+    connect(Command1, &Command::Click, this, &putme::Command1_Click);
+    connect(Command2, &Command::Click, this, &putme::Command2_Click);
+
+    // The number shown never belongs to a picture already there, even with a lost or stale counter.
+    const int highest = galleryrules::highestPictureNumber(gallery_->pictureFolder());
+    const int number = galleryrules::defaultNameNumber(readCounter(), highest);
+    Text1->setText(galleryrules::defaultDisplayName(number));
+    if (number < galleryrules::kMaxPictureNumber)
+        writeCounter(number + 1);
+}
+
+QString putme::pictureDialogTitle()
+{
+    return QStringLiteral(" إختر الصورة التي ترغب أن تكون خلفية للتذكير");
+}
+
+QString putme::pictureDialogFilter()
+{
+    return galleryrules::toDialogFilter(QStringLiteral(
+        "All Images (*.JPG and *.BMP)|*.jpg;*.BMP|JPG Images Only (*.Jpg)|*.JPG|BMP Images (*.BMP)|*.BMP"));
+}
+
+QString putme::counterPath() const
+{
+    return folder_.file(QString::fromLatin1(datafiles::kPictureCounter));
+}
+
+int putme::readCounter() const
+{
+    int counter = 0;
+    SettingsRecordReader reader(counterPath());
+    if (!reader.readWhole16(counter))
+        return 0;
+    return counter;
+}
+
+void putme::writeCounter(int value) const
+{
+    writeSettingsRecord(counterPath(), {SettingsField::ofNumber(value)});
+}
+
+void putme::Command1_Click()
+{
+    const QString name = Text1->text();
+    switch (galleryrules::checkDisplayName(name, gallery_->displayNames())) {
+        case galleryrules::NameProblem::Duplicate:
+            Text2 = QStringLiteral("1");
+            MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
+                               QStringLiteral("عفواً هذا الإسم موجود مسبقاً...يرجى احتيار اسم آخر"));
+            Text2.clear();
+            return;
+        case galleryrules::NameProblem::Unstorable:
+            MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
+                               QStringLiteral("عفواً لا يصلح هذا الاسم: لا يمكن أن يكون فارغاً أو أن يحتوي على "
+                                              "النقطتين \":\" ...يرجى اختيار اسم آخر"));
+            return;
+        case galleryrules::NameProblem::None:
+            break;
+    }
+
+    const int counter = readCounter();
+    const int number =
+        galleryrules::newPictureNumber(counter, galleryrules::highestPictureNumber(gallery_->pictureFolder()));
+    if (number > galleryrules::kMaxPictureNumber || gallery_->List1()->count() >= listfile::kMaxItems) {
+        MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
+                           QStringLiteral("عفواً لا يمكن إضافة خلفية جديدة: بلغ ترقيم الخلفيات حده الأقصى (32767)."));
+        reject();
+        return;
+    }
+
+    const QString source = FileDialogs::getOpenFileName(this, {pictureDialogTitle(), QString(), pictureDialogFilter()});
+    if (source.isEmpty()) {
+        reject();
+        return;
+    }
+    if (number != counter)
+        writeCounter(number);
+    if (gallery_->addPicture(name, source, galleryrules::pictureFileName(number)))
+        accept();
+}
+
+void putme::Command2_Click()
+{
+    reject();
+}

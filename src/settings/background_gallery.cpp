@@ -1,0 +1,284 @@
+#include "settings/background_gallery.h"
+
+#include "controls/colour.h"
+#include "controls/command_button.h"
+#include "controls/message_box.h"
+#include "controls/twips.h"
+#include "core/list_file.h"
+#include "core/main_window_link.h"
+#include "settings/add_background_window.h"
+#include "settings/gallery_rules.h"
+#include "settings/rename_background_window.h"
+#include "settings/settings_rules.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr std::uint32_t kLinkRed = 0x000000FF;
+constexpr std::uint32_t kLinkBlue = 0x00FF0000;
+
+Command* makeButton(QWidget* page, const char* name, const QString& caption, const QRect& r)
+{
+    auto* button = new Command(page);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setCaption(caption);
+    button->setAccessibleName(caption);
+    button->setGeometry(twips::rect(r.x(), r.y(), r.width(), r.height()));
+    return button;
+}
+
+}  // namespace
+
+BackgroundGallery::BackgroundGallery(const DataFolder& folder, MainWindowLink* main, QWidget* page, QWidget* dialog)
+    : QObject(page), folder_(folder), main_(main), page_(page), dialog_(dialog)
+{
+    Image1_ = new QLabel(page);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setScaledContents(true);
+    Image1_->setGeometry(twips::rect(1200, 60, 3495, 2895));
+
+    List1_ = new QListWidget(page);
+    List1_->setObjectName(QStringLiteral("List1"));
+    List1_->setLayoutDirection(Qt::RightToLeft);
+    List1_->setGeometry(twips::rect(2520, 3345, 2175, 1200));
+    connect(List1_, &QListWidget::currentRowChanged, this, &BackgroundGallery::list1SelectionChanged);
+
+    Command5 = makeButton(page, "Command5", QStringLiteral("إضافة"), {3960, 4590, 735, 375});
+    Command5->setLightColor(0x00C0FFC0);
+    Command6 = makeButton(page, "Command6", QStringLiteral("حذف"), {3195, 4590, 735, 375});
+    Command6->setLightColor(0x00C0C0FF);
+    Command7 = makeButton(page, "Command7", QStringLiteral("تسمية"), {2430, 4590, 735, 375});
+    connect(Command5, &Command::Click, this, &BackgroundGallery::Command5_Click);
+    connect(Command6, &Command::Click, this, &BackgroundGallery::Command6_Click);
+    connect(Command7, &Command::Click, this, &BackgroundGallery::Command7_Click);
+
+    Label10_ = new QLabel(QStringLiteral("المزيد..."), page);
+    Label10_->setObjectName(QStringLiteral("Label10"));
+    Label10_->setLayoutDirection(Qt::RightToLeft);
+    Label10_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label10_->setCursor(Qt::PointingHandCursor);
+    // At least the designed 555 x 225, wider when the font needs it, growing leftwards from the right edge.
+    const QRect linkRect = twips::rect(300, 2700, 555, 225);
+    const QSize needed = Label10_->sizeHint().expandedTo(linkRect.size());
+    Label10_->setGeometry(
+        QRect(linkRect.right() + 1 - needed.width(), linkRect.top(), needed.width(), needed.height()));
+    Label10_->installEventFilter(this);
+    setLinkColor(kLinkBlue);
+
+    page->setMouseTracking(true);
+    page->installEventFilter(this);
+}
+
+void BackgroundGallery::load()
+{
+    QStringList names;
+    QStringList files;
+    listfile::appendPairs(folder_.file(QString::fromLatin1(datafiles::kBackgroundList)), names, files);
+    List1_->addItems(names);
+    List2_ += files;
+}
+
+bool BackgroundGallery::save(QString* error)
+{
+    return listfile::writePairs(folder_.file(QString::fromLatin1(datafiles::kBackgroundList)), displayNames(), List2_,
+                                error);
+}
+
+bool BackgroundGallery::saveOrReport()
+{
+    if (save())
+        return true;
+    MessageBoxes::show(dialog_, QMessageBox::Critical, QStringLiteral("حدث خطأ أثناء الحفظ"),
+                       QStringLiteral("تعذّر حفظ قائمة الخلفيات في الملف \"bakgr.txt\".\n"
+                                      "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة كافية، "
+                                      "ثم أعد المحاولة."));
+    return false;
+}
+
+QStringList BackgroundGallery::displayNames() const
+{
+    QStringList names;
+    for (int i = 0; i < List1_->count(); ++i)
+        names << List1_->item(i)->text();
+    return names;
+}
+
+int BackgroundGallery::selectedIndex() const
+{
+    return List1_->currentRow();
+}
+
+void BackgroundGallery::selectIndex(int index)
+{
+    if (index < -1 || index >= List1_->count())
+        return;
+    if (index == List1_->currentRow())
+        list1SelectionChanged(index);
+    else
+        List1_->setCurrentRow(index);
+}
+
+QString BackgroundGallery::List2Text() const
+{
+    return list2Index_ >= 0 && list2Index_ < List2_.size() ? List2_.at(list2Index_) : QString();
+}
+
+bool BackgroundGallery::setList2ListIndex(int index)
+{
+    if (index < -1 || index >= List2_.size())
+        return false;
+    list2Index_ = index;
+    if (index >= 0)
+        showPicture(List2_.at(index));
+    return true;
+}
+
+void BackgroundGallery::list1SelectionChanged(int row)
+{
+    setList2ListIndex(row);
+}
+
+QString BackgroundGallery::pictureFolder() const
+{
+    return folder_.file(QString::fromLatin1(datafiles::kBackgroundFolder));
+}
+
+bool BackgroundGallery::showPicture(const QString& fileName)
+{
+    if (!galleryrules::isPlainPictureName(fileName))
+        return false;
+    QImageReader reader(pictureFolder() + u'/' + fileName);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return false;
+    Image1_->setPixmap(QPixmap::fromImage(picture));
+    return true;
+}
+
+bool BackgroundGallery::addPicture(const QString& name, const QString& source, const QString& fileName)
+{
+    const QString target = pictureFolder() + u'/' + fileName;
+    QFile::remove(target);
+    if (!QFile::copy(source, target)) {
+        MessageBoxes::show(
+            dialog_, QMessageBox::Critical, QStringLiteral("حدث خطأ أثناء التطبيق"),
+            QStringLiteral("تعذّر نسخ الصورة المختارة إلى مجلد الخلفيات، فلم تُضف الخلفية.\n"
+                           "تأكد من أن الملف موجود ويمكن قراءته وأن مجلد البيانات غير محمي من الكتابة."));
+        return false;
+    }
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+    List1_->addItem(name);
+    List2_ << fileName;
+    if (!saveOrReport()) {
+        removeEntry(List1_->count() - 1);
+        QFile::remove(target);
+        return false;
+    }
+    selectIndex(List1_->count() - 1);
+    return true;
+}
+
+bool BackgroundGallery::renameEntry(int index, const QString& name)
+{
+    if (index < 0 || index >= List1_->count())
+        return saveOrReport();
+    selectIndex(index);
+    QListWidgetItem* item = List1_->item(index);
+    const QString old = item->text();
+    item->setText(name);
+    if (saveOrReport())
+        return true;
+    item->setText(old);
+    return false;
+}
+
+void BackgroundGallery::removeEntry(int index)
+{
+    // List2 first, so the selection change that taking the item causes finds the twin lists in step.
+    List2_.removeAt(index);
+    list2Index_ = -1;
+    delete List1_->takeItem(index);
+    list2Index_ = std::min<int>(List1_->currentRow(), List2_.size() - 1);
+}
+
+void BackgroundGallery::Command5_Click()
+{
+    putme window(folder_, this, dialog_);
+    window.exec();
+}
+
+void BackgroundGallery::Command7_Click()
+{
+    ReNameMe window(this, selectedIndex(), dialog_);
+    window.exec();
+}
+
+void BackgroundGallery::Command6_Click()
+{
+    const int index = selectedIndex();
+    if (index == 0) {
+        MessageBoxes::show(dialog_, QMessageBox::Warning, QStringLiteral("عذراً إنتبه"),
+                           QStringLiteral("عفواً ... هذه الخلفية إحدى ثوابت البرنامج ... لا يمكن حذفها "));
+        return;
+    }
+    if (index < 0) {
+        // Nothing selected: nothing to delete; the list is written back unchanged and the last entry chosen.
+        saveOrReport();
+        selectIndex(List1_->count() - 1);
+        return;
+    }
+
+    const QString name = List1_->item(index)->text();
+    const QString fileName = List2_.value(index);
+    removeEntry(index);
+    if (!saveOrReport()) {
+        List1_->insertItem(index, name);
+        List2_.insert(index, fileName);
+        selectIndex(index);
+        return;
+    }
+    // Only a plain name inside "bakg": a tampered list can never delete a file elsewhere.
+    if (galleryrules::isPlainPictureName(fileName))
+        QFile::remove(pictureFolder() + u'/' + fileName);
+    selectIndex(galleryrules::selectionAfterDelete(index, List1_->count()));
+}
+
+void BackgroundGallery::setLinkColor(std::uint32_t bgr)
+{
+    linkColor_ = bgr;
+    QPalette palette = Label10_->palette();
+    palette.setColor(QPalette::WindowText, colour::fromBgr(bgr & 0xFFFFFF));
+    Label10_->setPalette(palette);
+}
+
+void BackgroundGallery::blinkLink()
+{
+    setLinkColor(settingsrules::blink(linkColor_, kLinkRed, kLinkBlue));
+}
+
+bool BackgroundGallery::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label10_) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+            setLinkColor(kLinkRed);
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && main_)
+                main_->popupTryMenu(mouse->globalPosition().toPoint());
+            return true;
+        }
+    } else if (watched == page_ && event->type() == QEvent::MouseMove) {
+        if (!Label10_->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            setLinkColor(kLinkBlue);
+    }
+    return QObject::eventFilter(watched, event);
+}

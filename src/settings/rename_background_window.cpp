@@ -1,0 +1,70 @@
+#include "settings/rename_background_window.h"
+
+#include "controls/command_button.h"
+#include "controls/message_box.h"
+#include "controls/twips.h"
+#include "settings/background_gallery.h"
+#include "settings/gallery_rules.h"
+#include "settings/tool_window.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("حدث خطأ أثناء التطبيق");
+
+}  // namespace
+
+ReNameMe::ReNameMe(BackgroundGallery* gallery, int index, QWidget* parent) : QDialog(parent), gallery_(gallery)
+{
+    setObjectName(QStringLiteral("ReNameMe"));
+    toolwindow::setUp(this, QStringLiteral("إعادة تسمية الخلفية"), 4485, 1095, false);
+    Text2 = QString::number(index);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1->setLayoutDirection(Qt::RightToLeft);
+    toolwindow::place(Text1, QRect(480, 240, 3615, 285));
+    if (QListWidgetItem* item = gallery_->List1()->item(index))
+        Text1->setText(item->text());
+    connect(Text1, &QLineEdit::returnPressed, this, &ReNameMe::Command1_Click);
+
+    Command1 = new Command(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setCaption(QStringLiteral("موافق"));
+    Command1->setGeometry(twips::rect(2520, 600, 1095, 375));
+    Command2 = new Command(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setCaption(QStringLiteral("إلغاء الأمر"));
+    Command2->setGeometry(twips::rect(1080, 600, 1095, 375));
+    connect(Command1, &Command::Click, this, &ReNameMe::Command1_Click);
+    connect(Command2, &Command::Click, this, &ReNameMe::Command2_Click);
+}
+
+void ReNameMe::Command1_Click()
+{
+    const QString name = Text1->text();
+    switch (galleryrules::checkDisplayName(name, gallery_->displayNames())) {
+        case galleryrules::NameProblem::Duplicate:
+            MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
+                               QStringLiteral("عفواً هذا الاسم موجود مسبقاً لأحد الخلفيات ... يرجى اختيار اسم آخر"));
+            return;
+        case galleryrules::NameProblem::Unstorable:
+            MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
+                               QStringLiteral("عفواً لا يصلح هذا الاسم: لا يمكن أن يكون فارغاً أو أن يحتوي على "
+                                              "النقطتين \":\" ...يرجى اختيار اسم آخر"));
+            return;
+        case galleryrules::NameProblem::None:
+            break;
+    }
+    if (gallery_->renameEntry(Text2.toInt(), name))
+        accept();
+}
+
+void ReNameMe::Command2_Click()
+{
+    gallery_->selectIndex(Text2.toInt());
+    reject();
+}

@@ -1,0 +1,466 @@
+#include "settings/settings_dialog.h"
+
+#include "controls/colour.h"
+#include "controls/colour_palette.h"
+#include "controls/command_button.h"
+#include "controls/font_dialog.h"
+#include "controls/message_box.h"
+#include "controls/twips.h"
+#include "core/file_io.h"
+#include "core/main_window_link.h"
+#include "core/value_of.h"
+#include "settings/background_gallery.h"
+#include "settings/corner_picker.h"
+#include "settings/popup_settings_file.h"
+#include "settings/settings_rules.h"
+#include "settings/shape_widget.h"
+#include "settings/startup_module.h"
+#include "settings/tool_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+using namespace settingsrules;
+
+QRect tw(int left, int top, int width, int height)
+{
+    return QRect(left, top, width, height);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& r)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setLayoutDirection(Qt::RightToLeft);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    toolwindow::place(label, r);
+    return label;
+}
+
+Command* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& r)
+{
+    auto* button = new Command(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setCaption(caption);
+    button->setAccessibleName(caption);
+    button->setGeometry(twips::rect(r.x(), r.y(), r.width(), r.height()));
+    return button;
+}
+
+template <class Box>
+Box* makeChoice(QWidget* parent, const char* name, const QString& text, const QRect& r)
+{
+    auto* box = new Box(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setLayoutDirection(Qt::RightToLeft);
+    toolwindow::place(box, r);
+    return box;
+}
+
+// A file's bytes before Apply, to put back when a later step of Apply fails.
+struct FileSnapshot {
+    QString path;
+    std::optional<QByteArray> bytes;
+
+    explicit FileSnapshot(const QString& p) : path(p), bytes(fileio::readAll(p)) {}
+    void restore() const
+    {
+        if (bytes)
+            fileio::writeAtomically(path, *bytes);
+        else
+            QFile::remove(path);
+    }
+};
+
+constexpr std::uint32_t kBlue = 0x00FF0000;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kGreen = 0x0000FF00;
+
+}  // namespace
+
+Form3::Form3(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
+    : QDialog(parent), folder_(folder), main_(main)
+{
+    setObjectName(QStringLiteral("Form3"));
+    toolwindow::setUp(this, QStringLiteral(" الاعدادات"), 5205, 6210, false);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setGeometry(twips::rect(195, 120, 4815, 5430));
+    auto* cornerPage = new QWidget;
+    auto* backgroundPage = new QWidget;
+    auto* programPage = new QWidget;
+    SSTab1->addTab(cornerPage, QStringLiteral("خصائص إخرى"));
+    SSTab1->addTab(backgroundPage, QStringLiteral("الخلفية "));
+    SSTab1->addTab(programPage, QStringLiteral(" اعدادات البرنامج"));
+    buildCornerTab(cornerPage);
+    buildBackgroundTab(backgroundPage);
+    buildProgramTab(programPage);
+
+    Command2 = makeButton(this, "Command2", QStringLiteral("تطبيق"), tw(2520, 5640, 1695, 495));
+    Command1 = makeButton(this, "Command1", QStringLiteral("إلغاء"), tw(840, 5640, 1695, 495));
+    connect(Command2, &Command::Click, this, &Form3::Command2_Click);
+    connect(Command1, &Command::Click, this, &Form3::Command1_Click);
+
+    Timer7_ = new QTimer(this);
+    Timer7_->setObjectName(QStringLiteral("Timer7"));
+    Timer7_->setInterval(400);
+    connect(Timer7_, &QTimer::timeout, this, &Form3::Timer7_Timer);
+
+    load();
+
+    SSTab1->setCurrentIndex(2);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &Form3::SSTab1_Click);
+    Timer7_->start();
+}
+
+void Form3::buildCornerTab(QWidget* page)
+{
+    Label9 = makeLabel(page, "Label9", QStringLiteral("إختر مكان ظهور شاشة التذكير :"), tw(240, 150, 4335, 300));
+    Picture1 = new CornerPicker(page);
+    Picture1->setGeometry(twips::rect(1290, 540, 2175, 1455));
+
+    Label3 = makeLabel(page, "Label3", QStringLiteral("سرعة ظهور نافذة التذكير : "), tw(2280, 2400, 2280, 330));
+    Label5 = makeLabel(page, "Label5", QStringLiteral("سرعة اختفاء نافذة التذكير : "), tw(2280, 2955, 2280, 330));
+    for (int i = 0; i < 2; ++i) {
+        auto* speeds = new QComboBox(page);
+        speeds->setObjectName(QStringLiteral("Combo1(%1)").arg(i));
+        speeds->setLayoutDirection(Qt::RightToLeft);
+        speeds->addItems(speedItems());
+        speeds->setCurrentIndex(-1);
+        toolwindow::place(speeds, tw(1080, i == 0 ? 2400 : 2955, 1110, 330));
+        Combo1[i] = speeds;
+    }
+    Label3->setBuddy(Combo1[0]);
+    Label5->setBuddy(Combo1[1]);
+
+    Command3 = makeButton(page, "Command3", QStringLiteral("السرعة الافتراضية"), tw(1230, 3660, 2295, 495));
+    Command3->setLightColor(0x00C0C0C0);
+    connect(Command3, &Command::Click, this, &Form3::Command3_Click);
+}
+
+void Form3::buildBackgroundTab(QWidget* page)
+{
+    gallery_ = new BackgroundGallery(folder_, main_, page, this);
+
+    // The sample text and the frames lie over the gallery's preview.
+    Shape1 = new ShapeWidget(page);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(gallery_->Image1()->geometry());
+    Shape4 = new ShapeWidget(page);
+    Shape4->setObjectName(QStringLiteral("Shape4"));
+    Shape4->setBorderWidth(4);
+    Shape4->setBorderColor(0x00C0FFFF);
+    Shape4->setGeometry(twips::rect(1185, 60, 3525, 2895));
+
+    Label8 = new QLabel(QStringLiteral("مثال توضيحي لشكل الخط و حجمه ولونه"), page);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setLayoutDirection(Qt::RightToLeft);
+    Label8->setAlignment(Qt::AlignCenter);
+    Label8->setWordWrap(true);
+    Label8->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label8->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
+    Label8->setGeometry(twips::rect(1560, 360, 2775, 2295));
+
+    Check3 = makeChoice<QCheckBox>(page, "Check3", QStringLiteral(" أضف إطار للخلفية"), tw(2520, 3015, 2175, 285));
+    color1 = makeChoice<QRadioButton>(page, "color1", QStringLiteral("لون الخط"), tw(1245, 3015, 1035, 285));
+    color2 = makeChoice<QRadioButton>(page, "color2", QStringLiteral("لون الإطار"), tw(120, 3015, 1035, 285));
+    color1->setChecked(true);
+    connect(Check3, &QCheckBox::toggled, this, &Form3::Check3_Click);
+
+    col = new ColourPalette(page);
+    col->setObjectName(QStringLiteral("col"));
+    col->setGeometry(twips::rect(240, 3345, 1935, 1440));
+    connect(col, &ColourPalette::colourPicked, this, &Form3::col_Pick);
+}
+
+void Form3::buildProgramTab(QWidget* page)
+{
+    Shape5 = new ShapeWidget(page);
+    Shape5->setObjectName(QStringLiteral("Shape5"));
+    Shape5->setBorderColor(0x00808080);
+    Shape5->setGeometry(twips::rect(120, 300, 4515, 1350));
+    Label11 = makeLabel(page, "Label11", QStringLiteral(" خيارات البرنامج"), tw(2940, 165, 1500, 270));
+    Label11->setAutoFillBackground(true);
+    Label11->setAlignment(Qt::AlignCenter);
+    Label11->resize(Label11->sizeHint().width() + 8, Label11->height());
+    Label11->move(twips::point(4440, 0).x() - Label11->width(), Label11->y());
+
+    Check1 = makeChoice<QCheckBox>(page, "Check1", QStringLiteral("التشغيل مع بداية تشغيل الوندوز"),
+                                   tw(360, 600, 4155, 330));
+    Check2 = makeChoice<QCheckBox>(page, "Check2", QStringLiteral("تنبيه صوتي عند عرض شاشة االتذكير"),
+                                   tw(360, 1080, 4155, 330));
+    connect(Check1, &QCheckBox::toggled, this, &Form3::Check1_Click);
+
+    Frame2 = new QGroupBox(QStringLiteral("خيارات العرض"), page);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setLayoutDirection(Qt::RightToLeft);
+    Frame2->setGeometry(twips::rect(120, 1890, 4515, 2955));
+
+    Label2 = makeLabel(Frame2, "Label2", QStringLiteral("الخطوط المفضلة :"), tw(2640, 390, 1700, 300));
+    Combo2 = new QComboBox(Frame2);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setLayoutDirection(Qt::RightToLeft);
+    Combo2->setEditable(true);
+    Combo2->setInsertPolicy(QComboBox::NoInsert);
+    Combo2->addItems(preferredFonts());
+    Combo2->setEditText(QStringLiteral("MS Sans Serif"));
+    toolwindow::place(Combo2, tw(360, 375, 2200, 330));
+    Label2->setBuddy(Combo2);
+    connect(Combo2, &QComboBox::activated, this, &Form3::Combo2_Click);
+
+    Command4 = makeButton(Frame2, "Command4", QStringLiteral("المزيد من الخطوط"), tw(2310, 900, 2025, 450));
+    Command4->setForeColor(0x00FFFFFF);
+    Command4->setLightColor(0);
+    LumoButtonV21 =
+        makeButton(Frame2, "LumoButtonV21", QStringLiteral("استعادة الخط الافتراضي"), tw(180, 900, 2025, 450));
+    connect(Command4, &Command::Click, this, &Form3::Command4_Click);
+    connect(LumoButtonV21, &Command::Click, this, &Form3::LumoButtonV21_Click);
+
+    Label1 = new QLabel(QStringLiteral("مثال توضيحي لشكل الخط وحجمه "), Frame2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setLayoutDirection(Qt::RightToLeft);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
+    Label1->setGeometry(twips::rect(180, 1500, 4155, 1305));
+}
+
+// Every step stands alone: a value a control can't take skips that step only.
+void Form3::load()
+{
+    gallery_->load();
+    loadPopupSettings();
+
+    // The main window's flag decides the run-at-logon box when it is plainly 1 or 0.
+    Check1->setChecked(runAtLogonFromFlag(main_->Text6(), Check1->isChecked()));
+    Check1_Click();
+
+    Combo2->setEditText(main_->Text4());
+    main_->setLongTimerEnabled(false);
+    QFont font = Label1->font();
+    font.setFamily(Combo2->currentText());
+    Label1->setFont(font);
+
+    gallery_->selectIndex(gallery_->List2ListIndex());
+    if (gallery_->selectedIndex() < 0 || gallery_->List1()->currentItem() == nullptr ||
+        gallery_->List1()->currentItem()->text().isEmpty())
+        gallery_->selectIndex(0);
+
+    Check3_Click();
+}
+
+void Form3::loadPopupSettings()
+{
+    const PopupSettings s = readPopupSettings(folder_.file(QString::fromLatin1(datafiles::kPopup)));
+
+    const long long logon = roundHalfEven(s.runAtLogon);
+    if (logon == 0 || logon == 1)
+        Check1->setChecked(logon == 1);
+    Combo1[0]->setCurrentIndex(Combo1[0]->findText(speedTextForStep(s.appearStep)));
+    Combo1[1]->setCurrentIndex(Combo1[1]->findText(speedTextForStep(s.disappearStep)));
+
+    QFont font = Label1->font();
+    double size = 0;
+    if (parseFontSize(s.fontSize, size))
+        font.setPointSizeF(size);
+    font.setItalic(s.italic);
+    font.setBold(s.bold != QLatin1String("0"));
+    Label1->setFont(font);
+
+    gallery_->showPicture(s.pictureFile);
+    gallery_->setList2ListIndex(s.pictureIndex);
+    setLabel8ForeColor(std::uint32_t(s.textColour));
+
+    Picture1->setOption1(s.right);
+    Picture1->setOption3(s.bottom);
+    Picture1->selectCorner(s.right, s.bottom);
+
+    if (s.sound == 0 || s.sound == 1)
+        Check2->setChecked(s.sound == 1);
+    if (s.frame == 0 || s.frame == 1)
+        Check3->setChecked(s.frame == 1);
+    Shape4->setBorderColor(std::uint32_t(s.frameColour));
+}
+
+void Form3::SyncCornerSides()
+{
+    Picture1->SyncCornerSides();
+}
+
+void Form3::PlaceCornerMarker()
+{
+    Picture1->PlaceCornerMarker();
+}
+
+void Form3::Combo2_Click()
+{
+    const QString name = Combo2->currentText();
+    const FontPreset preset = fontPreset(name);
+    QFont font = Label1->font();
+    font.setFamily(name);
+    font.setPointSizeF(preset.size);
+    font.setBold(preset.bold);
+    Label1->setFont(font);
+}
+
+void Form3::LumoButtonV21_Click()
+{
+    Combo2->setEditText(QString::fromLatin1(kDefaultFont));
+    QFont font = Label1->font();
+    font.setItalic(false);
+    font.setBold(false);
+    Label1->setFont(font);
+    Combo2_Click();
+}
+
+void Form3::Command4_Click()
+{
+    QFont initial = Label1->font();
+    initial.setFamily(Combo2->currentText());
+    const std::optional<QFont> chosen = FontDialogs::getFont(this, initial);
+    if (!chosen)
+        return;
+    Combo2->setEditText(chosen->family());
+    QFont font = Label1->font();
+    font.setFamily(Combo2->currentText());
+    if (chosen->pointSizeF() > 0)
+        font.setPointSizeF(chosen->pointSizeF());
+    font.setBold(chosen->bold());
+    font.setItalic(chosen->italic());
+    Label1->setFont(font);
+}
+
+void Form3::Command3_Click()
+{
+    for (QComboBox* speeds : Combo1)
+        speeds->setCurrentIndex(speeds->findText(QString::fromLatin1(kDefaultSpeed)));
+}
+
+void Form3::SSTab1_Click()
+{
+    Label8->setFont(Label1->font());
+}
+
+void Form3::col_Pick(std::uint32_t bgr)
+{
+    if (color1->isChecked())
+        setLabel8ForeColor(bgr);
+    else
+        Shape4->setBorderColor(bgr);
+}
+
+void Form3::Check3_Click()
+{
+    if (Check3->isChecked()) {
+        color2->setEnabled(true);
+        Shape4->show();
+    } else {
+        color1->setChecked(true);
+        color2->setEnabled(false);
+        Shape4->hide();
+    }
+}
+
+void Form3::Check1_Click()
+{
+    text1_ = Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void Form3::Timer7_Timer()
+{
+    Command4->setLightColor(blink(Command4->LightColor(), 0, kBlue));
+    Command2->setLightColor(blink(Command2->LightColor(), kWhite, kGreen));
+    gallery_->blinkLink();
+}
+
+void Form3::setLabel8ForeColor(std::uint32_t bgr)
+{
+    label8ForeColor_ = bgr;
+    QPalette palette = Label8->palette();
+    palette.setColor(QPalette::WindowText, colour::fromBgr(bgr & 0xFFFFFF));
+    Label8->setPalette(palette);
+}
+
+void Form3::reportSaveFailure(const QString& fileName)
+{
+    MessageBoxes::show(this, QMessageBox::Critical, QStringLiteral("حدث خطأ أثناء التطبيق"),
+                       QStringLiteral("تعذّر حفظ الإعدادات في الملف \"%1\"، فلم يُحفظ شيء منها.\n"
+                                      "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة "
+                                      "كافية، ثم أعد المحاولة.")
+                           .arg(fileName));
+}
+
+// Stores everything or nothing: a file that can't be written puts back what was already written, keeps the
+// dialog open with the user's choices and says which file failed.
+void Form3::Command2_Click()
+{
+    const QFont font = Label1->font();
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+    Check1_Click();
+
+    PopupSettings s;
+    s.runAtLogon = valueOf(text1_);
+    s.appearStep = stepForSpeedText(Combo1[0]->currentText());
+    s.disappearStep = stepForSpeedText(Combo1[1]->currentText());
+    s.fontSize = fontSizeText(points);
+    s.bold = font.bold() ? QStringLiteral("1") : QStringLiteral("0");
+    s.italic = font.italic();
+    s.pictureFile = gallery_->List2Text();
+    s.pictureIndex = gallery_->List2ListIndex();
+    s.textColour = qint32(label8ForeColor_);
+    s.right = Picture1->Option1();
+    s.bottom = Picture1->Option3();
+    s.sound = Check2->isChecked() ? 1 : 0;
+    s.frame = Check3->isChecked() ? 1 : 0;
+    s.frameColour = qint32(Shape4->BorderColor());
+
+    const FileSnapshot popupFile(folder_.file(QString::fromLatin1(datafiles::kPopup)));
+    const FileSnapshot listFile(folder_.file(QString::fromLatin1(datafiles::kBackgroundList)));
+    const QString oldText6 = main_->Text6();
+    const QString oldText4 = main_->Text4();
+    auto undo = [&] {
+        popupFile.restore();
+        main_->setText6(oldText6);
+        main_->setText4(oldText4);
+    };
+
+    if (!writePopupSettings(popupFile.path, s)) {
+        reportSaveFailure(QString::fromLatin1(datafiles::kPopup));
+        return;
+    }
+    const bool runAtLogon = Check1->isChecked();
+    main_->setText6(runAtLogon ? QStringLiteral("1") : QStringLiteral("0"));
+    main_->setText4(font.family());
+    if (!gallery_->save()) {
+        undo();
+        reportSaveFailure(QString::fromLatin1(datafiles::kBackgroundList));
+        return;
+    }
+    if (!main_->Svsetting()) {
+        undo();
+        listFile.restore();
+        reportSaveFailure(QString::fromLatin1(datafiles::kBackground));
+        return;
+    }
+    // The logon entry changes only once every file is stored, so a failed Apply leaves it as it was.
+    StartUP::applyRunAtLogon(runAtLogon);
+    hide();
+    accept();
+}
+
+void Form3::Command1_Click()
+{
+    reject();
+}

@@ -1,0 +1,99 @@
+#pragma once
+// Form3: the settings dialog, where the user shapes the reminder popup (corner, speeds, font, colours,
+// background and frame, sound) and chooses to run at logon. Apply stores everything at once; Cancel and
+// the close box store nothing (the gallery's own changes are on disk as soon as they are made).
+
+#include "core/data_folder.h"
+
+#include <QDialog>
+#include <cstdint>
+
+class BackgroundGallery;
+class ColourPalette;
+class Command;
+class CornerPicker;
+class MainWindowLink;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class ShapeWidget;
+
+class Form3 : public QDialog {
+    Q_OBJECT
+public:
+    Form3(const DataFolder& folder, MainWindowLink* main, QWidget* parent = nullptr);
+
+    // The corner picker's two procedures.
+    void SyncCornerSides();
+    void PlaceCornerMarker();
+
+    // Handlers, public so the behaviour can be driven exactly as the controls drive it.
+    void Combo2_Click();         // a preferred font chosen
+    void LumoButtonV21_Click();  // default font
+    void Command4_Click();       // more fonts: the font dialog
+    void Command3_Click();       // default speed
+    void SSTab1_Click();         // another tab: the sample of the background tab takes the font
+    void col_Pick(std::uint32_t bgr);
+    void Check3_Click();
+    void Check1_Click();
+    void Timer7_Timer();
+    void Command2_Click();  // Apply
+    void Command1_Click();  // Cancel
+
+    BackgroundGallery* gallery() const { return gallery_; }
+    CornerPicker* cornerPicker() const { return Picture1; }
+    std::uint32_t Label8ForeColor() const { return label8ForeColor_; }
+    QString Text1() const { return text1_; }
+    QTimer* Timer7() const { return Timer7_; }
+
+private:
+    void buildCornerTab(QWidget* page);
+    void buildBackgroundTab(QWidget* page);
+    void buildProgramTab(QWidget* page);
+    void load();
+    void loadPopupSettings();
+    void setLabel8ForeColor(std::uint32_t bgr);
+    void reportSaveFailure(const QString& fileName);
+
+    DataFolder folder_;
+    MainWindowLink* main_;
+
+    QTabWidget* SSTab1 = nullptr;
+    Command* Command1 = nullptr;
+    Command* Command2 = nullptr;
+
+    QLabel* Label9 = nullptr;
+    CornerPicker* Picture1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* Combo1[2] = {};
+    Command* Command3 = nullptr;
+
+    BackgroundGallery* gallery_ = nullptr;
+    ShapeWidget* Shape1 = nullptr;
+    ShapeWidget* Shape4 = nullptr;
+    QLabel* Label8 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QRadioButton* color1 = nullptr;
+    QRadioButton* color2 = nullptr;
+    ColourPalette* col = nullptr;
+    std::uint32_t label8ForeColor_ = 0;
+
+    QLabel* Label11 = nullptr;
+    ShapeWidget* Shape5 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    Command* Command4 = nullptr;
+    Command* LumoButtonV21 = nullptr;
+    QLabel* Label1 = nullptr;
+
+    QTimer* Timer7_ = nullptr;
+    QString text1_;  // "1" or "0", mirror of Check1
+};
