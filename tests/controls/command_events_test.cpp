@@ -1,6 +1,7 @@
 #include "controls/command_button.h"
 #include "support/test_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QTest>
@@ -261,6 +262,25 @@ private slots:
         connect(c, &Command::MouseUp, c, [c] { delete c; });
         QTest::mousePress(c, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(5, 5));  // must not touch the deleted button
+    }
+
+    void assistiveTechnologyCanPress()
+    {
+        Command b;
+        b.setCaption(QStringLiteral("ابدأ"));
+        int clicks = 0;
+        connect(&b, &Command::Click, this, [&] { ++clicks; });
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&b);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("ابدأ"));
+        QAccessibleActionInterface* actions = face->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 1);
+        b.setEnabled(false);
+        QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 
     void escapeReachesTheWindow()
