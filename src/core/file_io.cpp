@@ -6,12 +6,12 @@
 
 namespace fileio {
 
-std::optional<QByteArray> readAll(const QString& path)
+std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.read(kMaxReadBytes);
+    QByteArray bytes = file.read(maxBytes);
     if (bytes.isNull() && file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;

@@ -11,8 +11,8 @@ namespace fileio {
 // Files larger than this are read only up to it; no data file of ours comes near.
 inline constexpr qint64 kMaxReadBytes = 64 * 1024 * 1024;
 
-// The file's bytes, or nothing when it is missing or can't be read.
-std::optional<QByteArray> readAll(const QString& path);
+// The file's bytes (at most `maxBytes` of them), or nothing when it is missing or can't be read.
+std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes = kMaxReadBytes);
 
 // Replaces the file with the bytes in one step. On failure returns false, keeps the old file and, when
 // `error` is given, says why in a few words.

@@ -113,7 +113,8 @@ bool writeSettingsRecord(const QString& path, const QList<SettingsField>& fields
 
 SettingsRecordReader::SettingsRecordReader(const QString& path)
 {
-    if (const auto bytes = fileio::readAll(path))
+    // A record is one short line; whatever a damaged file holds beyond the first 64 KiB is never needed.
+    if (const auto bytes = fileio::readAll(path, 64 * 1024))
         data_ = textcodec::decode(*bytes);
     else
         failed_ = true;
