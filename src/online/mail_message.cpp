@@ -6,7 +6,7 @@ namespace mailmessage {
 
 namespace {
 
-constexpr int kMaxEncodedChunkBytes = 45;  // 60 base64 characters, 72 with the word's frame
+constexpr int kMaxEncodedChunkBytes = 39;  // 52 base64 characters, 64 with the frame: fits after "Subject: "
 constexpr int kBase64LineLength = 76;
 
 QString withCrLf(const QString& text)
@@ -92,7 +92,7 @@ QByteArray compose(const MailMessage& message, const QDateTime& date, const QByt
     out += "Date: " + QLocale::c().toString(date, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss ")).toLatin1();
     const int offsetMinutes = date.offsetFromUtc() / 60;
     out += QStringLiteral("%1%2%3")
-               .arg(offsetMinutes < 0 ? u'-' : u'+')
+               .arg(QLatin1Char(offsetMinutes < 0 ? '-' : '+'))
                .arg(qAbs(offsetMinutes) / 60, 2, 10, QLatin1Char('0'))
                .arg(qAbs(offsetMinutes) % 60, 2, 10, QLatin1Char('0'))
                .toLatin1();
