@@ -70,8 +70,10 @@ Form1::Form1(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     // Borderless, out of the task bar, above ordinary windows, and never taking the keyboard focus away
-    // from what the user is typing in.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    // from what the user is typing in. On X11 the window manager is bypassed: a managed window that starts
+    // wholly above the screen is pulled down onto it, and a reminder must slide in from beyond the edge.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                   Qt::X11BypassWindowManagerHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
     resize(twips::size(popupgeometry::kWidth, popupgeometry::kFullHeight));

@@ -206,6 +206,7 @@ private slots:
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
         QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+        QVERIFY(flags.testFlag(Qt::X11BypassWindowManagerHint));
         QVERIFY(popup->testAttribute(Qt::WA_ShowWithoutActivating));
         QCOMPARE(popup->width(), twips::toPixels(3495));
         QVERIFY(!popup->isVisible());
