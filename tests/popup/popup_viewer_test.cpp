@@ -20,8 +20,6 @@ class PopupViewer : public QObject {
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("QORVEL_POPUP_SHOTS"))
-            QSKIP("set QORVEL_POPUP_SHOTS to a folder to look at the popup on screen");
         mapWindowsFontsForTests();
         ExtraTimer::setMillisecondsPerSecond(1000);
     }
@@ -45,6 +43,9 @@ private slots:
     }
     void cornersFramesAndTexts()
     {
+        // Skipped here rather than in initTestCase, which would end the other test classes of this run too.
+        if (qEnvironmentVariableIsEmpty("QORVEL_POPUP_SHOTS"))
+            QSKIP("set QORVEL_POPUP_SHOTS to a folder to look at the popup on screen");
         QFETCH(bool, bottom);
         QFETCH(bool, right);
         QFETCH(bool, frame);
