@@ -102,7 +102,7 @@ void Form4::buildControls()
         l->setObjectName(QLatin1String(name));
         l->setFont(small);
         l->setGeometry(place);
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
         l->setWordWrap(true);
         return l;
     };
@@ -130,19 +130,22 @@ void Form4::buildControls()
     connect(List1_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     connect(List1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 
-    Label2_ = label("Label2", QStringLiteral("التعديل والاضافة :"), twips::rect(255, 3360, 4080, 510));
+    // Starts right below the list, so that the add mode's two-line prompt clears the input box.
+    Label2_ = label("Label2", QStringLiteral("التعديل والاضافة :"), twips::rect(255, 3300, 4080, 510));
 
     Text1_ = new QPlainTextEdit(this);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setFont(small);
     Text1_->setGeometry(twips::rect(240, 3780, 4095, 1695));
     Text1_->setLayoutDirection(Qt::RightToLeft);
-    Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Long lines wrap at the box's edge: without wrapping, Qt misplaces right-to-left lines that are wider than
+    // the box, and a remembrance is easier to check when it is seen whole.
+    Text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1_->setTabChangesFocus(true);
     QTextOption option = Text1_->document()->defaultTextOption();
-    option.setAlignment(Qt::AlignRight);
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     option.setTextDirection(Qt::RightToLeft);
     Text1_->document()->setDefaultTextOption(option);
 

@@ -95,7 +95,7 @@ void Form5::buildControls()
     Label1_ = new QLabel(QStringLiteral("* ملاحظة :عدد العبارات المدمجة مع البرنامج = 155 عبارة "), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setGeometry(twips::rect(0, 2715, 3990, 435));
-    Label1_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label1_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     Label1_->setWordWrap(true);
 
     Command4_ = button("Command4", QStringLiteral("خروج"), twips::rect(1320, 3015, 1575, 615));
