@@ -1,0 +1,335 @@
+#include "settings/settings_rules.h"
+#include "settings/gallery_rules.h"
+#include "settings/popup_settings_file.h"
+#include "support/test_main.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using settingsrules::Corner;
+
+// The sc.txt record, field by field.
+class PopupSettingsFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsTheFourteenFields();
+    void shortOrBrokenRecordsKeepTheDefaultsFromTheFailure_data();
+    void shortOrBrokenRecordsKeepTheDefaultsFromTheFailure();
+    void writesTheSameBytesItRead_data();
+    void writesTheSameBytesItRead();
+};
+
+void PopupSettingsFileTest::readsTheFourteenFields()
+{
+    int fields = 0;
+    const PopupSettings s =
+        parsePopupSettings("1,100,40,\"14\",\"1\",#FALSE#,\"1.jpg\",0,255,#TRUE#,#FALSE#,1,0,12648447\r\n", &fields);
+    QCOMPARE(fields, 14);
+    QCOMPARE(s.runAtLogon, 1.0);
+    QCOMPARE(s.appearStep, 100.0);
+    QCOMPARE(s.disappearStep, 40.0);
+    QCOMPARE(s.fontSize, QStringLiteral("14"));
+    QCOMPARE(s.bold, QStringLiteral("1"));
+    QCOMPARE(s.italic, false);
+    QCOMPARE(s.pictureFile, QStringLiteral("1.jpg"));
+    QCOMPARE(s.pictureIndex, 0);
+    QCOMPARE(s.textColour, 255);
+    QCOMPARE(s.right, true);
+    QCOMPARE(s.bottom, false);
+    QCOMPARE(s.sound, 1);
+    QCOMPARE(s.frame, 0);
+    QCOMPARE(s.frameColour, 12648447);
+}
+
+void PopupSettingsFileTest::shortOrBrokenRecordsKeepTheDefaultsFromTheFailure_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("fieldsRead");
+    QTest::addColumn<QString>("fontSize");
+    QTest::addColumn<int>("pictureIndex");
+    QTest::addColumn<int>("frame");
+    QTest::newRow("empty file") << QByteArray() << 0 << QString() << 0 << 0;
+    QTest::newRow("cut after the size") << QByteArray("1,100,40,\"16\"\r\n") << 4 << "16" << 0 << 0;
+    QTest::newRow("index no number") << QByteArray("1,100,40,\"16\",\"1\",#FALSE#,\"2.jpg\",x,0,#TRUE#,#TRUE#,1,1,0")
+                                     << 7 << "16" << 0 << 0;
+    QTest::newRow("index beyond 16 bits")
+        << QByteArray("1,100,40,\"16\",\"1\",#FALSE#,\"2.jpg\",40000,0,#TRUE#,#TRUE#,1,1,0") << 7 << "16" << 0 << 0;
+    QTest::newRow("spread over lines")
+        << QByteArray("1,100,40\r\n\"16\",\"1\",#FALSE#,\"2.jpg\"\r\n3,0,#TRUE#,#TRUE#,1,1,0\r\n") << 14 << "16" << 3
+        << 1;
+}
+
+void PopupSettingsFileTest::shortOrBrokenRecordsKeepTheDefaultsFromTheFailure()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, fieldsRead);
+    QFETCH(QString, fontSize);
+    QFETCH(int, pictureIndex);
+    QFETCH(int, frame);
+    int fields = -1;
+    const PopupSettings s = parsePopupSettings(bytes, &fields);
+    QCOMPARE(fields, fieldsRead);
+    QCOMPARE(s.fontSize, fontSize);
+    QCOMPARE(s.pictureIndex, pictureIndex);
+    QCOMPARE(s.frame, frame);
+}
+
+void PopupSettingsFileTest::writesTheSameBytesItRead_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("delivered example") << QByteArray(
+        "1,100,100,\"14\",\"1\",#FALSE#,\"1.jpg\",0,0,#TRUE#,#TRUE#,1,0,12648447\r\n");
+    QTest::newRow("no picture, half size")
+        << QByteArray("0,20,200,\"13.5\",\"0\",#TRUE#,\"\",-1,16711680,#FALSE#,#TRUE#,0,1,-2147483633\r\n");
+}
+
+void PopupSettingsFileTest::writesTheSameBytesItRead()
+{
+    QFETCH(QByteArray, record);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sc.txt"));
+    QVERIFY(writePopupSettings(path, parsePopupSettings(record)));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), record);
+}
+
+// The dialog's and the gallery's rules, as tables.
+class SettingsRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cornersAndMarkerPlaces_data();
+    void cornersAndMarkerPlaces();
+    void speedsShownAndStored_data();
+    void speedsShownAndStored();
+    void fontPresets_data();
+    void fontPresets();
+    void runAtLogonFlagAtLoad_data();
+    void runAtLogonFlagAtLoad();
+    void blinkSwapsOnlyItsTwoColours();
+    void pictureNumbers_data();
+    void pictureNumbers();
+    void highestPictureNumberIgnoresOtherFiles();
+    void displayNames_data();
+    void displayNames();
+    void plainPictureNames_data();
+    void plainPictureNames();
+    void selectionAfterDelete_data();
+    void selectionAfterDelete();
+    void dialogFilterOffersBothCases();
+};
+
+void SettingsRulesTest::cornersAndMarkerPlaces_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QPoint>("marker");
+    QTest::newRow("top right") << true << false << int(Corner::TopRight) << QPoint(1560, 50);
+    QTest::newRow("bottom right") << true << true << int(Corner::BottomRight) << QPoint(1560, 900);
+    QTest::newRow("bottom left") << false << true << int(Corner::BottomLeft) << QPoint(60, 900);
+    QTest::newRow("top left") << false << false << int(Corner::TopLeft) << QPoint(60, 50);
+}
+
+void SettingsRulesTest::cornersAndMarkerPlaces()
+{
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+    QFETCH(int, corner);
+    QFETCH(QPoint, marker);
+    QCOMPARE(int(settingsrules::cornerFromSides(right, bottom)), corner);
+    QCOMPARE(settingsrules::isRight(Corner(corner)), right);
+    QCOMPARE(settingsrules::isBottom(Corner(corner)), bottom);
+    QCOMPARE(settingsrules::cornerMarkerPlace(right, bottom), marker);
+}
+
+void SettingsRulesTest::speedsShownAndStored_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("inList");
+    QTest::newRow("100 shows 50") << 100.0 << "50" << true;
+    QTest::newRow("40 shows 20") << 40.0 << "20" << true;
+    QTest::newRow("200 shows 100") << 200.0 << "100" << true;
+    QTest::newRow("odd step drops the half") << 101.0 << "50" << true;
+    QTest::newRow("15 is no item") << 15.0 << "7" << false;
+    QTest::newRow("missing field") << 0.0 << "0" << false;
+}
+
+void SettingsRulesTest::speedsShownAndStored()
+{
+    QFETCH(double, step);
+    QFETCH(QString, shown);
+    QFETCH(bool, inList);
+    QCOMPARE(settingsrules::speedTextForStep(step), shown);
+    QCOMPARE(settingsrules::speedItems().contains(shown), inList);
+    if (inList)
+        QCOMPARE(settingsrules::stepForSpeedText(shown), shown.toDouble() * 2);
+    // A list left without a selection stores the step of speed 50, never 0.
+    QCOMPARE(settingsrules::stepForSpeedText(QString()), 100.0);
+}
+
+void SettingsRulesTest::fontPresets_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Tahoma") << "Tahoma" << 13.0 << true;
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << 14.0 << true;
+    QTest::newRow("Times New Roman") << "Times New Roman" << 14.0 << false;
+    QTest::newRow("typed name") << "Amiri" << 14.0 << false;
+    QTest::newRow("case matters") << "tahoma" << 14.0 << false;
+}
+
+void SettingsRulesTest::fontPresets()
+{
+    QFETCH(QString, name);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QCOMPARE(settingsrules::fontPreset(name).size, size);
+    QCOMPARE(settingsrules::fontPreset(name).bold, bold);
+}
+
+void SettingsRulesTest::runAtLogonFlagAtLoad_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("1 ticks") << "1" << false << true;
+    QTest::newRow("0 unticks") << "0" << true << false;
+    QTest::newRow("no number unticks") << "yes" << true << false;
+    QTest::newRow("empty unticks") << "" << true << false;
+    QTest::newRow("2 keeps ticked") << "2" << true << true;
+    QTest::newRow("2 keeps unticked") << "2" << false << false;
+}
+
+void SettingsRulesTest::runAtLogonFlagAtLoad()
+{
+    QFETCH(QString, flag);
+    QFETCH(bool, current);
+    QFETCH(bool, ticked);
+    QCOMPARE(settingsrules::runAtLogonFromFlag(flag, current), ticked);
+}
+
+void SettingsRulesTest::blinkSwapsOnlyItsTwoColours()
+{
+    QCOMPARE(settingsrules::blink(0, 0, 0xFF0000), 0xFF0000u);
+    QCOMPARE(settingsrules::blink(0xFF0000, 0, 0xFF0000), 0u);
+    QCOMPARE(settingsrules::blink(0x123456, 0, 0xFF0000), 0x123456u);
+}
+
+void SettingsRulesTest::pictureNumbers_data()
+{
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("added");
+    QTest::newRow("counter ahead, as usual") << 7 << 7 << 7 << 8;
+    QTest::newRow("fresh install") << 0 << 1 << 1 << 2;
+    QTest::newRow("missing counter") << 0 << 12 << 12 << 13;
+    QTest::newRow("stale counter") << 3 << 9 << 9 << 10;
+    QTest::newRow("negative counter") << -5 << 0 << 0 << 1;
+    QTest::newRow("empty folder") << 0 << 0 << 0 << 1;
+    QTest::newRow("at the limit") << 32767 << 32767 << 32767 << 32768;
+}
+
+void SettingsRulesTest::pictureNumbers()
+{
+    QFETCH(int, counter);
+    QFETCH(int, highest);
+    QFETCH(int, shown);
+    QFETCH(int, added);
+    QCOMPARE(galleryrules::defaultNameNumber(counter, highest), shown);
+    // The add reads the counter again: one more than shown when the window wrote it.
+    QCOMPARE(galleryrules::newPictureNumber(shown + 1, highest), added);
+    QVERIFY(galleryrules::newPictureNumber(counter, highest) > highest);
+}
+
+void SettingsRulesTest::highestPictureNumberIgnoresOtherFiles()
+{
+    QTemporaryDir dir;
+    for (const char* name : {"1.jpg", "12.JPG", "007.jpg", "30.bmp", "40.jpg.bak", "x9.jpg", "num.txt"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(galleryrules::highestPictureNumber(dir.path()), 12);
+    QCOMPARE(galleryrules::highestPictureNumber(dir.filePath(QStringLiteral("missing"))), 0);
+}
+
+void SettingsRulesTest::displayNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("problem");
+    const int none = int(galleryrules::NameProblem::None);
+    const int duplicate = int(galleryrules::NameProblem::Duplicate);
+    const int unstorable = int(galleryrules::NameProblem::Unstorable);
+    QTest::newRow("new name") << "حديقة" << none;
+    QTest::newRow("equal") << "الخلفية رقم    2" << duplicate;
+    QTest::newRow("differs by a space") << "الخلفية رقم   2" << none;
+    QTest::newRow("differs by case") << "Sea" << none;
+    QTest::newRow("empty") << "" << unstorable;
+    QTest::newRow("blank") << "   " << unstorable;
+    QTest::newRow("colon") << "a:b" << unstorable;
+}
+
+void SettingsRulesTest::displayNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, problem);
+    const QStringList existing{QStringLiteral("الخلفية الأساسية"), QStringLiteral("الخلفية رقم    2"),
+                               QStringLiteral("sea")};
+    QCOMPARE(int(galleryrules::checkDisplayName(name, existing)), problem);
+}
+
+void SettingsRulesTest::plainPictureNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("number") << "8.jpg" << true;
+    QTest::newRow("other name") << "sea view.jpg" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("parent") << "../sc.txt" << false;
+    QTest::newRow("dots alone") << ".." << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("backslash") << "..\\..\\x.jpg" << false;
+    QTest::newRow("sub-folder") << "sub/1.jpg" << false;
+    QTest::newRow("drive") << "C:x.jpg" << false;
+}
+
+void SettingsRulesTest::plainPictureNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(galleryrules::isPlainPictureName(name), plain);
+}
+
+void SettingsRulesTest::selectionAfterDelete_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("countAfter");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("second of five") << 1 << 4 << 1;
+    QTest::newRow("last of five") << 4 << 4 << 3;
+    QTest::newRow("nothing selected") << -1 << 5 << 4;
+}
+
+void SettingsRulesTest::selectionAfterDelete()
+{
+    QFETCH(int, removed);
+    QFETCH(int, countAfter);
+    QFETCH(int, selected);
+    QCOMPARE(galleryrules::selectionAfterDelete(removed, countAfter), selected);
+}
+
+void SettingsRulesTest::dialogFilterOffersBothCases()
+{
+    QCOMPARE(galleryrules::toDialogFilter(QStringLiteral(
+                 "All Images (*.JPG and *.BMP)|*.jpg;*.BMP|JPG Images Only (*.Jpg)|*.JPG|BMP Images (*.BMP)|*.BMP")),
+             QStringLiteral("All Images (*.JPG and *.BMP) (*.jpg *.JPG *.bmp *.BMP);;"
+                            "JPG Images Only (*.Jpg) (*.jpg *.JPG);;BMP Images (*.BMP) (*.bmp *.BMP)"));
+}
+
+QORVEL_TEST(PopupSettingsFileTest)
+QORVEL_TEST(SettingsRulesTest)
+#include "settings_rules_test.moc"
