@@ -66,6 +66,8 @@ public:
 
     State state() const;
 
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }  // gives the button the keyboard focus
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
