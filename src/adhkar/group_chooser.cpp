@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 namespace groupchoice {
 
@@ -165,7 +166,8 @@ void Form5::Command3_Click()
 void Form5::openEditor(bool builtInNote)
 {
     hide();
-    Form4 editor(folder_, main_, parentWidget());
+    QWidget* owner = main_ && main_->widget() ? main_->widget() : parentWidget();
+    Form4 editor(folder_, main_, owner);
     // The main window's copy of the group follows option.txt only within a second; edit what was just picked.
     editor.setGroup(QString::number(selectedGroup()));
     editor.Label4()->setVisible(builtInNote);
@@ -196,8 +198,15 @@ void Form5::showModal()
 
 void Form5::openKept(std::unique_ptr<Form5>& kept, const DataFolder& folder, MainWindowLink* main, QWidget* parent)
 {
-    if (!kept || kept->unloaded())
-        kept = std::make_unique<Form5>(folder, main, parent);
+    if (!kept || kept->unloaded()) {
+        // Owned by `kept` alone: a Qt parent would delete it a second time. It still stays above its window.
+        kept = std::make_unique<Form5>(folder, main, nullptr);
+        QWindow* above = parent ? parent->window()->windowHandle() : nullptr;
+        if (above) {
+            kept->winId();
+            kept->windowHandle()->setTransientParent(above);
+        }
+    }
     kept->showModal();
     if (kept && kept->unloaded())
         kept.reset();

@@ -37,6 +37,7 @@ public:
 
     // Opens the chooser the main window keeps between openings: made on the first opening and after the close box
     // ended the last one, otherwise shown again as it was left. Returns when the chooser is hidden or closed.
+    // `kept` alone owns the chooser; `parent` is only the window it stays above.
     static void openKept(std::unique_ptr<Form5>& kept, const DataFolder& folder, MainWindowLink* main, QWidget* parent);
 
     // Shows the chooser modally until exit, an editor button or the close box ends it.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +67,7 @@ private slots:
     void exitHidesAndReloads();
     void closeBoxEndsTheChooser();
     void keptBetweenOpeningsUntilClosed();
+    void keptChooserOutlivesItsWindow();
     void editorButtonsOpenTheEditor_data();
     void editorButtonsOpenTheEditor();
     void failedPickIsReported();
@@ -250,6 +252,29 @@ void GroupChooserTest::keptBetweenOpeningsUntilClosed()
     Form5::openKept(kept, data.folder(), &main, nullptr);
     QCOMPARE(shownGroup, 3);
     QCOMPARE(main.count(u"Wiswis2_click"_qs), 3);
+}
+
+void GroupChooserTest::keptChooserOutlivesItsWindow()
+{
+    // The main window goes before the holder of the kept chooser at exit; the chooser must not go with it.
+    testsupport::DataFixture data(false);
+    RecordingMainWindow main(data.folder());
+    std::unique_ptr<Form5> kept;
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    whenModal([](QWidget* w) {
+        if (auto* chooser = qobject_cast<Form5*>(w))
+            chooser->Command4_Click();
+        else if (w)
+            w->close();
+    });
+    Form5::openKept(kept, data.folder(), &main, window.get());
+    QVERIFY(kept);
+    QPointer<Form5> chooser = kept.get();
+    window.reset();
+    QVERIFY(chooser);
+    kept.reset();
+    QVERIFY(!chooser);
 }
 
 void GroupChooserTest::editorButtonsOpenTheEditor_data()
