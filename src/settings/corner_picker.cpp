@@ -1,6 +1,7 @@
 #include "settings/corner_picker.h"
 
 #include "controls/twips.h"
+#include "core/resources.h"
 #include "settings/shape_widget.h"
 
 #include <QButtonGroup>
@@ -33,6 +34,7 @@ const CornerControls kCorners[4] = {
 CornerPicker::CornerPicker(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Picture1"));
+    initCoreResources();
     screen_.load(QStringLiteral(":/pictures/corner_screen.png"));
 
     // The click areas and the marker lie below the option buttons, as transparent labels and shapes do.
