@@ -50,7 +50,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setGeometry(place);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);  // right even in a mirrored window
     l->setLayoutDirection(Qt::RightToLeft);
     return l;
 }
@@ -61,7 +61,7 @@ QLineEdit* lineEdit(QWidget* parent, const QString& name, const QRect& place, bo
     e->setObjectName(name);
     e->setGeometry(place);
     e->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    e->setAlignment(rightToLeft ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    e->setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
     return e;
 }
 

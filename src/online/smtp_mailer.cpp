@@ -215,10 +215,15 @@ void SmtpMailer::run(std::shared_ptr<Job> job)
     if (connected)
         job->post([o] { emit o->StateChange(int(SmtpState::Disconnected)); });
 
+    // The code's own short text goes with EndSend; curl's detailed account of the failure comes just before it.
     const int resultCode = int(code);
     QString errorText;
-    if (code != CURLE_OK)
-        errorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+    if (code != CURLE_OK) {
+        errorText = QString::fromUtf8(curl_easy_strerror(code));
+        const QString detail = QString::fromUtf8(errorBuffer).trimmed();
+        if (!detail.isEmpty())
+            job->post([o, detail] { emit o->Debug(detail); });
+    }
     job->post([o, resultCode, errorText] {
         o->busy_ = false;
         emit o->EndSend(resultCode, errorText);

@@ -186,11 +186,13 @@ private slots:
         mailer.setServer(QStringLiteral("smtp://127.0.0.1:%1").arg(onlinetest::freePort()));
         QSignalSpy ended(&mailer, &SmtpMailer::EndSend);
         QSignalSpy states(&mailer, &SmtpMailer::StateChange);
+        QSignalSpy debug(&mailer, &SmtpMailer::Debug);
         QVERIFY(mailer.send({QStringLiteral("n"), QStringLiteral("a@b.co"), QStringLiteral("c@d.co"),
                              QStringLiteral("s"), QStringLiteral("b")}));
         QVERIFY(ended.wait(10000));
         QCOMPARE(ended.at(0).at(0).toInt(), 7);  // CURLE_COULDNT_CONNECT
-        QVERIFY(!ended.at(0).at(1).toString().isEmpty());
+        QCOMPARE(ended.at(0).at(1).toString(), QStringLiteral("Couldn't connect to server"));
+        QVERIFY(debug.last().at(0).toString().startsWith(QStringLiteral("Failed to connect to 127.0.0.1")));
         QVERIFY(!statesOf(states).contains(int(SmtpState::Connected)));
         QVERIFY(!statesOf(states).contains(int(SmtpState::Disconnected)));
     }
