@@ -22,6 +22,12 @@ int effectiveStep(double stored)
     return int(roundHalfEven(std::min(stored, double(kLargestStep))));
 }
 
+int fullHeight(int step)
+{
+    step = std::max(step, 1);
+    return (kFullHeight + step - 1) / step * step;
+}
+
 Tick growTick(SlideFrame& frame, int step, bool bottom)
 {
     if (frame.height >= kFullHeight)

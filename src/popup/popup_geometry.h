@@ -50,6 +50,9 @@ SlideFrame placePopup(int screenWidth, int screenHeight, Corner corner, int popu
 // popup always reaches its full height and always withdraws.
 int effectiveStep(double stored);
 
+// The height a grow by `step` ends at: the first multiple of the step that reaches kFullHeight.
+int fullHeight(int step);
+
 // One tick of the grow timer: Finished when the height already reached kFullHeight; otherwise the height
 // grows by `step` and the popup rises (bottom corners) or comes down (top corners) by the same amount.
 Tick growTick(SlideFrame& frame, int step, bool bottom);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -186,6 +187,10 @@ void Form1::showCollapsed()
 {
     frame_.height = 0;
     hide();
+    // The native window and the text's font are made ready now, so the first reminder slides as smoothly
+    // as the later ones.
+    create();
+    QFontMetrics(Label1->font()).boundingRect(QStringLiteral("سبحان الله"));
 }
 
 void Form1::Timer_Click()
@@ -204,6 +209,10 @@ void Form1::PlacePopup()
     frame_ = popupgeometry::placePopup(twips::fromPixels(screen.width()), twips::fromPixels(screen.height()),
                                        popupgeometry::Corner::fromTexts(Text2.Text, Text2.Tag));
     hide();  // height 0
+    // Resizing a window at every tick costs far more than moving it and changing its mask, so the window
+    // takes the height the grow will end at now, once.
+    windowHeight_ = popupgeometry::fullHeight(popupgeometry::effectiveStep(valueOf(Text3)));
+    resize(twips::size(popupgeometry::kWidth, windowHeight_));
     if (Text1.Tag != QLatin1String("0"))
         sound_->play();
     Timer1.start();
@@ -269,8 +278,12 @@ void Form1::shrinkTick()
 
 void Form1::applyFrame()
 {
-    const QRect r = twips::rect(frame_.left, frame_.top, popupgeometry::kWidth, frame_.height);
-    setGeometry(r.translated(screenOrigin_));
+    windowHeight_ = std::max(windowHeight_, frame_.height);
+    const QRect window = twips::rect(frame_.left, frame_.top, popupgeometry::kWidth, windowHeight_);
+    if (size() != window.size())
+        resize(window.size());
+    move(window.topLeft() + screenOrigin_);
+    setMask(QRegion(0, 0, window.width(), twips::toPixels(frame_.height)));
 }
 
 void Form1::Command1_Click()

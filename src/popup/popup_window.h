@@ -77,7 +77,8 @@ private:
     PopupLook look_;
     QStringList List1_;
     popupgeometry::SlideFrame frame_;
-    QPoint screenOrigin_;  // in pixels: the primary screen's top-left corner on the desktop
+    QPoint screenOrigin_;   // in pixels: the primary screen's top-left corner on the desktop
+    int windowHeight_ = 0;  // twips: the window keeps the full height; a mask shows the slide's height of it
     Phase lastPhase_ = Phase::Idle;
 
     QLabel* Image1 = nullptr;

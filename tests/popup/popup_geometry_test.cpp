@@ -136,6 +136,30 @@ private slots:
         QCOMPARE(f, before);  // the finishing tick moves nothing
     }
 
+    void fullHeight_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("height");
+        QTest::newRow("g = 20") << 20 << 2720;
+        QTest::newRow("g = 40") << 40 << 2720;
+        QTest::newRow("g = 100") << 100 << 2800;
+        QTest::newRow("g = 200") << 200 << 2800;
+        QTest::newRow("exact multiple") << 271 << 2710;
+        QTest::newRow("g = 1") << 1 << 2710;
+        QTest::newRow("larger than the threshold") << 5000 << 5000;
+    }
+    void fullHeight()
+    {
+        QFETCH(int, step);
+        QFETCH(int, height);
+        QCOMPARE(popupgeometry::fullHeight(step), height);
+        // The height a real grow ends at.
+        SlideFrame f;
+        while (growTick(f, step, true) == Tick::Moved) {
+        }
+        QCOMPARE(f.height, height);
+    }
+
     void effectiveStep_data()
     {
         QTest::addColumn<double>("stored");

@@ -303,7 +303,12 @@ private slots:
         popup->List1() = {QStringLiteral("سبحان الله وبحمده")};
 
         QList<int> heights;
-        connect(popup, &Form1::heightChanged, popup, [&](int h) { heights.append(h); });
+        QList<int> wrongMasks;  // heights at which the window showed another height than the slide's
+        connect(popup, &Form1::heightChanged, popup, [&](int h) {
+            heights.append(h);
+            if (h > 0 && popup->mask().boundingRect().height() != twips::toPixels(h))
+                wrongMasks.append(h);
+        });
         QList<Form1::Phase> phases;
         QList<int> switchesSeen;  // how often the long timer had been switched on when each phase began
         connect(popup, &Form1::phaseChanged, popup, [&](Form1::Phase p) {
@@ -335,6 +340,7 @@ private slots:
         QCOMPARE(*std::max_element(heights.begin(), heights.end()), fullHeight);
         QVERIFY(heights.at(growTicks + shrinkTicks - 1) <= 200);
         QCOMPARE(heights.last(), 0);
+        QCOMPARE(wrongMasks, QList<int>());
 
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const int screenWidth = twips::fromPixels(screen.width());
