@@ -45,11 +45,11 @@ SendFrd::SendFrd(const DataFolder& folder, MainWindowLink* mainWindow, const Onl
                                 twips::rect(3120, 930, 1155, 315));
     Text1 = onlineframe::lineEdit(this, QStringLiteral("Text1"), twips::rect(120, 930, 2940, 315), false);
     Command1 = onlineframe::button(this, QStringLiteral("Command1"), QStringLiteral("ارسل الدعوة"),
-                                   twips::rect(3210, 1395, 1065, 435));
+                                   twips::rect(3075, 1395, 1200, 435));
     Command2 = onlineframe::button(this, QStringLiteral("Command2"), QStringLiteral("الاطلاع على نص الدعوة"),
-                                   twips::rect(1200, 1395, 1950, 435));
+                                   twips::rect(1125, 1395, 1905, 435));
     Command3 = onlineframe::button(this, QStringLiteral("Command3"), QStringLiteral("إلغاء الأمر"),
-                                   twips::rect(120, 1395, 1020, 435));
+                                   twips::rect(120, 1395, 960, 435));
     Label5 = onlineframe::label(this, QStringLiteral("Label5"), QStringLiteral("الحالة  :"),
                                 twips::rect(3120, 2070, 1155, 300));
     Label4 = onlineframe::label(this, QStringLiteral("Label4"), QString(), twips::rect(120, 2040, 2940, 300));
