@@ -4,6 +4,7 @@
 #include "controls/command_button.h"
 #include "controls/font_dialog.h"
 #include "controls/twips.h"
+#include "core/font_substitutions.h"
 #include "settings/background_gallery.h"
 #include "settings/corner_picker.h"
 #include "settings/popup_settings_file.h"
@@ -596,6 +597,7 @@ void SettingsDialogTest::viewForScreenshots()
     const QString view = qEnvironmentVariable("QORVEL_SETTINGS_VIEW");
     if (view.isEmpty())
         QSKIP("set QORVEL_SETTINGS_VIEW to look at a window");
+    installArabicFontSubstitutions();
     SettingsFixture f;
     f.write(QStringLiteral("sc.txt"), "1,100,40,\"16\",\"1\",#FALSE#,\"1.jpg\",1,255,#TRUE#,#TRUE#,1,1,12648447\r\n");
     auto form = f.open();
