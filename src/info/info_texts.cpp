@@ -1,0 +1,66 @@
+#include "info/info_texts.h"
+
+#include "info/author_details.h"
+
+#include "core/resources.h"
+
+#include <QFile>
+
+// The resources of a static library must be registered by hand, outside any namespace.
+void initInfoResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(info);
+        initCoreResources();  // the program's icon
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace infotexts {
+
+namespace {
+
+QString resourceText(const QString& name)
+{
+    initInfoResources();
+    QFile file(QStringLiteral(":/info/texts/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(file.readAll());
+    // A text box shows the last line end as an empty line: the files end with one, the texts don't.
+    while (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+}  // namespace
+
+QString fill(QString text, const QList<std::pair<QString, QString>>& values)
+{
+    for (const auto& [key, value] : values)
+        text.replace(u'{' + key + u'}', value);
+    return text;
+}
+
+QString instructions()
+{
+    return resourceText(QStringLiteral("instructions.txt"));
+}
+
+QString support()
+{
+    return fill(resourceText(QStringLiteral("support.txt")), {{QStringLiteral("site"), authordetails::siteCaption()}});
+}
+
+QString advertisementPost()
+{
+    return fill(resourceText(QStringLiteral("advertisement_post.txt")),
+                {{QStringLiteral("pictures"), authordetails::postPictureHost()},
+                 {QStringLiteral("download1"), authordetails::postDownloadHost1()},
+                 {QStringLiteral("download2"), authordetails::postDownloadHost2()},
+                 {QStringLiteral("download3"), authordetails::postDownloadHost3()},
+                 {QStringLiteral("author"), authordetails::name()}});
+}
+
+}  // namespace infotexts

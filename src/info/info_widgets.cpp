@@ -1,0 +1,105 @@
+#include "info/info_widgets.h"
+
+#include "controls/twips.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextOption>
+
+namespace infowidgets {
+
+QFont windowsFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void makeFixedToolWindow(QDialog* window, const QString& caption, int widthTwips, int heightTwips)
+{
+    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowTitle(caption);
+    window->setLayoutDirection(Qt::RightToLeft);
+    window->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25));
+    window->setFixedSize(twips::size(widthTwips, heightTwips));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    // Right means right here: without AlignAbsolute a right-to-left widget would mirror it to the left.
+    label->setAlignment(alignment | Qt::AlignAbsolute);
+    return label;
+}
+
+QLabel* addCaption(QWidget* parent, const char* name, const QString& text, int leftTwips, int topTwips,
+                   Qt::LayoutDirection direction)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setLayoutDirection(direction);
+    label->adjustSize();
+    label->move(twips::point(leftTwips, topTwips));
+    return label;
+}
+
+QPlainTextEdit* addReadOnlyText(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                                Qt::Alignment alignment, bool verticalScrollBar, const QColor& textColour)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTextOption option = box->document()->defaultTextOption();
+    option.setAlignment(alignment | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->document()->setDefaultTextOption(option);
+    if (textColour.isValid()) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, textColour);
+        box->setPalette(palette);
+    }
+    box->setPlainText(text);
+    box->setGeometry(place);
+    return box;
+}
+
+QLineEdit* addReadOnlyLine(QWidget* parent, const char* name, const QString& text, const QRect& place)
+{
+    auto* line = new QLineEdit(text, parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setReadOnly(true);
+    line->setAlignment(Qt::AlignCenter);
+    line->setGeometry(place);
+    line->setCursorPosition(0);
+    return line;
+}
+
+void shrinkFontToFit(QWidget* widget, const QStringList& lines, const QSize& room, double minimumPoints)
+{
+    QFont font = widget->font();
+    auto fits = [&](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        return widest <= room.width() && metrics.height() * int(lines.size()) <= room.height();
+    };
+    while (!fits(font) && font.pointSizeF() - 0.25 >= minimumPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    widget->setFont(font);
+}
+
+}  // namespace infowidgets
