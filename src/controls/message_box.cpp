@@ -25,7 +25,7 @@ QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const 
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);  // not mirrored
     return QMessageBox::StandardButton(box.exec());
 }
 
