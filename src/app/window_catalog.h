@@ -5,7 +5,10 @@
 #include "core/data_folder.h"
 #include "core/schedule.h"
 
+#include <memory>
+
 class Form2;
+class Form5;
 
 class WindowCatalog {
 public:
@@ -18,7 +21,10 @@ public:
 
 private:
     void open(AppWindow window);
+    template <typename Window>
+    void openModal();
 
     DataFolder folder_;
     Form2* main_ = nullptr;
+    std::unique_ptr<Form5> groupChooser_;  // kept hidden between openings
 };

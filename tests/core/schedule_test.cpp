@@ -131,7 +131,8 @@ private slots:
         ScheduleFixture f;
         testsupport::MessageRecorder messages;
         // A folder where background.txt should be makes the write fail, even for root.
-        QDir().mkpath(f.data.path("background.txt"));
+        f.data.remove("background.txt");
+        QVERIFY(QDir().mkpath(f.data.path("background.txt")));
         f.schedule->Text1 = "5";
         f.schedule->Text2 = "10";
         QVERIFY(f.schedule->Start());
