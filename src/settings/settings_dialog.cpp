@@ -192,10 +192,10 @@ void Form3::buildProgramTab(QWidget* page)
     Shape5->setBorderColor(0x00808080);
     Shape5->setGeometry(twips::rect(120, 300, 4515, 1350));
     Label11 = makeLabel(page, "Label11", QStringLiteral(" خيارات البرنامج"), tw(2940, 165, 1500, 270));
-    Label11->setAutoFillBackground(true);
     Label11->setAlignment(Qt::AlignCenter);
     Label11->resize(Label11->sizeHint().width() + 8, Label11->height());
     Label11->move(twips::point(4440, 0).x() - Label11->width(), Label11->y());
+    Shape5->setTopGap(Label11->x() - Shape5->x(), Label11->geometry().right() + 1 - Shape5->x());
 
     Check1 = makeChoice<QCheckBox>(page, "Check1", QStringLiteral("التشغيل مع بداية تشغيل الوندوز"),
                                    tw(360, 600, 4155, 330));

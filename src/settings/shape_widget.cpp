@@ -35,6 +35,13 @@ void ShapeWidget::setFill(Qt::BrushStyle pattern, std::uint32_t bgr)
     update();
 }
 
+void ShapeWidget::setTopGap(int fromX, int toX)
+{
+    gapFrom_ = std::min(fromX, toX);
+    gapTo_ = std::max(fromX, toX);
+    update();
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -49,6 +56,9 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     if (rounded_) {
         const qreal radius = std::min(r.width(), r.height()) / 4;
         p.drawRoundedRect(r, radius, radius);
+    } else if (gapTo_ > gapFrom_) {
+        p.drawPolyline(QPolygonF{QPointF(gapFrom_, r.top()), r.topLeft(), r.bottomLeft(), r.bottomRight(), r.topRight(),
+                                 QPointF(gapTo_, r.top())});
     } else {
         p.drawRect(r);
     }

@@ -17,6 +17,8 @@ public:
     void setRounded(bool on);
     // A fill hatched with `pattern` in the 0x00BBGGRR colour; Qt::NoBrush leaves the inside clear.
     void setFill(Qt::BrushStyle pattern, std::uint32_t bgr);
+    // Leaves the top border open between two x positions (pixels), where a heading label stands.
+    void setTopGap(int fromX, int toX);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,4 +29,6 @@ private:
     bool rounded_ = false;
     Qt::BrushStyle fillPattern_ = Qt::NoBrush;
     std::uint32_t fillColor_ = 0;
+    int gapFrom_ = 0;
+    int gapTo_ = 0;
 };
