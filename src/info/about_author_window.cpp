@@ -3,6 +3,7 @@
 #include "controls/link_label.h"
 #include "controls/twips.h"
 #include "info/author_details.h"
+#include "info/info_texts.h"
 #include "info/info_widgets.h"
 #include "info/shape_widget.h"
 
@@ -36,6 +37,7 @@ aboutmeform::aboutmeform(const DataFolder&, MainWindowLink*, QWidget* parent) : 
 {
     infowidgets::makeFixedToolWindow(this, QStringLiteral("عن المبرمج"), 4770, 4275);
     setObjectName(QStringLiteral("aboutmeform"));
+    initInfoResources();
     move(twips::point(2445, 1950));
     setAutoFillBackground(true);
     QPalette back = palette();

@@ -9,6 +9,7 @@ Instruction::Instruction(const DataFolder&, MainWindowLink*, QWidget* parent) : 
 {
     infowidgets::makeFixedToolWindow(this, QStringLiteral(" تعليمات وارشادات حول البرنامج"), 5970, 5565);
     setObjectName(QStringLiteral("Instruction"));
+    initInfoResources();
 
     infowidgets::addReadOnlyText(this, "Text1", infotexts::instructions(), twips::rect(120, 120, 5655, 4695),
                                  Qt::AlignRight, true, QColor(0, 0, 128));

@@ -30,6 +30,7 @@ Form6::Form6(const DataFolder&, MainWindowLink* main, QWidget* parent)
 {
     infowidgets::makeFixedToolWindow(this, QStringLiteral("*** دعم البرنامج ونشرهِ ***"), 4590, 3360);
     setObjectName(QStringLiteral("Form6"));
+    initInfoResources();
     if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         QRect centred(QPoint(), size());
         centred.moveCenter(screen->availableGeometry().center());
