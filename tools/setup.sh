@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6svg6 libcurl4-openssl-dev
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libqt6svg6 libcurl4-openssl-dev
   fonts-noto-core fonts-noto-ui-core fonts-hosny-amiri
   xvfb xauth x11-utils xdotool trayer python3 python3-aiosmtpd clang-format
 )

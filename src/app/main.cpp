@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace {
 
@@ -44,6 +46,11 @@ int main(int argc, char** argv)
     QApplication::setLayoutDirection(Qt::RightToLeft);
     initCoreResources();
     installArabicFontSubstitutions();
+    // Qt's own words (OK, Cancel, Yes, No in the message boxes and dialogs) in Arabic, like the rest.
+    QTranslator qtArabic;
+    if (qtArabic.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtArabic);
     QApplication::setWindowIcon(programIcon());
 
     const DataFolder folder = DataFolder::locate(QCoreApplication::applicationDirPath());

@@ -2,6 +2,10 @@
 
 #include "adhkar/group_chooser.h"
 #include "core/main_window.h"
+#include "info/about_author_window.h"
+#include "info/about_program_window.h"
+#include "info/instructions_window.h"
+#include "info/support_window.h"
 #include "online/mail_form_window.h"
 #include "online/mail_list_window.h"
 #include "online/send_friend_window.h"
@@ -58,9 +62,16 @@ void WindowCatalog::open(AppWindow window)
         openModal<update1>();
         break;
     case AppWindow::Instruction:
+        openModal<Instruction>();
+        break;
     case AppWindow::Form6:
+        openModal<Form6>();
+        break;
     case AppWindow::program:
+        openModal<program>();
+        break;
     case AppWindow::aboutmeform:
+        openModal<aboutmeform>();
         break;
     }
 }

@@ -1,6 +1,8 @@
 #include "core/main_window.h"
 
+#include "controls/caption_direction.h"
 #include "controls/command_button.h"
+#include "controls/link_label.h"
 #include "controls/tray_area.h"
 #include "controls/twips.h"
 #include "core/digits_line_edit.h"
@@ -40,7 +42,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     return label;
 }
 
@@ -101,7 +103,8 @@ void Form2::buildControls()
     background_ = QPixmap(QStringLiteral(":/pictures/main_background.png"));
     setCentralWidget(client_);
 
-    makeLabel(client_, "Label10", QStringLiteral(" :وقت ظهور شاشة التذكير كل"), twips::rect(2100, 900, 2340, 300));
+    setLeftToRightCaption(makeLabel(client_, "Label10", {}, twips::rect(2100, 900, 2340, 300)),
+                          QStringLiteral(" :وقت ظهور شاشة التذكير كل"));
 
     const QFont numberFont = boldFont(font(), 9.75);
     const QString numberStyle = QStringLiteral("QLineEdit { background: #FFFFC0; color: #0000FF; }"
@@ -139,7 +142,8 @@ void Form2::buildControls()
     connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { schedule_.Option1 = on; });
     connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { schedule_.Option2 = on; });
 
-    makeLabel(client_, "Label3", QStringLiteral(" :   مدة بقاء شاشة التذكير "), twips::rect(2070, 1995, 2160, 300));
+    setLeftToRightCaption(makeLabel(client_, "Label3", {}, twips::rect(2070, 1995, 2160, 300)),
+                          QStringLiteral(" :   مدة بقاء شاشة التذكير "));
     makeLabel(client_, "Label4", QStringLiteral(" ثانية"), twips::rect(555, 2025, 495, 255));
     makeLabel(client_, "Label5", QStringLiteral("حالة البرنامج :"), twips::rect(1035, 2835, 1080, 255));
 
@@ -163,13 +167,16 @@ void Form2::buildControls()
     Label1_ = makeLabel(client_, "Label1", QStringLiteral("اضغط على زر \"تصغير\""), twips::rect(510, 3030, 1815, 255));
     setTextColour(Label1_, kBrown);
 
-    Label6_ = makeLabel(client_, "Label6", QStringLiteral("قم بزيارة لموقع البرنامج"), twips::rect(1935, 3705, 2370, 345));
-    Label6_->setFont(boldFont(font(), 9.75));
-    setTextColour(Label6_, kRed);
-    Label6_->setToolTip(QStringLiteral("   لا تنس التوقيع في سجل الزوار  "));
-    const QPixmap linkCursor(QStringLiteral(":/cursors/link.png"));
-    Label6_->setCursor(linkCursor.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(linkCursor, 0, 0));
-    Label6_->installEventFilter(this);
+    auto* link = new LinkLabel(QStringLiteral("قم بزيارة لموقع البرنامج"), client_);
+    link->setObjectName(QStringLiteral("Label6"));
+    link->setGeometry(twips::rect(1935, 3705, 2370, 345));
+    link->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    link->setFont(boldFont(font(), 9.75));
+    for (auto setColour : {&LinkLabel::setNormalColor, &LinkLabel::setHoverColor, &LinkLabel::setPressedColor})
+        (link->*setColour)(QColor::fromRgb(kRed));
+    link->setToolTip(QStringLiteral("   لا تنس التوقيع في سجل الزوار  "));
+    connect(link, &LinkLabel::clicked, this, [this] { openWebPage(1); });
+    Label6_ = link;
 
     auto* frame = new QFrame(client_);
     frame->setObjectName(QStringLiteral("Shape2"));
@@ -420,15 +427,6 @@ void Form2::paintEvent(QPaintEvent* event)
         return;
     QPainter p(this);
     p.drawPixmap(client_->geometry(), background_);
-}
-
-bool Form2::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Label6_ && event->type() == QEvent::MouseButtonRelease) {
-        openWebPage(1);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form2::blinkStartButton()

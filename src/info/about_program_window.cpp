@@ -7,7 +7,7 @@
 #include "info/author_details.h"
 #include "info/info_texts.h"
 #include "info/info_widgets.h"
-#include "info/open_in_browser.h"
+#include "core/web_browser.h"
 #include "info/shape_widget.h"
 #include "info/wrapping_push_button.h"
 
@@ -156,8 +156,8 @@ void program::buildLinks()
     // Pressing one link turns the other black, even while it shows its hover colour.
     connect(Label12_, &LinkLabel::pressed, this, [this] { Label7_->setState(LinkLabel::State::Left); });
     connect(Label7_, &LinkLabel::pressed, this, [this] { Label12_->setState(LinkLabel::State::Left); });
-    connect(Label12_, &LinkLabel::clicked, this, [] { openInBrowser(authordetails::siteHome()); });
-    connect(Label7_, &LinkLabel::clicked, this, [] { openInBrowser(authordetails::site2Home()); });
+    connect(Label12_, &LinkLabel::clicked, this, [] { webbrowser::open(authordetails::siteHome()); });
+    connect(Label7_, &LinkLabel::clicked, this, [] { webbrowser::open(authordetails::site2Home()); });
 
     auto* line = new ShapeWidget(ShapeWidget::Kind::HorizontalLine, this);
     line->setObjectName(QStringLiteral("Line2"));

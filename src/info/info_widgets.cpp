@@ -1,5 +1,7 @@
 #include "info/info_widgets.h"
 
+#include "controls/caption_direction.h"
+
 #include "controls/twips.h"
 
 #include <QDialog>
@@ -44,9 +46,12 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
 QLabel* addCaption(QWidget* parent, const char* name, const QString& text, int leftTwips, int topTwips,
                    Qt::LayoutDirection direction)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setLayoutDirection(direction);
+    if (direction == Qt::LeftToRight)
+        setLeftToRightCaption(label, text);
+    else
+        label->setText(text);
     label->adjustSize();
     label->move(twips::point(leftTwips, topTwips));
     return label;

@@ -1,7 +1,7 @@
 #include "info/about_program_window.h"
 #include "controls/link_label.h"
 #include "core/font_substitutions.h"
-#include "info/open_in_browser.h"
+#include "core/web_browser.h"
 #include "info_test_support.h"
 #include "recording_main_window.h"
 #include "support/test_main.h"
@@ -37,9 +37,9 @@ private slots:
     void init()
     {
         opened_.clear();
-        setOpenUrlHook([this](const QUrl& url) { opened_ << url; });
+        webbrowser::setHook([this](const QUrl& url) { opened_ << url; });
     }
-    void cleanup() { setOpenUrlHook({}); }
+    void cleanup() { webbrowser::setHook({}); }
 
     void linkOpensTheSiteHomePage_data()
     {

@@ -84,14 +84,16 @@ private slots:
         const auto labels = dialog->findChildren<QLabel*>();
         QVERIFY(!labels.isEmpty() || window == QLatin1String("Instruction") || window == QLatin1String("Form6"));
         for (QLabel* label : labels) {
-            if (label->text().isEmpty())
+            // A caption set as a left-to-right paragraph keeps its plain text as the accessible name.
+            const QString text = label->textFormat() == Qt::RichText ? label->accessibleName() : label->text();
+            if (text.isEmpty())
                 continue;
             // The width of the text as laid out, the height of its ink.
-            const QSize needed(label->fontMetrics().horizontalAdvance(label->text()),
-                               label->fontMetrics().tightBoundingRect(label->text()).height());
+            const QSize needed(label->fontMetrics().horizontalAdvance(text),
+                               label->fontMetrics().tightBoundingRect(text).height());
             QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
                      qPrintable(QStringLiteral("%1 «%2» needs %3×%4, has %5×%6")
-                                    .arg(label->objectName(), label->text())
+                                    .arg(label->objectName(), text)
                                     .arg(needed.width())
                                     .arg(needed.height())
                                     .arg(label->width())
