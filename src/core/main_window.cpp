@@ -3,13 +3,13 @@
 #include "controls/caption_direction.h"
 #include "controls/command_button.h"
 #include "controls/link_label.h"
+#include "controls/shape.h"
 #include "controls/tray_area.h"
 #include "controls/twips.h"
 #include "core/digits_line_edit.h"
 #include "core/resources.h"
 #include "core/service_addresses.h"
 #include "core/settings_files.h"
-#include "core/status_lamp.h"
 #include "core/web_browser.h"
 
 #include <QCloseEvent>
@@ -147,8 +147,10 @@ void Form2::buildControls()
     makeLabel(client_, "Label4", QStringLiteral(" ثانية"), twips::rect(555, 2025, 495, 255));
     makeLabel(client_, "Label5", QStringLiteral("حالة البرنامج :"), twips::rect(1035, 2835, 1080, 255));
 
-    Shape1_ = new StatusLamp(client_);
+    Shape1_ = new Shape(Shape::Kind::Ellipse, client_);
     Shape1_->setObjectName(QStringLiteral("Shape1"));
+    Shape1_->setBorder(Qt::black, 1);
+    Shape1_->setFill(QColor::fromRgb(kRed));
     Shape1_->setGeometry(twips::rect(735, 2805, 255, 255));
 
     Command1_ = new Command(client_);
@@ -273,7 +275,7 @@ void Form2::startUp()
     writeWindirRecord(schedule_.folder().appFolder());
     schedule_.loadStoredSettings();
     watchActiveGroup();
-    Shape1_->setColour(QColor::fromRgb(kRed));
+    Shape1_->setFill(QColor::fromRgb(kRed));
 
     if (Schedule::startsAtOnce(schedule_.Text1)) {
         Command2_Click();
@@ -282,7 +284,7 @@ void Form2::startUp()
     } else {
         Command2_Click();
         show();
-        Shape1_->setColour(QColor::fromRgb(kRed));
+        Shape1_->setFill(QColor::fromRgb(kRed));
         Command2_->setEnabled(false);
         Text1_->setFocus();
         if (removeRunValue_) {
@@ -344,7 +346,7 @@ void Form2::openWebPage(int ad) { webbrowser::open(clickCounterUrl(ad)); }
 
 void Form2::showState(bool running)
 {
-    Shape1_->setColour(QColor::fromRgb(running ? kGreen : kRed));
+    Shape1_->setFill(QColor::fromRgb(running ? kGreen : kRed));
     Command1_->setEnabled(!running);
     Command2_->setEnabled(running);
     Text1_->setEnabled(!running);

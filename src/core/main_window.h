@@ -16,7 +16,7 @@ class QFileSystemWatcher;
 class QLabel;
 class QMenu;
 class QRadioButton;
-class StatusLamp;
+class Shape;
 class TrayArea;
 
 class Form2 : public QMainWindow, public MainWindowLink {
@@ -96,7 +96,7 @@ private:
     DigitsLineEdit* Text2_ = nullptr;
     QRadioButton* Option1_ = nullptr;
     QRadioButton* Option2_ = nullptr;
-    StatusLamp* Shape1_ = nullptr;
+    Shape* Shape1_ = nullptr;
     Command* Command1_ = nullptr;
     Command* Command2_ = nullptr;
     QLabel* Label1_ = nullptr;

@@ -1,11 +1,11 @@
 #include "info/about_author_window.h"
 
 #include "controls/link_label.h"
+#include "controls/shape.h"
 #include "controls/twips.h"
 #include "info/author_details.h"
 #include "info/info_texts.h"
 #include "info/info_widgets.h"
-#include "info/shape_widget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ aboutmeform::aboutmeform(const DataFolder&, MainWindowLink*, QWidget* parent) : 
     back.setColor(QPalette::Window, QColor(255, 255, 192));
     setPalette(back);
 
-    auto* topBand = new ShapeWidget(ShapeWidget::Kind::Rectangle, this);
+    auto* topBand = new Shape(Shape::Kind::Rectangle, this);
     topBand->setObjectName(QStringLiteral("Shape2"));
     topBand->setFill(QColor(192, 192, 255));
     topBand->setGeometry(twips::rect(-120, 0, 4935, 495));
@@ -73,7 +73,7 @@ void aboutmeform::buildPersonalData()
 
 void aboutmeform::buildContacts()
 {
-    auto* band = new ShapeWidget(ShapeWidget::Kind::Rectangle, this);
+    auto* band = new Shape(Shape::Kind::Rectangle, this);
     band->setObjectName(QStringLiteral("Shape1"));
     band->setFill(QColor(192, 192, 255));
     band->setGeometry(twips::rect(-120, 2535, 4935, 1905));
@@ -93,7 +93,7 @@ void aboutmeform::buildContacts()
 
 void aboutmeform::buildOk()
 {
-    auto* circle = new ShapeWidget(ShapeWidget::Kind::Ellipse, this);
+    auto* circle = new Shape(Shape::Kind::Ellipse, this);
     circle->setObjectName(QStringLiteral("Shape3"));
     circle->setFill(QColor(255, 192, 192));
     circle->setGeometry(twips::rect(480, 1200, 495, 615));

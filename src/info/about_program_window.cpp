@@ -2,13 +2,13 @@
 
 #include "controls/command_button.h"
 #include "controls/link_label.h"
+#include "controls/shape.h"
 #include "controls/twips.h"
 #include "core/main_window_link.h"
+#include "core/web_browser.h"
 #include "info/author_details.h"
 #include "info/info_texts.h"
 #include "info/info_widgets.h"
-#include "core/web_browser.h"
-#include "info/shape_widget.h"
 #include "info/wrapping_push_button.h"
 
 #include <QFile>
@@ -81,9 +81,10 @@ program::program(const DataFolder&, MainWindowLink* main, QWidget* parent) : QDi
 
 void program::buildHeader()
 {
-    auto* band = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, this);
+    auto* band = new Shape(Shape::Kind::RoundedRectangle, this);
     band->setObjectName(QStringLiteral("Shape2"));
     band->setFill(QColor(192, 192, 255));
+    band->setCornerRadius(10);
     band->setGeometry(twips::rect(60, 120, 3900, 795));
 
     auto* name =
@@ -143,7 +144,7 @@ void program::buildLinks()
     addLabel(this, "Label4", QStringLiteral("لزيارة الموقع والحصول على المزيد من البرامج"),
              twips::rect(330, 3240, 3135, 255));
 
-    auto* frame = new ShapeWidget(ShapeWidget::Kind::Rectangle, this);
+    auto* frame = new Shape(Shape::Kind::Rectangle, this);
     frame->setObjectName(QStringLiteral("Shape1"));
     frame->setBorder(Qt::black, 3);
     frame->setGeometry(twips::rect(720, 3510, 2355, 615));
@@ -159,7 +160,7 @@ void program::buildLinks()
     connect(Label12_, &LinkLabel::clicked, this, [] { webbrowser::open(authordetails::siteHome()); });
     connect(Label7_, &LinkLabel::clicked, this, [] { webbrowser::open(authordetails::site2Home()); });
 
-    auto* line = new ShapeWidget(ShapeWidget::Kind::HorizontalLine, this);
+    auto* line = new Shape(Shape::Kind::HorizontalLine, this);
     line->setObjectName(QStringLiteral("Line2"));
     line->setGeometry(twips::rect(165, 4200 - 15, 3525 - 165, 30));
 }

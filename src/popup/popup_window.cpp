@@ -2,11 +2,11 @@
 
 #include "controls/command_button.h"
 #include "controls/extra_timer.h"
+#include "controls/shape.h"
 #include "controls/twips.h"
 #include "core/main_window_link.h"
 #include "core/value_of.h"
 #include "popup/alert_sound.h"
-#include "popup/frame_shape.h"
 #include "popup/on_top.h"
 #include "popup/reminder_text.h"
 
@@ -106,7 +106,7 @@ void Form1::buildControls()
     Image1->setScaledContents(true);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Shape1 = new FrameShape(this);
+    Shape1 = new Shape(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(twips::rect(15, 15, 3480, 2775));
     Shape1->setBorderWidth(kFrameWidth);
@@ -179,7 +179,7 @@ void Form1::applyLook()
     }
 
     Image1->setPixmap(look_.picture.isNull() ? QPixmap() : QPixmap::fromImage(look_.picture));
-    Shape1->setBorderColor(look_.frameColour);
+    Shape1->setBorder(look_.frameColour, kFrameWidth);
     Shape1->setVisible(look_.frameShown);
 }
 

@@ -13,7 +13,7 @@
 class AlertSound;
 class Command;
 class ExtraTimer;
-class FrameShape;
+class Shape;
 class MainWindowLink;
 class QLabel;
 
@@ -82,7 +82,7 @@ private:
     Phase lastPhase_ = Phase::Idle;
 
     QLabel* Image1 = nullptr;
-    FrameShape* Shape1 = nullptr;
+    Shape* Shape1 = nullptr;
     QLabel* Label1 = nullptr;
     Command* close1 = nullptr;
     Command* Command1 = nullptr;

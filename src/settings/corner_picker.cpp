@@ -1,8 +1,8 @@
 #include "settings/corner_picker.h"
 
+#include "controls/shape.h"
 #include "controls/twips.h"
 #include "core/resources.h"
-#include "settings/shape_widget.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -46,7 +46,7 @@ CornerPicker::CornerPicker(QWidget* parent) : QWidget(parent)
         clickAreas_[i]->installEventFilter(this);
     }
 
-    Shape3 = new ShapeWidget(this);
+    Shape3 = new Shape(this);
     Shape3->setObjectName(QStringLiteral("Shape3"));
     Shape3->setRounded(true);
     Shape3->setBorderWidth(3);

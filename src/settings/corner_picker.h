@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QRadioButton;
-class ShapeWidget;
+class Shape;
 
 class CornerPicker : public QWidget {
     Q_OBJECT
@@ -42,7 +42,7 @@ private:
 
     QRadioButton* options_[4] = {};
     QWidget* clickAreas_[4] = {};
-    ShapeWidget* Shape3 = nullptr;
+    Shape* Shape3 = nullptr;
     QPixmap screen_;
     bool right_ = false;
     bool bottom_ = false;

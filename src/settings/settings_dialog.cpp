@@ -5,6 +5,7 @@
 #include "controls/command_button.h"
 #include "controls/font_dialog.h"
 #include "controls/message_box.h"
+#include "controls/shape.h"
 #include "controls/twips.h"
 #include "core/file_io.h"
 #include "core/main_window_link.h"
@@ -13,7 +14,6 @@
 #include "settings/corner_picker.h"
 #include "settings/popup_settings_file.h"
 #include "settings/settings_rules.h"
-#include "settings/shape_widget.h"
 #include "settings/startup_module.h"
 #include "settings/tool_window.h"
 
@@ -155,10 +155,10 @@ void Form3::buildBackgroundTab(QWidget* page)
     gallery_ = new BackgroundGallery(folder_, main_, page, this);
 
     // The sample text and the frames lie over the gallery's preview.
-    Shape1 = new ShapeWidget(page);
+    Shape1 = new Shape(page);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(gallery_->Image1()->geometry());
-    Shape4 = new ShapeWidget(page);
+    Shape4 = new Shape(page);
     Shape4->setObjectName(QStringLiteral("Shape4"));
     Shape4->setBorderWidth(4);
     Shape4->setBorderColor(0x00C0FFFF);
@@ -187,7 +187,7 @@ void Form3::buildBackgroundTab(QWidget* page)
 
 void Form3::buildProgramTab(QWidget* page)
 {
-    Shape5 = new ShapeWidget(page);
+    Shape5 = new Shape(page);
     Shape5->setObjectName(QStringLiteral("Shape5"));
     Shape5->setBorderColor(0x00808080);
     Shape5->setGeometry(twips::rect(120, 300, 4515, 1350));

@@ -20,7 +20,7 @@ class QLabel;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
-class ShapeWidget;
+class Shape;
 
 class Form3 : public QDialog {
     Q_OBJECT
@@ -74,8 +74,8 @@ private:
     Command* Command3 = nullptr;
 
     BackgroundGallery* gallery_ = nullptr;
-    ShapeWidget* Shape1 = nullptr;
-    ShapeWidget* Shape4 = nullptr;
+    Shape* Shape1 = nullptr;
+    Shape* Shape4 = nullptr;
     QLabel* Label8 = nullptr;
     QCheckBox* Check3 = nullptr;
     QRadioButton* color1 = nullptr;
@@ -84,7 +84,7 @@ private:
     std::uint32_t label8ForeColor_ = 0;
 
     QLabel* Label11 = nullptr;
-    ShapeWidget* Shape5 = nullptr;
+    Shape* Shape5 = nullptr;
     QCheckBox* Check1 = nullptr;
     QCheckBox* Check2 = nullptr;
     QGroupBox* Frame2 = nullptr;

@@ -1,6 +1,6 @@
-#include "controls/command_button.h"
 #include "core/main_window.h"
-#include "core/status_lamp.h"
+#include "controls/command_button.h"
+#include "controls/shape.h"
 #include "recording_popup.h"
 #include "support/data_fixture.h"
 #include "support/message_recorder.h"
@@ -71,7 +71,7 @@ private slots:
         f.window->startUp();
         QVERIFY(f.window->isVisible());
         QVERIFY(!f.window->schedule().running());
-        QCOMPARE(f.find<StatusLamp>("Shape1")->colour(), QColor(Qt::red));
+        QCOMPARE(f.find<Shape>("Shape1")->fill(), QColor(Qt::red));
         QVERIFY(f.find<Command>("Command1")->isEnabled());
         QVERIFY(!f.find<Command>("Command2")->isEnabled());
         QVERIFY(f.find<QLineEdit>("Text1")->isEnabled());
@@ -86,7 +86,7 @@ private slots:
         f.window->startUp();
         QVERIFY(f.window->schedule().running());
         QVERIFY(!f.window->isVisible() || f.window->isMinimized());
-        QCOMPARE(f.find<StatusLamp>("Shape1")->colour(), QColor(Qt::green));
+        QCOMPARE(f.find<Shape>("Shape1")->fill(), QColor(Qt::green));
         QCOMPARE(f.window->schedule().Timer1().unit(), int(ExtraTimer::Minutes));
         QCOMPARE(f.window->schedule().Timer1().count(), 5);
         QVERIFY(!f.find<QLineEdit>("Text1")->isEnabled());
@@ -235,7 +235,7 @@ private slots:
     {
         WindowFixture f("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n");
         f.window->startUp();
-        auto* lamp = f.find<StatusLamp>("Shape1");
+        auto* lamp = f.find<Shape>("Shape1");
         const QImage stopped = lamp->grab().toImage();
         QCOMPARE(stopped.pixelColor(stopped.rect().center()), QColor(Qt::red));
         f.find<QLineEdit>("Text1")->setText("3");

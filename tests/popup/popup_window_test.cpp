@@ -1,9 +1,9 @@
 #include "popup/popup_window.h"
 #include "controls/command_button.h"
 #include "controls/extra_timer.h"
+#include "controls/shape.h"
 #include "controls/twips.h"
 #include "popup/alert_sound.h"
-#include "popup/frame_shape.h"
 #include "popup_fonts.h"
 #include "recording_main_window.h"
 #include "support/data_fixture.h"
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(rig.label()->palette().color(QPalette::WindowText),
                  textColour.isValid() ? textColour : popup->palette().color(QPalette::WindowText));
 
-        const auto* frame = popup->findChild<FrameShape*>(QStringLiteral("Shape1"));
+        const auto* frame = popup->findChild<Shape*>(QStringLiteral("Shape1"));
         QTEST(!frame->isHidden(), "frameShown");
         QTEST(frame->borderColor(), "frameColour");
 

@@ -3,12 +3,12 @@
 #include "controls/colour_palette.h"
 #include "controls/command_button.h"
 #include "controls/font_dialog.h"
+#include "controls/shape.h"
 #include "controls/twips.h"
 #include "core/font_substitutions.h"
 #include "settings/background_gallery.h"
 #include "settings/corner_picker.h"
 #include "settings/popup_settings_file.h"
-#include "settings/shape_widget.h"
 #include "settings/startup_module.h"
 #include "settings_fixture.h"
 #include "support/test_main.h"
@@ -318,7 +318,7 @@ void SettingsDialogTest::frameAndPalettePicks()
     auto* color1 = child<QRadioButton>(form.get(), "color1");
     auto* color2 = child<QRadioButton>(form.get(), "color2");
     auto* palette = child<ColourPalette>(form.get(), "col");
-    auto* shape4 = child<ShapeWidget>(form.get(), "Shape4");
+    auto* shape4 = child<Shape>(form.get(), "Shape4");
     const int blue = ColourPalette::basicColours().indexOf(0x00FF0000u);
     const int green = ColourPalette::basicColours().indexOf(0x0000FF00u);
 
@@ -495,7 +495,7 @@ void SettingsDialogTest::missingSettingsFileGivesDefaults()
     QCOMPARE(font.bold(), true);
     QCOMPARE(font.italic(), false);
     QCOMPARE(form->Label8ForeColor(), 0u);
-    QCOMPARE(child<ShapeWidget>(form.get(), "Shape4")->BorderColor(), 0u);
+    QCOMPARE(child<Shape>(form.get(), "Shape4")->BorderColor(), 0u);
     QVERIFY(!child<QCheckBox>(form.get(), "Check2")->isChecked());
     QVERIFY(!child<QCheckBox>(form.get(), "Check3")->isChecked());
     QVERIFY(child<QRadioButton>(form.get(), "Option8")->isChecked());
