@@ -5,10 +5,10 @@
 #include "controls/twips.h"
 #include "core/file_io.h"
 #include "core/value_of.h"
+#include "core/web_browser.h"
 #include "online/http_transfer.h"
 #include "online/online_window_frame.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -144,7 +144,7 @@ void update1::onFetched(const TransferResult& result)
                                                                   "هل تريد الذهاب للموقع لتحميل هذا الاصدار ؟"),
                                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
             if (answer == QMessageBox::Yes) {
-                QDesktopServices::openUrl(addresses_.downloadPage);
+                webbrowser::open(addresses_.downloadPage);
             } else {
                 hide();
                 MessageBoxes::show(this, QMessageBox::Information, QStringLiteral("ِشكراً ....... :)"),

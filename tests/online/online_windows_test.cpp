@@ -1,6 +1,7 @@
 // The online windows against real servers on loopback: what the user sees, what is sent, what is kept.
 #include "controls/command_button.h"
 #include "core/text_codec.h"
+#include "core/web_browser.h"
 #include "loopback_peers.h"
 #include "online/form_requests.h"
 #include "online/http_transfer.h"
@@ -14,7 +15,6 @@
 #include "support/message_recorder.h"
 #include "support/test_main.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,12 +68,8 @@ QList<QPair<QString, QString>> formFields(const QByteArray& body)
 }  // namespace
 
 // Takes the links the windows would open in the browser.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
+struct UrlRecorder {
     QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
 };
 
 class UpdateWindowTest : public QObject {
@@ -82,9 +78,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(peer_.isRunning());
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls_, "open");
+        webbrowser::setHook([this](const QUrl& url) { urls_.urls.append(url); });
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
+    void cleanupTestCase() { webbrowser::setHook({}); }
 
     void check_data()
     {
