@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the real program: build/Qorvel runs under a virtual X display with a tray host, from a
+temporary portable copy, and is watched from outside through the X server.
+
+1. A stored interval starts the schedule at once: no main window, an icon in the notification area; SIGTERM
+   ends the program cleanly (exit code 0).
+2. One reminder after another: an interval of 1 second, a display time of 3 seconds, a one-entry group. The
+   popup appears at the chosen corner, grows to its full height, stays about 3 seconds, withdraws, and the
+   next one begins one interval after the withdrawal.
+
+Usage: e2e_program.py BUILD_DIR. Exits 77 (skipped) when Xvfb, xdotool, xwininfo or trayer are missing."""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+SCREEN_W, SCREEN_H = 1280, 800
+TWIPS = 15
+
+
+def have_tools():
+    return all(shutil.which(t) for t in ("Xvfb", "xdotool", "xwininfo", "trayer"))
+
+
+class Display:
+    def __init__(self):
+        self.xvfb = None
+        for n in range(300, 400):
+            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                continue
+            self.xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+                                          "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.env = dict(os.environ, DISPLAY=f":{n}", QT_QPA_PLATFORM="xcb")
+            self.env.pop("WAYLAND_DISPLAY", None)
+            for _ in range(50):
+                if subprocess.run(["xwininfo", "-root"], env=self.env, capture_output=True).returncode == 0:
+                    break
+                time.sleep(0.1)
+            if self.xvfb.poll() is None:
+                break
+        else:
+            raise SystemExit("no free X display")
+        self.tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request"],
+                                     env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+
+    def close(self):
+        for p in (self.tray, self.xvfb):
+            if p and p.poll() is None:
+                p.terminate()
+                p.wait(timeout=5)
+
+    def windows_of(self, pid):
+        out = subprocess.run(["xdotool", "search", "--pid", str(pid)], env=self.env, capture_output=True,
+                             text=True).stdout.split()
+        return [int(w) for w in out]
+
+    def info(self, wid):
+        """(viewable, x, y, width, height, override_redirect) of a window, or None when it is gone."""
+        r = subprocess.run(["xwininfo", "-id", str(wid)], env=self.env, capture_output=True, text=True)
+        if r.returncode != 0:
+            return None
+        t = r.stdout
+
+        def num(label):
+            m = re.search(label + r":\s+(-?\d+)", t)
+            return int(m.group(1)) if m else 0
+        return ("IsViewable" in t, num("Absolute upper-left X"), num("Absolute upper-left Y"), num("Width"),
+                num("Height"), "Override Redirect State: yes" in t)
+
+    def title(self, wid):
+        r = subprocess.run(["xdotool", "getwindowname", str(wid)], env=self.env, capture_output=True, text=True)
+        return r.stdout.strip()
+
+
+def portable_copy(build, background, option="2", group_entries=None, sc=None):
+    app = tempfile.mkdtemp(prefix="qorvel-e2e-")
+    shutil.copy2(os.path.join(build, "Qorvel"), app)
+    shutil.copytree(os.path.join(build, "qorvel"), os.path.join(app, "qorvel"))
+    if os.path.exists(os.path.join(build, "newalert.wav")):
+        shutil.copy2(os.path.join(build, "newalert.wav"), app)
+    data = os.path.join(app, "qorvel")
+
+    def write(name, text):
+        with open(os.path.join(data, name), "wb") as f:
+            f.write(text.encode("cp1256").replace(b"\n", b"\r\n"))
+    write("background.txt", background + "\n")
+    write("option.txt", option + "\n")
+    if group_entries is not None:
+        write("mor10.txt", "".join(e + "|pkdk\n" for e in group_entries))
+    if sc is not None:
+        write("sc.txt", sc + "\n")
+    return app
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+    print("ok:", message)
+
+
+def test_starts_in_tray_and_ends_on_sigterm(display, build):
+    app = portable_copy(build, '"1","MS Sans Serif","0","5","10",#FALSE#,#TRUE#')
+    proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE)
+    try:
+        time.sleep(3.0)
+        check(proc.poll() is None, "the program runs")
+        infos = [(w, display.info(w)) for w in display.windows_of(proc.pid)]
+        titled = [w for w, i in infos if i and i[0] and "Qorvel -" in display.title(w)]
+        check(not titled, "no main window is shown: the schedule started at once")
+        icons = [w for w, i in infos if i and i[0] and i[3] <= 64 and i[4] <= 64]
+        check(bool(icons), "an icon stands in the notification area")
+        proc.send_signal(signal.SIGTERM)
+        code = proc.wait(timeout=10)
+        check(code == 0, f"SIGTERM ends the program with exit code 0 (got {code})")
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+        shutil.rmtree(app, ignore_errors=True)
+
+
+def popup_of(display, pid):
+    """The override-redirect window of the popup (233 px wide), or None."""
+    for w in display.windows_of(pid):
+        i = display.info(w)
+        if i and i[5] and abs(i[3] - 3495 // TWIPS) <= 2:
+            return w
+    return None
+
+
+def test_reminders_follow_each_other(display, build):
+    # Interval 1 s, display 3 s, bottom-right corner, steps of 100 twips, no sound, one entry.
+    sc = '0,100,100,"14","1",#FALSE#,"1.jpg",0,0,#TRUE#,#TRUE#,0,1,255'
+    app = portable_copy(build, '"1","MS Sans Serif","0","1","3",#TRUE#,#FALSE#',
+                        group_entries=["سبحان الله وبحمده"], sc=sc)
+    proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE)
+    try:
+        samples = []  # (time, viewable, x, y)
+        start = time.monotonic()
+        popup = None
+        while time.monotonic() - start < 14.0:
+            if popup is None:
+                popup = popup_of(display, proc.pid)
+            if popup is not None:
+                i = display.info(popup)
+                if i:
+                    samples.append((time.monotonic() - start, i[0], i[1], i[2]))
+            time.sleep(0.02)
+        check(popup is not None, "a popup window appears")
+
+        full_x = (SCREEN_W * TWIPS - 3495 - 100) // TWIPS
+        full_top = (SCREEN_H * TWIPS - 500 - 2800) / TWIPS
+        shown = [s for s in samples if s[1]]
+        check(bool(shown), "the popup is shown")
+        check(all(abs(s[2] - full_x) <= 2 for s in shown), f"it stands at the right edge (x {shown[0][2]}, expected {full_x})")
+        at_full = [s for s in shown if abs(s[3] - full_top) <= 2]
+        check(bool(at_full), f"it grows to its full height (top {min(s[3] for s in shown)}, expected {full_top:.0f})")
+
+        # Periods at full height, and the gaps while it is withdrawn.
+        first_full = at_full[0][0]
+        left_full = next((s[0] for s in shown if s[0] > first_full and s[3] > full_top + 2), None)
+        check(left_full is not None, "it withdraws by itself")
+        stay = left_full - first_full
+        check(2.4 <= stay <= 4.2, f"it stays about 3 seconds at full height ({stay:.2f} s)")
+        hidden_at = next((s[0] for s in samples if s[0] > left_full and not s[1]), None)
+        check(hidden_at is not None, "it is hidden after withdrawing")
+        back_at = next((s[0] for s in samples if s[0] > hidden_at and s[1]), None)
+        check(back_at is not None, "a second reminder follows")
+        gap = back_at - hidden_at
+        check(0.6 <= gap <= 1.8, f"the next reminder begins one interval after the withdrawal ({gap:.2f} s)")
+        proc.send_signal(signal.SIGTERM)
+        check(proc.wait(timeout=10) == 0, "SIGTERM during the schedule ends the program cleanly")
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+        shutil.rmtree(app, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) < 2:
+        raise SystemExit(__doc__)
+    if not have_tools():
+        print("skipped: Xvfb, xdotool, xwininfo or trayer missing")
+        return SKIP
+    build = os.path.abspath(sys.argv[1])
+    display = Display()
+    failures = 0
+    try:
+        for test in (test_starts_in_tray_and_ends_on_sigterm, test_reminders_follow_each_other):
+            print(f"--- {test.__name__}")
+            try:
+                test(display, build)
+            except Failure as f:
+                print("FAIL:", f)
+                failures += 1
+    finally:
+        display.close()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
