@@ -43,35 +43,35 @@ void WindowCatalog::openModal()
 void WindowCatalog::open(AppWindow window)
 {
     switch (window) {
-    case AppWindow::MailForm:
-        openModal<MailForm>();
-        break;
-    case AppWindow::SendFrd:
-        openModal<SendFrd>();
-        break;
-    case AppWindow::MailList:
-        openModal<MailList>();
-        break;
-    case AppWindow::Form5:
-        Form5::openKept(groupChooser_, folder_, main_, main_);
-        break;
-    case AppWindow::Form3:
-        openModal<Form3>();
-        break;
-    case AppWindow::update1:
-        openModal<update1>();
-        break;
-    case AppWindow::Instruction:
-        openModal<Instruction>();
-        break;
-    case AppWindow::Form6:
-        openModal<Form6>();
-        break;
-    case AppWindow::program:
-        openModal<program>();
-        break;
-    case AppWindow::aboutmeform:
-        openModal<aboutmeform>();
-        break;
+        case AppWindow::MailForm:
+            openModal<MailForm>();
+            break;
+        case AppWindow::SendFrd:
+            openModal<SendFrd>();
+            break;
+        case AppWindow::MailList:
+            openModal<MailList>();
+            break;
+        case AppWindow::Form5:
+            Form5::openKept(groupChooser_, folder_, main_, main_);
+            break;
+        case AppWindow::Form3:
+            openModal<Form3>();
+            break;
+        case AppWindow::update1:
+            openModal<update1>();
+            break;
+        case AppWindow::Instruction:
+            openModal<Instruction>();
+            break;
+        case AppWindow::Form6:
+            openModal<Form6>();
+            break;
+        case AppWindow::program:
+            openModal<program>();
+            break;
+        case AppWindow::aboutmeform:
+            openModal<aboutmeform>();
+            break;
     }
 }

@@ -18,8 +18,14 @@ ExtraTimer::ExtraTimer(QObject* parent) : QObject(parent)
     });
 }
 
-void ExtraTimer::setMillisecondsPerSecond(int ms) { g_msPerSecond = std::max(1, ms); }
-int ExtraTimer::millisecondsPerSecond() { return g_msPerSecond; }
+void ExtraTimer::setMillisecondsPerSecond(int ms)
+{
+    g_msPerSecond = std::max(1, ms);
+}
+int ExtraTimer::millisecondsPerSecond()
+{
+    return g_msPerSecond;
+}
 
 void ExtraTimer::setEnabled(bool on)
 {

@@ -12,7 +12,10 @@ FileDialogs::Hook& hook()
 
 namespace FileDialogs {
 
-void setHook(Hook h) { hook() = std::move(h); }
+void setHook(Hook h)
+{
+    hook() = std::move(h);
+}
 
 QString getOpenFileName(QWidget* parent, const OpenRequest& request)
 {

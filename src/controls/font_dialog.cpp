@@ -12,7 +12,10 @@ FontDialogs::Hook& hook()
 
 namespace FontDialogs {
 
-void setHook(Hook h) { hook() = std::move(h); }
+void setHook(Hook h)
+{
+    hook() = std::move(h);
+}
 
 std::optional<QFont> getFont(QWidget* parent, const QFont& initial)
 {

@@ -12,7 +12,10 @@ MessageBoxes::Hook& hook()
 
 namespace MessageBoxes {
 
-void setHook(Hook h) { hook() = std::move(h); }
+void setHook(Hook h)
+{
+    hook() = std::move(h);
+}
 
 QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)

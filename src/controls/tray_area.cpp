@@ -5,21 +5,21 @@ TrayArea::TrayArea(const QIcon& icon, const QString& toolTip, QObject* parent) :
     icon_.setToolTip(toolTip);
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         switch (reason) {
-        case QSystemTrayIcon::Context:
-            emit mouseEvent(2);
-            break;
-        case QSystemTrayIcon::MiddleClick:
-            emit mouseEvent(4);
-            break;
-        case QSystemTrayIcon::Trigger:
-            emit mouseEvent(1);
-            emit restoreRequested();
-            break;
-        case QSystemTrayIcon::DoubleClick:
-            emit restoreRequested();
-            break;
-        default:
-            break;
+            case QSystemTrayIcon::Context:
+                emit mouseEvent(2);
+                break;
+            case QSystemTrayIcon::MiddleClick:
+                emit mouseEvent(4);
+                break;
+            case QSystemTrayIcon::Trigger:
+                emit mouseEvent(1);
+                emit restoreRequested();
+                break;
+            case QSystemTrayIcon::DoubleClick:
+                emit restoreRequested();
+                break;
+            default:
+                break;
         }
     });
 }
@@ -30,4 +30,7 @@ void TrayArea::setVisible(bool on)
     icon_.setVisible(on);
 }
 
-bool TrayArea::isAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayArea::isAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}

@@ -66,4 +66,7 @@ DataFolder DataFolder::locate(const QString& exeFolder)
     return DataFolder(app, perUser, sound);
 }
 
-QString DataFolder::file(const QString& relative) const { return dataFolder_ + QLatin1Char('/') + relative; }
+QString DataFolder::file(const QString& relative) const
+{
+    return dataFolder_ + QLatin1Char('/') + relative;
+}

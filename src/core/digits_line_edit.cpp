@@ -37,7 +37,10 @@ DigitsLineEdit::DigitsLineEdit(QWidget* parent) : QLineEdit(parent)
     });
 }
 
-bool DigitsLineEdit::acceptsCharacter(QChar c) { return (c >= u'0' && c <= u'9') || c == QChar(8); }
+bool DigitsLineEdit::acceptsCharacter(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == QChar(8);
+}
 
 void DigitsLineEdit::keyPressEvent(QKeyEvent* event)
 {

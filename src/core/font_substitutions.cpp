@@ -14,9 +14,8 @@ void installArabicFontSubstitutions()
                 found << family;
         return found;
     };
-    const QStringList sans =
-        available({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans Arabic"),
-                   QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("DejaVu Sans")});
+    const QStringList sans = available({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans Arabic"),
+                                        QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("DejaVu Sans")});
     const QStringList serif = available(
         {QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic UI")});
 

@@ -107,8 +107,9 @@ void Form2::buildControls()
                           QStringLiteral(" :وقت ظهور شاشة التذكير كل"));
 
     const QFont numberFont = boldFont(font(), 9.75);
-    const QString numberStyle = QStringLiteral("QLineEdit { background: #FFFFC0; color: #0000FF; }"
-                                               "QLineEdit:disabled { color: #7F7FFF; }");
+    const QString numberStyle = QStringLiteral(
+        "QLineEdit { background: #FFFFC0; color: #0000FF; }"
+        "QLineEdit:disabled { color: #7F7FFF; }");
     Text1_ = new DigitsLineEdit(client_);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setGeometry(twips::rect(690, 870, 1320, 315));
@@ -217,17 +218,20 @@ void Form2::buildMenus()
 
     QMenu* options = bar->addMenu(QStringLiteral("خيارات"));
     options->setObjectName(QStringLiteral("op"));
-    addItem(options, "add", QStringLiteral("الأذكار و تعديلها"), [this] { stopThenOpen(AppWindow::Form5); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    addItem(options, "add", QStringLiteral("الأذكار و تعديلها"), [this] {
+        stopThenOpen(AppWindow::Form5);
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     addSeparator(options, "dash");
-    addItem(options, "Setting", QStringLiteral("إعدادات"), [this] { stopThenOpen(AppWindow::Form3); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(options, "Setting", QStringLiteral("إعدادات"), [this] {
+        stopThenOpen(AppWindow::Form3);
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     QMenu* help = bar->addMenu(QStringLiteral("مساعدة"));
     help->setObjectName(QStringLiteral("help"));
     addItem(help, "update", QStringLiteral("فحص إصدارة البرنامج"), [this] { stopThenOpen(AppWindow::update1); });
     addSeparator(help, "none");
-    addItem(help, "InstructionM", QStringLiteral("تعليمات و إرشادات"), [this] { stopThenOpen(AppWindow::Instruction); });
+    addItem(help, "InstructionM", QStringLiteral("تعليمات و إرشادات"),
+            [this] { stopThenOpen(AppWindow::Instruction); });
     addItem(help, "Support", QStringLiteral("*دعم البرنامج و نشره *"), [this] { stopThenOpen(AppWindow::Form6); });
     addItem(help, "SFr", QStringLiteral("ارسل البرنامج لصديق"), [this] { stopThenOpen(AppWindow::SendFrd); });
     addItem(help, "join_us", QStringLiteral("انضم للقائمة البريدية"), [this] { stopThenOpen(AppWindow::MailList); });
@@ -318,15 +322,30 @@ void Form2::watchActiveGroup()
     }
 }
 
-bool Form2::longTimerEnabled() const { return const_cast<Schedule&>(schedule_).Timer1().enabled(); }
+bool Form2::longTimerEnabled() const
+{
+    return const_cast<Schedule&>(schedule_).Timer1().enabled();
+}
 
-void Form2::setLongTimerEnabled(bool on) { schedule_.Timer1().setEnabled(on); }
+void Form2::setLongTimerEnabled(bool on)
+{
+    schedule_.Timer1().setEnabled(on);
+}
 
-void Form2::Command1_Click() { schedule_.Start(); }
+void Form2::Command1_Click()
+{
+    schedule_.Start();
+}
 
-void Form2::Command2_Click() { schedule_.Stop(); }
+void Form2::Command2_Click()
+{
+    schedule_.Stop();
+}
 
-void Form2::Command4_Click() { stopThenOpen(AppWindow::MailForm); }
+void Form2::Command4_Click()
+{
+    stopThenOpen(AppWindow::MailForm);
+}
 
 void Form2::showWindow(AppWindow window)
 {
@@ -334,7 +353,10 @@ void Form2::showWindow(AppWindow window)
         openWindow_(window);
 }
 
-void Form2::popupTryMenu(const QPoint& globalPos) { try_->popup(globalPos); }
+void Form2::popupTryMenu(const QPoint& globalPos)
+{
+    try_->popup(globalPos);
+}
 
 void Form2::stopThenOpen(AppWindow window)
 {
@@ -342,7 +364,10 @@ void Form2::stopThenOpen(AppWindow window)
     showWindow(window);
 }
 
-void Form2::openWebPage(int ad) { webbrowser::open(clickCounterUrl(ad)); }
+void Form2::openWebPage(int ad)
+{
+    webbrowser::open(clickCounterUrl(ad));
+}
 
 void Form2::showState(bool running)
 {

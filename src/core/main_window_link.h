@@ -28,8 +28,8 @@ public:
 
     // Writes background.txt; false (with the reason in `error`) when it could not be saved.
     virtual bool Svsetting(QString* error = nullptr) = 0;
-    virtual void Wiswis2_click() = 0;  // reload the active group into the popup's list, errors ignored
-    virtual void seldate_click() = 0;  // the same
+    virtual void Wiswis2_click() = 0;   // reload the active group into the popup's list, errors ignored
+    virtual void seldate_click() = 0;   // the same
     virtual void Command1_Click() = 0;  // Start
     virtual void Command2_Click() = 0;  // Stop
     virtual void Command4_Click() = 0;  // Stop, then the message to the author

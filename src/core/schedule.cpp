@@ -41,7 +41,10 @@ Schedule::Schedule(const DataFolder& folder, PopupFactory makePopup, QObject* pa
     });
 }
 
-Schedule::~Schedule() { destroyPopup(); }
+Schedule::~Schedule()
+{
+    destroyPopup();
+}
 
 Schedule::StartCheck Schedule::checkStart(const QString& interval, const QString& displayTime)
 {
@@ -69,14 +72,14 @@ bool Schedule::Start()
         timer1_.setUnit(ExtraTimer::Minutes);
 
     switch (checkStart(Text1, Text2)) {
-    case StartCheck::IntervalOutOfRange:
-        MessageBoxes::show(dialogParent_, QMessageBox::Warning, kCheckTitle, kIntervalMessage);
-        return false;
-    case StartCheck::DisplayTimeOutOfRange:
-        MessageBoxes::show(dialogParent_, QMessageBox::Warning, kCheckTitle, kDisplayTimeMessage);
-        return false;
-    case StartCheck::Accepted:
-        break;
+        case StartCheck::IntervalOutOfRange:
+            MessageBoxes::show(dialogParent_, QMessageBox::Warning, kCheckTitle, kIntervalMessage);
+            return false;
+        case StartCheck::DisplayTimeOutOfRange:
+            MessageBoxes::show(dialogParent_, QMessageBox::Warning, kCheckTitle, kDisplayTimeMessage);
+            return false;
+        case StartCheck::Accepted:
+            break;
     }
 
     Wiswis2_click();
@@ -178,4 +181,7 @@ ReminderPopup& Schedule::ensurePopup()
     return *popup_;
 }
 
-void Schedule::destroyPopup() { popup_.reset(); }
+void Schedule::destroyPopup()
+{
+    popup_.reset();
+}

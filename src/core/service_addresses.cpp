@@ -10,18 +10,18 @@ struct AddressSetting {
 AddressSetting settingOf(ServiceAddress which)
 {
     switch (which) {
-    case ServiceAddress::UpdateUrl:
-        return {"QORVEL_UPDATE_URL", QORVEL_DEFAULT_UPDATE_URL};
-    case ServiceAddress::WebUrl:
-        return {"QORVEL_WEB_URL", QORVEL_DEFAULT_WEB_URL};
-    case ServiceAddress::SiteUrl:
-        return {"QORVEL_SITE_URL", QORVEL_DEFAULT_SITE_URL};
-    case ServiceAddress::Site2Url:
-        return {"QORVEL_SITE2_URL", QORVEL_DEFAULT_SITE2_URL};
-    case ServiceAddress::SmtpUrl:
-        return {"QORVEL_SMTP_URL", QORVEL_DEFAULT_SMTP_URL};
-    case ServiceAddress::AuthorEmail:
-        return {"QORVEL_AUTHOR_EMAIL", QORVEL_DEFAULT_AUTHOR_EMAIL};
+        case ServiceAddress::UpdateUrl:
+            return {"QORVEL_UPDATE_URL", QORVEL_DEFAULT_UPDATE_URL};
+        case ServiceAddress::WebUrl:
+            return {"QORVEL_WEB_URL", QORVEL_DEFAULT_WEB_URL};
+        case ServiceAddress::SiteUrl:
+            return {"QORVEL_SITE_URL", QORVEL_DEFAULT_SITE_URL};
+        case ServiceAddress::Site2Url:
+            return {"QORVEL_SITE2_URL", QORVEL_DEFAULT_SITE2_URL};
+        case ServiceAddress::SmtpUrl:
+            return {"QORVEL_SMTP_URL", QORVEL_DEFAULT_SMTP_URL};
+        case ServiceAddress::AuthorEmail:
+            return {"QORVEL_AUTHOR_EMAIL", QORVEL_DEFAULT_AUTHOR_EMAIL};
     }
     return {"", ""};
 }

@@ -22,19 +22,19 @@ BackgroundSettings readBackgroundSettings(const QString& path)
 {
     BackgroundSettings s;
     SettingsRecordReader r(path);
-    r.readText(s.Text5) && r.readText(s.Text4) && r.readText(s.Text6) && r.readText(s.Text1) &&
-        r.readText(s.Text2) && r.readBoolean(s.Option1) && r.readBoolean(s.Option2);
+    r.readText(s.Text5) && r.readText(s.Text4) && r.readText(s.Text6) && r.readText(s.Text1) && r.readText(s.Text2) &&
+        r.readBoolean(s.Option1) && r.readBoolean(s.Option2);
     return s;
 }
 
 bool writeBackgroundSettings(const QString& path, const BackgroundSettings& s, QString* error)
 {
-    return writeSettingsRecord(path,
-                               {SettingsField::ofText(s.Text5), SettingsField::ofText(s.Text4),
-                                SettingsField::ofText(s.Text6), SettingsField::ofText(s.Text1),
-                                SettingsField::ofText(s.Text2), SettingsField::ofBoolean(s.Option1),
-                                SettingsField::ofBoolean(s.Option2)},
-                               error);
+    return writeSettingsRecord(
+        path,
+        {SettingsField::ofText(s.Text5), SettingsField::ofText(s.Text4), SettingsField::ofText(s.Text6),
+         SettingsField::ofText(s.Text1), SettingsField::ofText(s.Text2), SettingsField::ofBoolean(s.Option1),
+         SettingsField::ofBoolean(s.Option2)},
+        error);
 }
 
 bool writeWindirRecord(const QString& appFolder)

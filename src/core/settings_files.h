@@ -11,11 +11,11 @@ bool writeActiveGroup(const QString& path, int group, QString* error = nullptr);
 
 // background.txt, field by field; fields the read did not reach stay empty (or false).
 struct BackgroundSettings {
-    QString Text5;  // carried value, "1"
-    QString Text4;  // popup font name
-    QString Text6;  // run at logon, "1" or "0"
-    QString Text1;  // interval count, as typed
-    QString Text2;  // display time in seconds, as typed
+    QString Text5;         // carried value, "1"
+    QString Text4;         // popup font name
+    QString Text6;         // run at logon, "1" or "0"
+    QString Text1;         // interval count, as typed
+    QString Text2;         // display time in seconds, as typed
     bool Option1 = false;  // unit seconds
     bool Option2 = false;  // unit minutes
 };

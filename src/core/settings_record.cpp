@@ -16,8 +16,14 @@ std::optional<double> parseNumber(const QString& text)
     return d;
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
 
 }  // namespace
 
@@ -31,14 +37,14 @@ QString formatSettingsNumber(double n)
 QString SettingsField::toText() const
 {
     switch (kind) {
-    case Kind::Empty:
-        return {};
-    case Kind::Text:
-        return text;
-    case Kind::Number:
-        return formatSettingsNumber(number);
-    case Kind::Boolean:
-        return boolean ? QStringLiteral("True") : QStringLiteral("False");
+        case Kind::Empty:
+            return {};
+        case Kind::Text:
+            return text;
+        case Kind::Number:
+            return formatSettingsNumber(number);
+        case Kind::Boolean:
+            return boolean ? QStringLiteral("True") : QStringLiteral("False");
     }
     return {};
 }
@@ -46,14 +52,14 @@ QString SettingsField::toText() const
 std::optional<double> SettingsField::toNumber() const
 {
     switch (kind) {
-    case Kind::Empty:
-        return 0.0;
-    case Kind::Number:
-        return number;
-    case Kind::Boolean:
-        return boolean ? -1.0 : 0.0;  // the old runtime's True is -1
-    case Kind::Text:
-        return parseNumber(text);
+        case Kind::Empty:
+            return 0.0;
+        case Kind::Number:
+            return number;
+        case Kind::Boolean:
+            return boolean ? -1.0 : 0.0;  // the old runtime's True is -1
+        case Kind::Text:
+            return parseNumber(text);
     }
     return std::nullopt;
 }
@@ -61,22 +67,22 @@ std::optional<double> SettingsField::toNumber() const
 std::optional<bool> SettingsField::toBoolean() const
 {
     switch (kind) {
-    case Kind::Empty:
-        return false;
-    case Kind::Boolean:
-        return boolean;
-    case Kind::Number:
-        return number != 0;
-    case Kind::Text: {
-        const QString t = text.trimmed();
-        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        case Kind::Empty:
             return false;
-        if (const auto n = parseNumber(t))
-            return *n != 0;
-        return std::nullopt;
-    }
+        case Kind::Boolean:
+            return boolean;
+        case Kind::Number:
+            return number != 0;
+        case Kind::Text: {
+            const QString t = text.trimmed();
+            if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+                return true;
+            if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+                return false;
+            if (const auto n = parseNumber(t))
+                return *n != 0;
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
@@ -89,17 +95,17 @@ QByteArray formatSettingsRecord(const QList<SettingsField>& fields)
             out += ',';
         const SettingsField& f = fields.at(i);
         switch (f.kind) {
-        case SettingsField::Kind::Empty:
-            break;
-        case SettingsField::Kind::Text:
-            out += '"' + textcodec::encode(f.text) + '"';
-            break;
-        case SettingsField::Kind::Number:
-            out += formatSettingsNumber(f.number).toLatin1();
-            break;
-        case SettingsField::Kind::Boolean:
-            out += f.boolean ? "#TRUE#" : "#FALSE#";
-            break;
+            case SettingsField::Kind::Empty:
+                break;
+            case SettingsField::Kind::Text:
+                out += '"' + textcodec::encode(f.text) + '"';
+                break;
+            case SettingsField::Kind::Number:
+                out += formatSettingsNumber(f.number).toLatin1();
+                break;
+            case SettingsField::Kind::Boolean:
+                out += f.boolean ? "#TRUE#" : "#FALSE#";
+                break;
         }
     }
     out += "\r\n";

@@ -47,6 +47,9 @@ QByteArray encode(const QString& text)
     return out;
 }
 
-bool canEncode(const QString& text) { return decode(encode(text)) == text; }
+bool canEncode(const QString& text)
+{
+    return decode(encode(text)) == text;
+}
 
 }  // namespace textcodec

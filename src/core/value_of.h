@@ -7,4 +7,7 @@
 double valueOf(const QString& text);
 
 // Rounds to a whole number, halves to the even neighbour, as every whole-number conversion here does.
-inline long long roundHalfEven(double v) { return std::llrint(v); }
+inline long long roundHalfEven(double v)
+{
+    return std::llrint(v);
+}

@@ -12,7 +12,10 @@ webbrowser::Hook& hook()
 
 namespace webbrowser {
 
-void setHook(Hook h) { hook() = std::move(h); }
+void setHook(Hook h)
+{
+    hook() = std::move(h);
+}
 
 void open(const QUrl& url)
 {

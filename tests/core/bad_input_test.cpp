@@ -22,8 +22,10 @@ private slots:
         QTest::newRow("binary") << binary;
         QTest::newRow("10 MB line") << QByteArray(10 * 1024 * 1024, 'x');
         QTest::newRow("10 MB quoted field") << ("\"" + QByteArray(10 * 1024 * 1024, 'y'));
-        QTest::newRow("not Windows-1256 text (UTF-16)")
-            << QByteArray("\xFF\xFE\"\x00" "1\x00\"\x00,\x00", 10);
+        QTest::newRow("not Windows-1256 text (UTF-16)") << QByteArray(
+            "\xFF\xFE\"\x00"
+            "1\x00\"\x00,\x00",
+            10);
         QTest::newRow("cut record") << QByteArray("\"1\",\"Tah");
         QTest::newRow("only separators") << QByteArray(",,,,,,,,,,\r\n\r\n");
         QTest::newRow("NUL bytes") << QByteArray("\0\0\0|pkdk\r\n\0=\0\r\n", 14);

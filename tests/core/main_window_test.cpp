@@ -121,12 +121,18 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("messages");
-        QTest::newRow("digits") << "59" << "59" << 0;
-        QTest::newRow("letter") << "a" << "" << 1;
-        QTest::newRow("minus") << "-" << "" << 1;
-        QTest::newRow("point") << "." << "" << 1;
-        QTest::newRow("blank") << " " << "" << 1;
-        QTest::newRow("one message per key") << "1a.2" << "12" << 2;
+        QTest::newRow("digits") << "59"
+                                << "59" << 0;
+        QTest::newRow("letter") << "a"
+                                << "" << 1;
+        QTest::newRow("minus") << "-"
+                               << "" << 1;
+        QTest::newRow("point") << "."
+                               << "" << 1;
+        QTest::newRow("blank") << " "
+                               << "" << 1;
+        QTest::newRow("one message per key") << "1a.2"
+                                             << "12" << 2;
         QTest::newRow("arabic digit") << QStringLiteral("٥") << "" << 1;
     }
     void keyFilter()

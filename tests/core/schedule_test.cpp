@@ -64,14 +64,24 @@ private slots:
         QTest::addColumn<QString>("message");  // empty: accepted
         const QString intervalMsg = QStringLiteral(" الأرقام يجب أن تكون بين 1 - 59 في وقت ظهور الشاشة ");
         const QString displayMsg = QStringLiteral(" الأرقام يجب أن تكون بين 3 - 59 في وقت ظهور الشاشة ");
-        QTest::newRow("1 and 3") << "1" << "3" << "";
-        QTest::newRow("59 and 59") << "59" << "59" << "";
-        QTest::newRow("interval 0") << "0" << "10" << intervalMsg;
-        QTest::newRow("interval 60") << "60" << "10" << intervalMsg;
-        QTest::newRow("interval empty") << "" << "10" << intervalMsg;
-        QTest::newRow("display 2") << "5" << "2" << displayMsg;
-        QTest::newRow("display 60") << "5" << "60" << displayMsg;
-        QTest::newRow("both wrong: only the interval") << "0" << "2" << intervalMsg;
+        QTest::newRow("1 and 3") << "1"
+                                 << "3"
+                                 << "";
+        QTest::newRow("59 and 59") << "59"
+                                   << "59"
+                                   << "";
+        QTest::newRow("interval 0") << "0"
+                                    << "10" << intervalMsg;
+        QTest::newRow("interval 60") << "60"
+                                     << "10" << intervalMsg;
+        QTest::newRow("interval empty") << ""
+                                        << "10" << intervalMsg;
+        QTest::newRow("display 2") << "5"
+                                   << "2" << displayMsg;
+        QTest::newRow("display 60") << "5"
+                                    << "60" << displayMsg;
+        QTest::newRow("both wrong: only the interval") << "0"
+                                                       << "2" << intervalMsg;
     }
     void startChecks()
     {
@@ -106,7 +116,8 @@ private slots:
         f.schedule->Option2 = true;
         QVERIFY(f.schedule->Start());
         QCOMPARE(f.schedule->Timer1().unit(), int(ExtraTimer::Minutes));
-        QCOMPARE(f.data.read("background.txt"), QByteArray("\"1\",\"MS Sans Serif\",\"0\",\"7\",\"30\",#FALSE#,#TRUE#\r\n"));
+        QCOMPARE(f.data.read("background.txt"),
+                 QByteArray("\"1\",\"MS Sans Serif\",\"0\",\"7\",\"30\",#FALSE#,#TRUE#\r\n"));
         QCOMPARE(f.popupsAlive, 1);
         QCOMPARE(f.last->shownCollapsed, 1);
 
@@ -187,11 +198,14 @@ private slots:
         QTest::addColumn<QString>("text9");
         QTest::addColumn<QString>("text1");
         QTest::addColumn<bool>("minutes");
-        QTest::newRow("complete") << QByteArray("3\r\n") << QByteArray("\"1\",\"Tahoma\",\"1\",\"10\",\"15\",#FALSE#,#TRUE#\r\n")
-                                  << "3" << "10" << true;
-        QTest::newRow("missing files") << QByteArray() << QByteArray() << "0" << "" << false;
-        QTest::newRow("neither unit: seconds") << QByteArray("2") << QByteArray("\"1\",\"Tahoma\",\"1\",\"5\",\"9\"")
-                                               << "2" << "5" << false;
+        QTest::newRow("complete") << QByteArray("3\r\n")
+                                  << QByteArray("\"1\",\"Tahoma\",\"1\",\"10\",\"15\",#FALSE#,#TRUE#\r\n") << "3"
+                                  << "10" << true;
+        QTest::newRow("missing files") << QByteArray() << QByteArray() << "0"
+                                       << "" << false;
+        QTest::newRow("neither unit: seconds")
+            << QByteArray("2") << QByteArray("\"1\",\"Tahoma\",\"1\",\"5\",\"9\"") << "2"
+            << "5" << false;
     }
     void loadsStoredSettings()
     {

@@ -1,5 +1,5 @@
-#include "core/settings_files.h"
 #include "core/settings_record.h"
+#include "core/settings_files.h"
 #include "support/data_fixture.h"
 #include "support/test_main.h"
 

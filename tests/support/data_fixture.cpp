@@ -38,8 +38,14 @@ QByteArray DataFixture::read(const QString& relative) const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool DataFixture::exists(const QString& relative) const { return QFileInfo::exists(path(relative)); }
+bool DataFixture::exists(const QString& relative) const
+{
+    return QFileInfo::exists(path(relative));
+}
 
-void DataFixture::remove(const QString& relative) const { QFile::remove(path(relative)); }
+void DataFixture::remove(const QString& relative) const
+{
+    QFile::remove(path(relative));
+}
 
 }  // namespace testsupport

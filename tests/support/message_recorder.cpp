@@ -10,6 +10,9 @@ MessageRecorder::MessageRecorder(QMessageBox::StandardButton answer) : answer_(a
     });
 }
 
-MessageRecorder::~MessageRecorder() { MessageBoxes::setHook({}); }
+MessageRecorder::~MessageRecorder()
+{
+    MessageBoxes::setHook({});
+}
 
 }  // namespace testsupport
