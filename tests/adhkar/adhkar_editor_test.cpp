@@ -103,7 +103,10 @@ void AdhkarEditorTest::addsSeveralLines()
     EditorFixture f;
     f.writeGroup({u"قديمة"_qs});
     QStringList atReload;
-    f.main.onReload = [&] { atReload = f.fileEntries(); };
+    f.main.onCall = [&](const QString& call) {
+        if (call == u"seldate_click"_qs)
+            atReload = f.fileEntries();
+    };
     f.open();
 
     f.click("Command2");

@@ -5,9 +5,9 @@
 #include "controls/command_button.h"
 #include "core/list_file.h"
 #include "core/text_codec.h"
-#include "recording_main_window.h"
 #include "support/data_fixture.h"
 #include "support/message_recorder.h"
+#include "support/recording_main_window.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -17,7 +17,7 @@
 
 class EditorFixture {
 public:
-    explicit EditorFixture(const QString& group = QStringLiteral("2")) : main(data.folder(), group) {}
+    explicit EditorFixture(const QString& group = QStringLiteral("2")) : main(data.folder()) { main.text9 = group; }
 
     static QByteArray entryLines(const QStringList& entries)
     {
@@ -73,7 +73,7 @@ public:
     }
 
     testsupport::DataFixture data{false};
-    RecordingMainWindow main;
+    testsupport::RecordingMainWindow main;
     testsupport::MessageRecorder messages;
     std::unique_ptr<Form4> editor;
 };

@@ -2,9 +2,9 @@
 #include "adhkar/adhkar_editor.h"
 #include "controls/command_button.h"
 #include "core/text_codec.h"
-#include "recording_main_window.h"
 #include "support/data_fixture.h"
 #include "support/message_recorder.h"
+#include "support/recording_main_window.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+using testsupport::RecordingMainWindow;
 
 namespace {
 
@@ -293,7 +295,8 @@ void GroupChooserTest::editorButtonsOpenTheEditor()
     testsupport::DataFixture data(false);
     data.write("option.txt", QByteArray::number(group) + "\r\n");
     // The main window's copy still names another group: it follows option.txt only within a second.
-    RecordingMainWindow main(data.folder(), u"4"_qs);
+    RecordingMainWindow main(data.folder());
+    main.text9 = u"4"_qs;
     Form5 chooser(data.folder(), &main);
     chooser.show();
 

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <cstdio>
 
+using testsupport::RecordingMainWindow;
+
 // Walks the chooser and the editor through their looks on a real display, holding each for a few seconds so that
 // it can be looked at or captured. Runs only when QORVEL_ADHKAR_SHOWCASE gives the seconds to hold.
 class AdhkarShowcase : public QObject {
@@ -26,7 +28,8 @@ private slots:
     void chooserAndEditor()
     {
         testsupport::DataFixture data(true);
-        RecordingMainWindow main(data.folder(), u"2"_qs);
+        RecordingMainWindow main(data.folder());
+        main.text9 = u"2"_qs;
 
         Form5 chooser(data.folder(), &main);
         chooser.show();

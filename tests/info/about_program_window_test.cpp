@@ -3,7 +3,7 @@
 #include "core/font_substitutions.h"
 #include "core/web_browser.h"
 #include "info_test_support.h"
-#include "recording_main_window.h"
+#include "support/recording_main_window.h"
 #include "support/test_main.h"
 
 #include <QEnterEvent>
@@ -12,6 +12,7 @@
 
 using infotest::child;
 using infotest::ScopedEnvironment;
+using testsupport::RecordingMainWindow;
 
 namespace {
 

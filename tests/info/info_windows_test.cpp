@@ -6,7 +6,7 @@
 #include "info/instructions_window.h"
 #include "info/support_window.h"
 #include "info_test_support.h"
-#include "recording_main_window.h"
+#include "support/recording_main_window.h"
 #include "support/test_main.h"
 
 #include <QLabel>
@@ -19,6 +19,7 @@
 
 using infotest::child;
 using infotest::ScopedEnvironment;
+using testsupport::RecordingMainWindow;
 
 namespace {
 

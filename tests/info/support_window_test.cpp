@@ -2,8 +2,8 @@
 #include "controls/command_button.h"
 #include "info/info_texts.h"
 #include "info_test_support.h"
-#include "recording_main_window.h"
 #include "support/message_recorder.h"
+#include "support/recording_main_window.h"
 #include "support/test_main.h"
 
 #include <QClipboard>
@@ -11,6 +11,7 @@
 #include <QTimer>
 
 using infotest::child;
+using testsupport::RecordingMainWindow;
 
 namespace {
 
@@ -57,7 +58,9 @@ private slots:
         Form6 window(main.dataFolder(), &main);
         bool visibleWhileInviting = true;
         int resultWhileInviting = -1;
-        main.onShowWindow = [&](AppWindow) {
+        main.onCall = [&](const QString& call) {
+            if (call != QStringLiteral("showWindow"))
+                return;
             visibleWhileInviting = window.isVisible();
             // The invitation window is modal: events run here until it closes.
             QEventLoop invitation;

@@ -10,9 +10,9 @@
 #include "online/send_friend_window.h"
 #include "online/smtp_mailer.h"
 #include "online/update_window.h"
-#include "recording_main_window.h"
 #include "support/data_fixture.h"
 #include "support/message_recorder.h"
+#include "support/recording_main_window.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -122,7 +122,7 @@ private slots:
 
         DataFixture data(false);
         data.write(QStringLiteral("text8.txt"), "9.99 left from an interrupted run, longer than any reply\n");
-        onlinetest::RecordingMainWindow main(data.folder());
+        testsupport::RecordingMainWindow main(data.folder());
         update1 window(data.folder(), &main, loopback(peer_.base(), peer_.base() + path));
         window.setTransferTimeout(400ms);
         window.show();

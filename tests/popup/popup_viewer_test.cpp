@@ -2,8 +2,8 @@
 #include "controls/twips.h"
 #include "popup/popup_window.h"
 #include "popup_fonts.h"
-#include "recording_main_window.h"
 #include "support/data_fixture.h"
+#include "support/recording_main_window.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -51,9 +51,9 @@ private slots:
         QFETCH(bool, frame);
         QFETCH(bool, longText);
         testsupport::DataFixture data;
-        RecordingMainWindow main;
-        main.displayTime = QStringLiteral("30");
-        main.fontName = QStringLiteral("Tahoma");
+        testsupport::RecordingMainWindow main;
+        main.text2 = QStringLiteral("30");
+        main.text4 = QStringLiteral("Tahoma");
         data.write(QStringLiteral("sc.txt"),
                    QStringLiteral("1,100,100,\"14\",\"1\",#FALSE#,\"1.jpg\",0,%1,%2,%3,0,%4,255\r\n")
                        .arg(0x6B2B00)

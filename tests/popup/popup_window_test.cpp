@@ -5,8 +5,8 @@
 #include "controls/twips.h"
 #include "popup/alert_sound.h"
 #include "popup_fonts.h"
-#include "recording_main_window.h"
 #include "support/data_fixture.h"
+#include "support/recording_main_window.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ const QByteArray kMissing = "<no sc.txt>";
 // A temporary install, a recording main window and the popup made from them.
 struct PopupRig {
     testsupport::DataFixture data;
-    RecordingMainWindow main;
+    testsupport::RecordingMainWindow main;
     QPointer<Form1> popup;
 
     explicit PopupRig(const QByteArray& scRecord =
@@ -35,7 +35,7 @@ struct PopupRig {
                           "12648447\r\n")
     {
         main.folder = data.folder();
-        main.displayTime = QStringLiteral("1");
+        main.text2 = QStringLiteral("1");
         if (scRecord == kMissing)
             data.remove(QStringLiteral("sc.txt"));
         else
@@ -158,7 +158,7 @@ private slots:
         QImage bmp(12, 12, QImage::Format_RGB32);
         bmp.fill(QColor(0, 0, 200));
         QVERIFY(bmp.save(rig.data.path(QStringLiteral("bakg/2.jpg")), "BMP"));
-        rig.main.fontName = QStringLiteral("Tahoma");
+        rig.main.text4 = QStringLiteral("Tahoma");
         Form1* popup = rig.create();
 
         QTEST(popup->Text3, "text3");
@@ -363,7 +363,7 @@ private slots:
     {
         QFETCH(QString, displayTime);
         PopupRig rig;
-        rig.main.displayTime = displayTime;
+        rig.main.text2 = displayTime;
         Form1* popup = rig.create();
         auto* stay = popup->findChild<ExtraTimer*>(QStringLiteral("Timer2"));
         QVERIFY(stay);
@@ -488,7 +488,9 @@ private slots:
     {
         PopupRig rig;
         Form1* popup = rig.create();
-        rig.main.onStop = [&rig] {
+        rig.main.onCall = [&rig](const QString& call) {
+            if (call != QStringLiteral("Command2_Click"))
+                return;
             rig.popup->stopTimers();
             rig.popup->hidePopup();
             delete rig.popup.data();  // what the main window's Stop does
@@ -515,7 +517,7 @@ private slots:
     {
         QFETCH(Form1::Phase, phase);
         PopupRig rig;
-        rig.main.displayTime = QStringLiteral("3");
+        rig.main.text2 = QStringLiteral("3");
         Form1* popup = rig.create();
         if (phase != Form1::Phase::Idle) {
             popup->Timer_Click();

@@ -99,8 +99,8 @@ void SettingsDialogTest::opensOnProgramTabWithTheTimerOff()
     QCOMPARE(tabs->tabText(1), QStringLiteral("الخلفية "));
     QCOMPARE(tabs->tabText(2), QStringLiteral(" اعدادات البرنامج"));
     QCOMPARE(tabs->currentIndex(), 2);
-    QCOMPARE(f.main.timerEnabled, false);
-    QVERIFY(f.main.timerCalls > 0);
+    QCOMPARE(f.main.longTimer, false);
+    QVERIFY(f.main.longTimerSwitches.size() > 0);
     QCOMPARE(form->size(), twips::size(5205, 6210));
     QVERIFY(form->Timer7()->isActive());
     QCOMPARE(form->Timer7()->interval(), 400);
@@ -431,7 +431,7 @@ void SettingsDialogTest::cancelAndCloseBoxStoreNothing()
     SettingsFixture f;
     f.write(QStringLiteral("sc.txt"), kRecord);
     f.main.Svsetting();
-    f.main.svsettingCalls = 0;
+    f.main.calls.clear();
     const QByteArray sc = f.read(QStringLiteral("sc.txt"));
     const QByteArray background = f.read(QStringLiteral("background.txt"));
     const QByteArray list = f.read(QStringLiteral("bakgr.txt"));
@@ -454,7 +454,7 @@ void SettingsDialogTest::cancelAndCloseBoxStoreNothing()
     QCOMPARE(f.read(QStringLiteral("sc.txt")), sc);
     QCOMPARE(f.read(QStringLiteral("background.txt")), background);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
-    QCOMPARE(f.main.svsettingCalls, 0);
+    QCOMPARE(f.main.count(QStringLiteral("Svsetting")), 0);
     QCOMPARE(f.main.text4, QStringLiteral("Tahoma"));
     QCOMPARE(f.main.text6, QStringLiteral("0"));
     QVERIFY(f.autostartEntries().isEmpty());
@@ -477,7 +477,7 @@ void SettingsDialogTest::applyUnchangedRewritesTheSameBytes()
     QCOMPARE(f.read(QStringLiteral("sc.txt")), record);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
     QCOMPARE(f.read(QStringLiteral("background.txt")), background);
-    QCOMPARE(f.main.svsettingCalls, 2);
+    QCOMPARE(f.main.count(QStringLiteral("Svsetting")), 2);
     QCOMPARE(f.autostartEntries(), QStringList{ownedEntry()});
     QCOMPARE(form->result(), int(QDialog::Accepted));
     QVERIFY(!form->isVisible());

@@ -13,6 +13,9 @@ SettingsFixture::SettingsFixture(int pictures)
 {
     savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    main.text4 = QStringLiteral("Tahoma");
+    main.text2 = QStringLiteral("15");
+    main.longTimer = true;  // so that the dialog's switching it off shows
 
     QStringList names;
     QStringList files;

@@ -3,9 +3,9 @@
 // gallery list naming them, a recording main window, answered message boxes and a temporary autostart
 // folder. The file and font dialogs are answered through their hooks and reset when the fixture goes.
 
-#include "recording_main_window.h"
 #include "support/data_fixture.h"
 #include "support/message_recorder.h"
+#include "support/recording_main_window.h"
 
 #include <QColor>
 #include <QTemporaryDir>
@@ -31,7 +31,7 @@ public:
     std::unique_ptr<Form3> open();
 
     testsupport::DataFixture data{false};
-    RecordingMainWindow main{data.folder()};
+    testsupport::RecordingMainWindow main{data.folder()};
     testsupport::MessageRecorder messages;
 
 private:

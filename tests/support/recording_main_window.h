@@ -1,0 +1,108 @@
+#pragma once
+// A stand-in for the main window in tests: keeps the shared fields, records every call, can fail Svsetting on demand.
+
+#include "core/app_window.h"
+#include "core/data_folder.h"
+#include "core/main_window_link.h"
+#include "core/settings_files.h"
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
+
+namespace testsupport {
+
+class RecordingMainWindow : public MainWindowLink {
+public:
+    // With a data folder, Svsetting saves background.txt in it; without one it saves nothing.
+    explicit RecordingMainWindow(const DataFolder& dataFolder = DataFolder()) : folder(dataFolder) {}
+
+    // The shared fields.
+    QString text2 = QStringLiteral("5");  // display time in seconds
+    QString text4 = QStringLiteral("MS Sans Serif");
+    QString text5 = QStringLiteral("1");
+    QString text6 = QStringLiteral("0");
+    QString text9 = QStringLiteral("1");  // active group
+    bool longTimer = false;
+
+    DataFolder folder;
+    QWidget* mainWidget = nullptr;  // what widget() returns
+    bool failSvsetting = false;
+
+    // What was asked of it.
+    QStringList calls;              // every call by name, in order, setters included
+    QList<AppWindow> shownWindows;  // every showWindow
+    QList<QPoint> tryMenuAt;        // every popupTryMenu
+    QList<bool> longTimerSwitches;  // every setLongTimerEnabled
+    int count(const QString& name) const { return int(calls.count(name)); }
+    // Runs after each call is recorded, with its name: e.g. to do what the real procedure does besides.
+    std::function<void(const QString& name)> onCall;
+
+    QString Text4() const override { return text4; }
+    void setText4(const QString& fontName) override
+    {
+        text4 = fontName;
+        record("setText4");
+    }
+    QString Text5() const override { return text5; }
+    QString Text6() const override { return text6; }
+    void setText6(const QString& flag) override
+    {
+        text6 = flag;
+        record("setText6");
+    }
+    QString Text9() const override { return text9; }
+    QString Text2() const override { return text2; }
+
+    bool longTimerEnabled() const override { return longTimer; }
+    void setLongTimerEnabled(bool on) override
+    {
+        longTimer = on;
+        longTimerSwitches.append(on);
+        record("setLongTimerEnabled");
+    }
+
+    bool Svsetting(QString* error = nullptr) override
+    {
+        record("Svsetting");
+        if (failSvsetting) {
+            if (error)
+                *error = QStringLiteral("refused by the test");
+            return false;
+        }
+        if (folder.dataFolder().isEmpty())
+            return true;
+        // The interval is not among the shared fields: saved as 10 minutes.
+        const BackgroundSettings s{text5, text4, text6, QStringLiteral("10"), text2, false, true};
+        return writeBackgroundSettings(folder.file(QString::fromLatin1(datafiles::kBackground)), s, error);
+    }
+    void Wiswis2_click() override { record("Wiswis2_click"); }
+    void seldate_click() override { record("seldate_click"); }
+    void Command1_Click() override { record("Command1_Click"); }
+    void Command2_Click() override { record("Command2_Click"); }
+    void Command4_Click() override { record("Command4_Click"); }
+    void showWindow(AppWindow window) override
+    {
+        shownWindows.append(window);
+        record("showWindow");
+    }
+    void popupTryMenu(const QPoint& globalPos) override
+    {
+        tryMenuAt.append(globalPos);
+        record("popupTryMenu");
+    }
+    const DataFolder& dataFolder() const override { return folder; }
+    QWidget* widget() override { return mainWidget; }
+
+private:
+    void record(const char* name)
+    {
+        const QString call = QString::fromLatin1(name);
+        calls.append(call);
+        if (onCall)
+            onCall(call);
+    }
+};
+
+}  // namespace testsupport
