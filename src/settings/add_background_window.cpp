@@ -3,7 +3,6 @@
 #include "controls/command_button.h"
 #include "controls/file_dialog.h"
 #include "controls/message_box.h"
-#include "controls/twips.h"
 #include "core/list_file.h"
 #include "core/settings_record.h"
 #include "settings/background_gallery.h"
@@ -25,21 +24,11 @@ putme::putme(const DataFolder& folder, BackgroundGallery* gallery, QWidget* pare
     setObjectName(QStringLiteral("putme"));
     toolwindow::setUp(this, QStringLiteral(" إضافة خلفية جديدة "), 4455, 1110, true);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text1->setLayoutDirection(Qt::RightToLeft);
-    toolwindow::place(Text1, QRect(480, 240, 3615, 285));
+    const auto controls = toolwindow::addNameBoxAndButtons(this);
+    Text1 = controls.Text1;
+    Command1 = controls.Command1;
+    Command2 = controls.Command2;
     connect(Text1, &QLineEdit::returnPressed, this, &putme::Command1_Click);
-
-    Command1 = new Command(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setCaption(QStringLiteral("موافق"));
-    Command1->setGeometry(twips::rect(2520, 600, 1095, 375));
-    Command2 = new Command(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setCaption(QStringLiteral("إلغاء الأمر"));
-    Command2->setGeometry(twips::rect(1080, 600, 1095, 375));
     connect(Command1, &Command::Click, this, &putme::Command1_Click);
     connect(Command2, &Command::Click, this, &putme::Command2_Click);
 

@@ -2,7 +2,6 @@
 
 #include "controls/command_button.h"
 #include "controls/message_box.h"
-#include "controls/twips.h"
 #include "settings/background_gallery.h"
 #include "settings/gallery_rules.h"
 #include "settings/tool_window.h"
@@ -22,23 +21,13 @@ ReNameMe::ReNameMe(BackgroundGallery* gallery, int index, QWidget* parent) : QDi
     toolwindow::setUp(this, QStringLiteral("إعادة تسمية الخلفية"), 4485, 1095, false);
     Text2 = QString::number(index);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text1->setLayoutDirection(Qt::RightToLeft);
-    toolwindow::place(Text1, QRect(480, 240, 3615, 285));
+    const auto controls = toolwindow::addNameBoxAndButtons(this);
+    Text1 = controls.Text1;
+    Command1 = controls.Command1;
+    Command2 = controls.Command2;
     if (QListWidgetItem* item = gallery_->List1()->item(index))
         Text1->setText(item->text());
     connect(Text1, &QLineEdit::returnPressed, this, &ReNameMe::Command1_Click);
-
-    Command1 = new Command(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setCaption(QStringLiteral("موافق"));
-    Command1->setGeometry(twips::rect(2520, 600, 1095, 375));
-    Command2 = new Command(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setCaption(QStringLiteral("إلغاء الأمر"));
-    Command2->setGeometry(twips::rect(1080, 600, 1095, 375));
     connect(Command1, &Command::Click, this, &ReNameMe::Command1_Click);
     connect(Command2, &Command::Click, this, &ReNameMe::Command2_Click);
 }

@@ -1,9 +1,11 @@
 #include "settings/tool_window.h"
 
+#include "controls/command_button.h"
 #include "controls/twips.h"
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 namespace toolwindow {
@@ -41,6 +43,25 @@ void place(QWidget* control, const QRect& twipsRect)
         r.adjust(0, -extra / 2, 0, extra - extra / 2);
     }
     control->setGeometry(r);
+}
+
+NameBoxControls addNameBoxAndButtons(QDialog* window)
+{
+    auto* box = new QLineEdit(window);
+    box->setObjectName(QStringLiteral("Text1"));
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setLayoutDirection(Qt::RightToLeft);
+    place(box, QRect(480, 240, 3615, 285));
+
+    auto* ok = new Command(window);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setCaption(QStringLiteral("موافق"));
+    ok->setGeometry(twips::rect(2520, 600, 1095, 375));
+    auto* cancel = new Command(window);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setCaption(QStringLiteral("إلغاء الأمر"));
+    cancel->setGeometry(twips::rect(1080, 600, 1095, 375));
+    return {box, ok, cancel};
 }
 
 }  // namespace toolwindow

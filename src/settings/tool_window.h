@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class Command;
 class QDialog;
+class QLineEdit;
 class QWidget;
 class QRect;
 
@@ -15,5 +17,13 @@ void centreOnScreen(QWidget* window);
 // Places a control at its twips rectangle, taller when its font needs more room than the design gave,
 // so no Arabic text is clipped; the extra height is shared above and below.
 void place(QWidget* control, const QRect& twipsRect);
+
+// The name box and the OK and Cancel buttons that the add and rename windows share, at their places.
+struct NameBoxControls {
+    QLineEdit* Text1;
+    Command* Command1;  // OK
+    Command* Command2;  // Cancel
+};
+NameBoxControls addNameBoxAndButtons(QDialog* window);
 
 }  // namespace toolwindow
