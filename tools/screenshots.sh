@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Runs the built program under a virtual X display and saves pictures of its windows to docs/screenshots/:
+# the main window, a reminder in its corner, the settings dialog on each tab, the group chooser and the
+# editor. The program runs from a temporary copy of the delivered data folder, so the pictures never
+# depend on anyone's settings. Usage: tools/screenshots.sh [build-dir]
+# Needs (tools/setup.sh installs them): Xvfb, openbox, trayer, xdotool, xwininfo, xsetroot, ImageMagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+out=$PWD/docs/screenshots
+screen_w=1280 screen_h=800
+
+for tool in Xvfb openbox trayer xdotool xwininfo xsetroot import; do
+  command -v "$tool" >/dev/null || { echo "screenshots: $tool is missing (run tools/setup.sh)" >&2; exit 1; }
+done
+[ -x "$build/Qorvel" ] || { echo "screenshots: no $build/Qorvel; build first (tools/setup.sh)" >&2; exit 1; }
+
+work=$(mktemp -d /tmp/qorvel-shots.XXXXXX)
+pids=()
+cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number, then the server, a plain blue desktop, a window manager for the frames and a
+# notification area for the program to hide in.
+for n in $(seq 200 299); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+done
+export DISPLAY=:$n QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+Xvfb "$DISPLAY" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+xsetroot -solid '#3d6b8c'  # after the window manager, which paints the root black
+
+# A portable copy of the program with the delivered data; `background.txt` is given per picture.
+portable() {
+  rm -rf "$work/app"
+  mkdir -p "$work/app"
+  cp "$build/Qorvel" "$build/newalert.wav" "$work/app/"
+  cp -r data/qorvel "$work/app/qorvel"
+  printf '%s\r\n' "$1" | iconv -f UTF-8 -t CP1256 >"$work/app/qorvel/background.txt"
+}
+
+start_program() {
+  "$work/app/Qorvel" >"$work/program.log" 2>&1 &
+  program=$!
+  pids+=("$program")
+}
+
+stop_program() {
+  kill "$program"
+  wait "$program" || true
+}
+
+# The active window once it is no longer $1 (a new dialog took the focus).
+wait_new_active() {
+  local w
+  for _ in $(seq 100); do
+    w=$(xdotool getactivewindow 2>/dev/null || true)
+    [ -n "$w" ] && [ "$w" != "$1" ] && { echo "$w"; return; }
+    sleep 0.1
+  done
+  echo "screenshots: no new window after ${2:-a key}" >&2
+  exit 1
+}
+
+# The window with its frame, as the X server shows it.
+shot() {
+  sleep 0.6  # let it finish painting
+  # Without the time stamps ImageMagick adds, an unchanged window gives an unchanged file.
+  import -silent -define png:exclude-chunks=date,time -frame -window "$1" "$out/$2.png"
+  echo "wrote docs/screenshots/$2.png"
+}
+
+mkdir -p "$out"
+
+# The main window, stopped, as a new user first sees it.
+portable '"1","MS Sans Serif","0","0","10",#FALSE#,#TRUE#'
+start_program
+main=$(xdotool search --sync --onlyvisible --pid "$program" --name 'Qorvel')
+xdotool windowactivate --sync "$main"
+shot "$main" main-window
+
+# The settings dialog, tab by tab from the one it opens on (Ctrl+S opens it, Ctrl+Tab turns the tab).
+xdotool key ctrl+s
+dialog=$(wait_new_active "$main" ctrl+s)
+for tab in 1 2 3; do
+  shot "$dialog" "settings-$tab"
+  xdotool key ctrl+Tab
+done
+xdotool key Escape
+sleep 0.5
+xdotool windowactivate --sync "$main"
+
+# The group chooser (Ctrl+A), then the editor of the morning group, which has entries to show: its option
+# stands at 1560, 1665 twips (104, 111 pixels, 161 x 17), its button at 240, 1515 twips (16, 101, 89 x 33).
+xdotool key ctrl+a
+chooser=$(wait_new_active "$main" ctrl+a)
+shot "$chooser" group-chooser
+xdotool mousemove --window "$chooser" 184 119 click 1
+sleep 0.3
+xdotool mousemove --window "$chooser" 60 117 click 1
+editor=$(wait_new_active "$chooser" "the morning group's button")
+shot "$editor" editor
+stop_program
+
+# A reminder: interval 1 second, display 20 seconds, so the schedule starts at once and the first popup
+# comes a second later. It is captured at its full height, with the corner of the desktop around it. The
+# active group is the morning one cut to a single delivered entry, so each run shows the same text.
+portable '"1","MS Sans Serif","0","1","20",#TRUE#,#FALSE#'
+printf '2\r\n' >"$work/app/qorvel/option.txt"
+sed -n 6p data/qorvel/mor10.txt >"$work/app/qorvel/mor10.txt"
+start_program
+# "x y width height" of the program's shown borderless windows wider than an icon: the popup.
+popup_geometry() {
+  local w
+  for w in $(xdotool search --pid "$program" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+      /Width/{w=$NF} /Height/{h=$NF} /IsViewable/{v=1} /Override Redirect State: yes/{o=1}
+      END{if (v && o && w > 100) print x, y, w, h}'
+  done
+}
+geometry="" last=""
+for _ in $(seq 150); do
+  geometry=$(popup_geometry | head -1)
+  # At full height it stands still: two equal readings in a row, taller than it starts.
+  [ -n "$geometry" ] && [ "$geometry" = "$last" ] && [ "${geometry##* }" -gt 100 ] && break
+  last=$geometry
+  sleep 0.2
+done
+[ -n "$geometry" ] || { echo "screenshots: no reminder appeared" >&2; exit 1; }
+# From the popup to the screen edges of its corner, with a margin of desktop on the other two sides.
+read -r x y w h <<<"$geometry"
+margin=48
+if ((x + w / 2 > screen_w / 2)); then left=$((x - margin)) right=$screen_w; else left=0 right=$((x + w + margin)); fi
+if ((y + h / 2 > screen_h / 2)); then top=$((y - margin)) bottom=$screen_h; else top=0 bottom=$((y + h + margin)); fi
+import -silent -define png:exclude-chunks=date,time -window root \
+  -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$out/popup.png"
+echo "wrote docs/screenshots/popup.png (the popup ${w}x${h} at $x,$y)"
+stop_program
