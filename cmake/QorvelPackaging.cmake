@@ -31,6 +31,7 @@ endif()
 install(FILES ${generated}/org.example.qorvel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${packaging}/copyright DESTINATION ${docdir})
 
+set(CPACK_GENERATOR DEB)  # `cpack` alone, or `cmake --build build --target package`
 set(CPACK_PACKAGE_NAME qorvel)
 set(CPACK_PACKAGE_VENDOR "Qorvel developers")
 set(CPACK_PACKAGE_CONTACT "Qorvel developers <qorvel@example.org>")

@@ -2,12 +2,12 @@
 # Runs the built program under a virtual X display and saves pictures of its windows to docs/screenshots/:
 # the main window, a reminder in its corner, the settings dialog on each tab, the group chooser and the
 # editor. The program runs from a temporary copy of the delivered data folder, so the pictures never
-# depend on anyone's settings. Usage: tools/screenshots.sh [build-dir]
+# depend on anyone's settings. Usage: tools/screenshots.sh [build-dir [output-folder]]
 # Needs (tools/setup.sh installs them): Xvfb, openbox, trayer, xdotool, xwininfo, xsetroot, ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
-out=$PWD/docs/screenshots
+out=$(realpath -m "${2:-docs/screenshots}")
 screen_w=1280 screen_h=800
 
 for tool in Xvfb openbox trayer xdotool xwininfo xsetroot import; do
@@ -78,7 +78,7 @@ shot() {
   sleep 0.6  # let it finish painting
   # Without the time stamps ImageMagick adds, an unchanged window gives an unchanged file.
   import -silent -define png:exclude-chunks=date,time -frame -window "$1" "$out/$2.png"
-  echo "wrote docs/screenshots/$2.png"
+  echo "wrote $out/$2.png"
 }
 
 mkdir -p "$out"
@@ -145,5 +145,5 @@ if ((x + w / 2 > screen_w / 2)); then left=$((x - margin)) right=$screen_w; else
 if ((y + h / 2 > screen_h / 2)); then top=$((y - margin)) bottom=$screen_h; else top=0 bottom=$((y + h + margin)); fi
 import -silent -define png:exclude-chunks=date,time -window root \
   -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$out/popup.png"
-echo "wrote docs/screenshots/popup.png (the popup ${w}x${h} at $x,$y)"
+echo "wrote $out/popup.png (the popup ${w}x${h} at $x,$y)"
 stop_program
