@@ -16,9 +16,11 @@ done
 [ -x "$build/Qorvel" ] || { echo "screenshots: no $build/Qorvel; build first (tools/setup.sh)" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/qorvel-shots.XXXXXX)
-pids=()
+pids=()     # the display's helpers and the server, ended last to first
+program=""  # the running program, if any
 cleanup() {
   local i
+  [ -n "$program" ] && kill "$program" 2>/dev/null && wait "$program" 2>/dev/null
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null; done
   rm -rf "$work"
 }
@@ -53,12 +55,12 @@ portable() {
 start_program() {
   "$work/app/Qorvel" >"$work/program.log" 2>&1 &
   program=$!
-  pids+=("$program")
 }
 
 stop_program() {
   kill "$program"
   wait "$program" || true
+  program=""
 }
 
 # The active window once it is no longer $1 (a new dialog took the focus).
@@ -83,11 +85,13 @@ shot() {
 
 mkdir -p "$out"
 
-# The main window, stopped, as a new user first sees it.
+# The main window, stopped, with a reminder every 5 minutes typed in (a stored interval would start the
+# schedule and hide the window).
 portable '"1","MS Sans Serif","0","0","10",#FALSE#,#TRUE#'
 start_program
 main=$(xdotool search --sync --onlyvisible --pid "$program" --name 'Qorvel')
 xdotool windowactivate --sync "$main"
+xdotool key BackSpace Delete 5  # the interval box has the focus
 shot "$main" main-window
 
 # The settings dialog, tab by tab from the one it opens on (Ctrl+S opens it, Ctrl+Tab turns the tab).
