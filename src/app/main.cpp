@@ -1,6 +1,7 @@
 // Qorvel: reminders of God at intervals, in a small window that slides out of a screen corner.
 
 #include "controls/message_box.h"
+#include "controls/png_icon.h"
 #include "core/data_folder.h"
 #include "core/font_substitutions.h"
 #include "core/main_window.h"
@@ -10,7 +11,6 @@
 #include "window_catalog.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -28,10 +28,7 @@ void preferX11OnWayland()
 
 QIcon programIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/qorvel-%1.png").arg(size), QSize(size, size));
-    return icon;
+    return pngIcon(QStringLiteral(":/icons/qorvel-%1.png"), {16, 24, 32, 48, 64, 128, 256});
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
 #include "window_catalog.h"
 
 #include "adhkar/group_chooser.h"
+#include "controls/message_box.h"
 #include "core/main_window.h"
+#include "core/runtime_module.h"
 #include "info/about_author_window.h"
 #include "info/about_program_window.h"
 #include "info/instructions_window.h"
 #include "info/support_window.h"
-#include "online/mail_form_window.h"
-#include "online/mail_list_window.h"
-#include "online/send_friend_window.h"
-#include "online/update_window.h"
+#include "online/online_windows_module.h"
 #include "popup/popup_window.h"
 #include "settings/settings_dialog.h"
 #include "settings/startup_module.h"
@@ -40,26 +39,34 @@ void WindowCatalog::openModal()
     window.exec();
 }
 
+// The online windows live in a module of their own, loaded at the first opening of one of them.
+void WindowCatalog::openOnline(AppWindow window)
+{
+    QString error;
+    auto* module = runtimemodule::load<OnlineWindowsModule>(QStringLiteral("qorvel_online_windows"), &error);
+    if (!module || !module->provides(window)) {
+        qWarning("online windows: %s", qPrintable(error));
+        MessageBoxes::show(main_, QMessageBox::Critical, QStringLiteral("خطأ"),
+                           runtimemodule::missingMessage(QStringLiteral("هذه الخدمة")));
+        return;
+    }
+    module->exec(window, folder_, main_, main_);
+}
+
 void WindowCatalog::open(AppWindow window)
 {
     switch (window) {
         case AppWindow::MailForm:
-            openModal<MailForm>();
-            break;
         case AppWindow::SendFrd:
-            openModal<SendFrd>();
-            break;
         case AppWindow::MailList:
-            openModal<MailList>();
+        case AppWindow::update1:
+            openOnline(window);
             break;
         case AppWindow::Form5:
             Form5::openKept(groupChooser_, folder_, main_, main_);
             break;
         case AppWindow::Form3:
             openModal<Form3>();
-            break;
-        case AppWindow::update1:
-            openModal<update1>();
             break;
         case AppWindow::Instruction:
             openModal<Instruction>();

@@ -21,6 +21,7 @@ public:
 
 private:
     void open(AppWindow window);
+    void openOnline(AppWindow window);
     template <typename Window>
     void openModal();
 

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+
 #include <QStringList>
+#include <algorithm>
 
 namespace fileio {
 
@@ -11,9 +13,25 @@ std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.read(maxBytes);
-    if (bytes.isNull() && file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    // Sized by the file: read(maxBytes) would reserve the whole cap for every file, however small.
+    if (!file.isSequential()) {
+        QByteArray bytes(std::min(file.size(), maxBytes), Qt::Uninitialized);
+        const qint64 got = file.read(bytes.data(), bytes.size());
+        if (got < 0)
+            return std::nullopt;
+        bytes.truncate(got);
+        return bytes;
+    }
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    while (bytes.size() < maxBytes) {
+        const qint64 got = file.read(chunk, std::min<qint64>(sizeof chunk, maxBytes - bytes.size()));
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        bytes.append(chunk, got);
+    }
     return bytes;
 }
 

@@ -100,7 +100,6 @@ void Form2::buildControls()
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(twips::size(4500, 4245));
-    background_ = QPixmap(QStringLiteral(":/pictures/main_background.png"));
     setCentralWidget(client_);
 
     setLeftToRightCaption(makeLabel(client_, "Label10", {}, twips::rect(2100, 900, 2340, 300)),
@@ -450,7 +449,8 @@ void Form2::hideEvent(QHideEvent* event)
 void Form2::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
-    if (background_.isNull())
+    // Decoded at the first showing, not while the program waits hidden in the notification area.
+    if (background_.isNull() && !background_.load(QStringLiteral(":/pictures/main_background.png"), "PNG"))
         return;
     QPainter p(this);
     p.drawPixmap(client_->geometry(), background_);

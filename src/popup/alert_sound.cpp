@@ -1,13 +1,20 @@
 #include "popup/alert_sound.h"
 
+#include "controls/message_box.h"
+#include "core/runtime_module.h"
+#include "popup/chime_module.h"
+
 #include <QApplication>
-#include <QAudioDevice>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QTimer>
+
+namespace {
+constexpr char kSoundModule[] = "qorvel_sound";
+}
 
 AlertSound::AlertSound(const QString& path, QObject* parent) : QObject(parent), path_(path) {}
+
+AlertSound::~AlertSound() = default;
 
 void AlertSound::play()
 {
@@ -15,46 +22,48 @@ void AlertSound::play()
         beep();
         return;
     }
-    if (!effect_) {
-        if (QMediaDevices::defaultAudioOutput().isNull()) {
-            outcome_ = Outcome::NoOutput;
-            return;
-        }
-        effect_ = new QSoundEffect(this);
-        connect(effect_, &QSoundEffect::statusChanged, this, &AlertSound::onStatusChanged);
-        effect_->setSource(QUrl::fromLocalFile(path_));  // decoded in the background
-    }
-    switch (effect_->status()) {
-        case QSoundEffect::Ready:
-            effect_->play();
-            outcome_ = Outcome::Playing;
-            break;
-        case QSoundEffect::Error:
-            beep();
-            break;
-        case QSoundEffect::Null:
-        case QSoundEffect::Loading:
-            playWhenLoaded_ = true;
-            outcome_ = Outcome::Playing;
-            break;
-    }
-}
-
-void AlertSound::onStatusChanged()
-{
-    if (!playWhenLoaded_)
+    if (!chime_ && !loadPlayer())
         return;
-    if (effect_->status() == QSoundEffect::Ready) {
-        playWhenLoaded_ = false;
-        effect_->play();
-    } else if (effect_->status() == QSoundEffect::Error) {
-        playWhenLoaded_ = false;
-        beep();
-    }
+    outcome_ = Outcome::Playing;
+    chime_->play([this](Chime::Outcome outcome) {
+        switch (outcome) {
+            case Chime::Outcome::Playing:
+                outcome_ = Outcome::Playing;
+                break;
+            case Chime::Outcome::Undecodable:
+                beep();
+                break;
+            case Chime::Outcome::NoOutput:
+                outcome_ = Outcome::NoOutput;
+                break;
+        }
+    });
 }
 
-void AlertSound::beep()
+bool AlertSound::loadPlayer()
+{
+    QString error;
+    auto* module = runtimemodule::load<ChimeModule>(QString::fromLatin1(kSoundModule), &error);
+    if (!module) {
+        beep(Outcome::ModuleMissing);
+        static bool told = false;  // once a run: the beep stands in at every later reminder
+        if (!told) {
+            told = true;
+            qWarning("alert sound: %s", qPrintable(error));
+            // After the reminder has shown, so the message never holds the popup back.
+            QTimer::singleShot(0, [] {
+                MessageBoxes::show(nullptr, QMessageBox::Warning, QStringLiteral("خطأ"),
+                                   runtimemodule::missingMessage(QStringLiteral("صوت التنبيه")));
+            });
+        }
+        return false;
+    }
+    chime_ = module->createChime(path_);
+    return true;
+}
+
+void AlertSound::beep(Outcome outcome)
 {
     QApplication::beep();
-    outcome_ = Outcome::Beeped;
+    outcome_ = outcome;
 }

@@ -82,8 +82,9 @@ def portable_copy(build, background, option="2", group_entries=None, sc=None):
     app = tempfile.mkdtemp(prefix="qorvel-e2e-")
     shutil.copy2(os.path.join(build, "Qorvel"), app)
     shutil.copytree(os.path.join(build, "qorvel"), os.path.join(app, "qorvel"))
-    if os.path.exists(os.path.join(build, "newalert.wav")):
-        shutil.copy2(os.path.join(build, "newalert.wav"), app)
+    for extra in os.listdir(build):  # the alert sound and the modules loaded when first needed
+        if extra.endswith((".wav", ".so")):
+            shutil.copy2(os.path.join(build, extra), app)
     data = os.path.join(app, "qorvel")
 
     def write(name, text):

@@ -1,0 +1,108 @@
+"""What the benchmarks that run the real program share: a virtual display with a tray host, a temporary
+portable copy of the build, and readings of a process from /proc."""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+class Display:
+    """Xvfb on a free display number, with a tray host when trayer is installed."""
+
+    def __enter__(self):
+        for n in range(120, 200):
+            if os.path.exists(f"/tmp/.X{n}-lock"):
+                continue
+            self.xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1.0)
+            if self.xvfb.poll() is None:
+                break
+        else:
+            raise SystemExit("no free X display")
+        self.env = dict(os.environ, DISPLAY=f":{n}", QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.tray = None
+        if shutil.which("trayer"):
+            self.tray = subprocess.Popen(["trayer", "--edge", "bottom", "--widthtype", "request"], env=self.env,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1.0)
+        return self
+
+    def __exit__(self, *exc):
+        if self.tray:
+            self.tray.terminate()
+        self.xvfb.terminate()
+
+
+def portable_copy(build, interval):
+    """A portable install of the build in a temporary folder; `interval` "0" starts stopped with the window
+    shown, anything else starts the schedule and waits in the notification area."""
+    app = tempfile.mkdtemp(prefix="qorvel-bench-")
+    shutil.copy2(os.path.join(build, "Qorvel"), app)
+    shutil.copytree(os.path.join(build, "qorvel"), os.path.join(app, "qorvel"))
+    for extra in os.listdir(build):  # the alert sound and any run-time modules beside the program
+        if extra.endswith((".wav", ".so")):
+            shutil.copy2(os.path.join(build, extra), app)
+    with open(os.path.join(app, "qorvel", "background.txt"), "wb") as f:
+        f.write(f'"1","MS Sans Serif","0","{interval}","10",#FALSE#,#TRUE#\r\n'.encode("cp1256"))
+    return app
+
+
+def wait_for_window(env, pid, timeout=10.0):
+    """Seconds until the process shows a window (the tray icon counts), or None."""
+    start = time.monotonic()
+    while time.monotonic() - start < timeout:
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
+                             capture_output=True, text=True).stdout.split()
+        if out:
+            return time.monotonic() - start
+        time.sleep(0.005)
+    return None
+
+
+def switches(pid):
+    """Context switches of every thread so far: each wake-up of the process counts one."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/status") as f:
+            for line in f:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    total += int(line.split()[1])
+    return total
+
+
+def rss_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS"):
+                return int(line.split()[1]) / 1024.0
+    return 0.0
+
+
+def cpu_ms(pid):
+    """CPU time every thread of the process has used so far (nanosecond counts where the kernel keeps
+    them, else clock ticks)."""
+    total_ns = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total_ns += int(f.read().split()[0])
+        return total_ns / 1e6
+    except (OSError, ValueError, IndexError):
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) * 1000.0 / CLOCK_TICKS
+
+
+def shared_libraries(pid):
+    libs = set()
+    with open(f"/proc/{pid}/maps") as f:
+        for line in f:
+            path = line.split()[-1]
+            if ".so" in os.path.basename(path):
+                libs.add(os.path.basename(path))
+    return libs

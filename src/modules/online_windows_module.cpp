@@ -1,0 +1,56 @@
+// The online module: the four windows that talk to the network, with Qt Network and libcurl behind them,
+// loaded when one of them is first opened.
+
+#include "online/online_windows_module.h"
+#include "core/app_window.h"
+#include "online/mail_form_window.h"
+#include "online/mail_list_window.h"
+#include "online/send_friend_window.h"
+#include "online/update_window.h"
+
+#include <QObject>
+
+namespace {
+
+template <typename Window>
+void execWindow(const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent)
+{
+    Window window(folder, mainWindow, parent);
+    window.exec();
+}
+
+}  // namespace
+
+class OnlineWindows : public QObject, public OnlineWindowsModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QorvelOnlineWindowsModule_iid)
+    Q_INTERFACES(OnlineWindowsModule)
+public:
+    bool provides(AppWindow window) const override
+    {
+        return window == AppWindow::MailForm || window == AppWindow::SendFrd || window == AppWindow::MailList ||
+               window == AppWindow::update1;
+    }
+
+    void exec(AppWindow window, const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent) override
+    {
+        switch (window) {
+            case AppWindow::MailForm:
+                execWindow<MailForm>(folder, mainWindow, parent);
+                break;
+            case AppWindow::SendFrd:
+                execWindow<SendFrd>(folder, mainWindow, parent);
+                break;
+            case AppWindow::MailList:
+                execWindow<MailList>(folder, mainWindow, parent);
+                break;
+            case AppWindow::update1:
+                execWindow<update1>(folder, mainWindow, parent);
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+#include "online_windows_module.moc"
