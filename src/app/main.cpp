@@ -1,7 +1,8 @@
 // Qorvel: reminders of God at intervals, in a small window that slides out of a screen corner.
 
+#include "controls/deferred_icon_style.h"
 #include "controls/message_box.h"
-#include "controls/png_icon.h"
+#include "controls/png_pictures.h"
 #include "core/data_folder.h"
 #include "core/font_substitutions.h"
 #include "core/main_window.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
 {
     preferX11OnWayland();
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
     QApplication::setApplicationName(QStringLiteral("Qorvel"));
     QApplication::setOrganizationName(QStringLiteral("Qorvel"));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window hides in the notification area

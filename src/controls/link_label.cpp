@@ -1,5 +1,7 @@
 #include "controls/link_label.h"
 
+#include "controls/png_pictures.h"
+
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,7 +23,7 @@ QCursor LinkLabel::defaultCursor()
 {
     static const QString kCursorPicture = QStringLiteral(":/cursors/link.png");
     if (QFile::exists(kCursorPicture)) {
-        const QPixmap picture(kCursorPicture);
+        const QPixmap picture = readPng(kCursorPicture);
         if (!picture.isNull())
             return QCursor(picture, 11, 1);  // the tip of the index finger
     }

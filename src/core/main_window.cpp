@@ -3,6 +3,7 @@
 #include "controls/caption_direction.h"
 #include "controls/command_button.h"
 #include "controls/link_label.h"
+#include "controls/png_pictures.h"
 #include "controls/shape.h"
 #include "controls/tray_area.h"
 #include "controls/twips.h"
@@ -263,7 +264,7 @@ void Form2::buildTray()
 {
     QIcon icon = windowIcon();
     if (icon.isNull())
-        icon = QIcon(QStringLiteral(":/icons/qorvel-32.png"));
+        icon = QIcon(readPng(QStringLiteral(":/icons/qorvel-32.png")));
     TA1_ = new TrayArea(icon, kTrayTip, this);
     TA1_->setObjectName(QStringLiteral("TA1"));
     connect(TA1_, &TrayArea::mouseEvent, this, [this](int button) {
@@ -450,7 +451,9 @@ void Form2::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
     // Decoded at the first showing, not while the program waits hidden in the notification area.
-    if (background_.isNull() && !background_.load(QStringLiteral(":/pictures/main_background.png"), "PNG"))
+    if (background_.isNull())
+        background_ = readPng(QStringLiteral(":/pictures/main_background.png"));
+    if (background_.isNull())
         return;
     QPainter p(this);
     p.drawPixmap(client_->geometry(), background_);

@@ -2,6 +2,7 @@
 
 #include "controls/command_button.h"
 #include "controls/link_label.h"
+#include "controls/png_pictures.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "core/main_window_link.h"
@@ -98,7 +99,7 @@ void program::buildHeader()
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image2"));
-    icon->setPixmap(QPixmap(QStringLiteral(":/icons/qorvel-48.png")));
+    icon->setPixmap(readPng(QStringLiteral(":/icons/qorvel-48.png")));
     icon->setGeometry(twips::rect(945, 45, 720, 720));
 
     auto* version = addLabel(this, "Label2", QStringLiteral("رقم الاصدار: 4.08"), twips::rect(1425, 645, 1695, 255),

@@ -1,5 +1,6 @@
 #include "settings/corner_picker.h"
 
+#include "controls/png_pictures.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "core/resources.h"
@@ -35,7 +36,7 @@ CornerPicker::CornerPicker(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Picture1"));
     initCoreResources();
-    screen_.load(QStringLiteral(":/pictures/corner_screen.png"));
+    screen_ = readPng(QStringLiteral(":/pictures/corner_screen.png"));
 
     // The click areas and the marker lie below the option buttons, as transparent labels and shapes do.
     for (int i = 0; i < 4; ++i) {

@@ -1,4 +1,4 @@
-#include "controls/png_icon.h"
+#include "controls/png_pictures.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -72,10 +72,8 @@ private:
     QPixmap decoded(int side)
     {
         auto it = cache_.find(side);
-        if (it == cache_.end()) {
-            QImageReader reader(pattern_.arg(side), "png");
-            it = cache_.insert(side, QPixmap::fromImage(reader.read()));
-        }
+        if (it == cache_.end())
+            it = cache_.insert(side, readPng(pattern_.arg(side)));
         return *it;
     }
 
@@ -85,6 +83,13 @@ private:
 };
 
 }  // namespace
+
+QPixmap readPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);  // the built-in PNG reader, no plugin asked
+    return QPixmap::fromImage(reader.read());
+}
 
 QIcon pngIcon(const QString& pathPattern, const QList<int>& sides)
 {
