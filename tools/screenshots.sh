@@ -47,7 +47,7 @@ xsetroot -solid '#3d6b8c'  # after the window manager, which paints the root bla
 portable() {
   rm -rf "$work/app"
   mkdir -p "$work/app"
-  cp "$build/Qorvel" "$build/newalert.wav" "$work/app/"
+  cp "$build/Qorvel" "$build/newalert.wav" "$build"/*.so "$work/app/"  # with the modules loaded on first use
   cp -r data/qorvel "$work/app/qorvel"
   printf '%s\r\n' "$1" | iconv -f UTF-8 -t CP1256 >"$work/app/qorvel/background.txt"
 }
