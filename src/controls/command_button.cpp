@@ -980,11 +980,31 @@ void Command::focusOutEvent(QFocusEvent* event)
     redraw();
 }
 
+void Command::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+    takeFocusRing();
+    redraw();
+}
+
+void Command::takeFocusRing()
+{
+    // A window that is not active (the reminder popup never is) gets no focus events, so the button that
+    // loses the focus would keep its ring: the ring moves here from any other button of the window.
+    for (Command* other : window()->findChildren<Command*>()) {
+        if (other != this && other->d->hasFocus) {
+            other->d->hasFocus = false;
+            other->redraw();
+        }
+    }
+    d->hasFocus = true;
+}
+
 void Command::press(int button, int shift, QPointF at)
 {
     d->followingPointer = false;
     if (button == 1) {
-        d->hasFocus = true;
+        takeFocusRing();
         d->state = Pressed;
         redraw();
     }

@@ -66,7 +66,7 @@ public:
 
     State state() const;
 
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }  // gives the button the keyboard focus
+    void SetFocus();  // gives the button the keyboard focus, and the focus ring
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -106,6 +106,7 @@ private:
     void applyMousePointer();
     void followPointer(bool inside);
     void press(int button, int shift, QPointF at);
+    void takeFocusRing();
     struct Private;
     Private* d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A long-interval timer: raises timeElapsed() once per period of `count` seconds or minutes while enabled.
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -24,6 +25,10 @@ public:
     // Length of one period in milliseconds, as it is armed now.
     qint64 periodMs() const;
 
+    // When the running period ends, on the monotonic clock; Forever while switched off. Each period ends
+    // one period after the end of the one before, so the periods never drift.
+    QDeadlineTimer deadline() const { return deadline_; }
+
     // How long a "second" lasts, process-wide. Tests shorten it so that a schedule of minutes runs in milliseconds.
     static void setMillisecondsPerSecond(int ms);
     static int millisecondsPerSecond();
@@ -32,9 +37,12 @@ signals:
     void timeElapsed();
 
 private:
-    void rearm();
+    void startPeriod();
+    void armForDeadline();
+    void timeout();
 
     QTimer timer_;
+    QDeadlineTimer deadline_{QDeadlineTimer::Forever};
     bool enabled_ = false;
     int unit_ = Seconds;
     int count_ = 0;

@@ -8,6 +8,7 @@
 #include "core/value_of.h"
 #include "popup/alert_sound.h"
 #include "popup/on_top.h"
+#include "popup/reminder_label.h"
 #include "popup/reminder_text.h"
 
 #include <QApplication>
@@ -77,6 +78,9 @@ Form1::Form1(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
                    Qt::X11BypassWindowManagerHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    // The popup never becomes the active window, and Qt shows tooltips only in the active one unless told:
+    // the tooltips are all that explains the three small unlabelled buttons.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     resize(twips::size(popupgeometry::kWidth, popupgeometry::kFullHeight));
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -111,13 +115,9 @@ void Form1::buildControls()
     Shape1->setGeometry(twips::rect(15, 15, 3480, 2775));
     Shape1->setBorderWidth(kFrameWidth);
 
-    Label1 = new QLabel(this);
+    Label1 = new ReminderLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips::rect(225, 240, 3015, 2445));
-    Label1->setTextFormat(Qt::PlainText);  // a remembrance is shown as it is written, never as markup
-    Label1->setAlignment(remindertext::kAlignment);
-    Label1->setWordWrap(true);
-    Label1->setLayoutDirection(Qt::RightToLeft);
+    Label1->setGeometry(QRect(twips::point(225, 240), remindertext::textBoxSize()));
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     close1 = new Command(this);
@@ -209,6 +209,7 @@ void Form1::PlacePopup()
     frame_ = popupgeometry::placePopup(twips::fromPixels(screen.width()), twips::fromPixels(screen.height()),
                                        popupgeometry::Corner::fromTexts(Text2.Text, Text2.Tag));
     hide();  // height 0
+    paintedHeight_ = 0;
     // Resizing a window at every tick costs far more than moving it and changing its mask, so the window
     // takes the height the grow will end at now, once.
     windowHeight_ = popupgeometry::fullHeight(popupgeometry::effectiveStep(valueOf(Text3)));
@@ -221,11 +222,9 @@ void Form1::PlacePopup()
 
 void Form1::showText(const QString& text)
 {
-    Label1->setText(text);
     QFont font = Label1->font();
     font.setPointSizeF(look_.pointSize);
-    font.setPointSizeF(remindertext::fittingPointSize(text, font, Label1->size()));
-    Label1->setFont(font);
+    Label1->showEntry(text, font);
 }
 
 void Form1::growTick()
@@ -242,6 +241,7 @@ void Form1::growTick()
     applyFrame();
     if (!isVisible())
         show();
+    paintUncovered();
     emit heightChanged(frame_.height);
 }
 
@@ -286,6 +286,18 @@ void Form1::applyFrame()
     setMask(QRegion(0, 0, window.width(), twips::toPixels(frame_.height)));
 }
 
+void Form1::paintUncovered()
+{
+    // The rows a growing mask uncovers were last painted, if ever, for an earlier reminder, and changes made
+    // while the popup was hidden (the new text) were never painted: the backing store would only show the
+    // old picture again. Paint each newly shown strip afresh.
+    const int shown = twips::toPixels(frame_.height);
+    if (shown <= paintedHeight_)
+        return;
+    update(QRect(0, paintedHeight_, width(), shown - paintedHeight_));
+    paintedHeight_ = shown;
+}
+
 void Form1::Command1_Click()
 {
     if (Command1->BackStyle() == 0) {
@@ -298,7 +310,7 @@ void Form1::Command1_Click()
         Command1->setToolTip(QStringLiteral(" إيقاف "));
         Command1->setBackColor(kRunningBack);
         startShrinking();
-        close1->setFocus();
+        close1->SetFocus();
     }
     notePhase();
 }
@@ -310,7 +322,7 @@ void Form1::Command2_Click()
         clipboard->clear();
         clipboard->setText(Label1->text());
     }
-    Command1->setFocus();
+    Command1->SetFocus();
 }
 
 void Form1::close1_Click()

@@ -16,6 +16,7 @@ class ExtraTimer;
 class Shape;
 class MainWindowLink;
 class QLabel;
+class ReminderLabel;
 
 class Form1 : public QWidget, public ReminderPopup {
     Q_OBJECT
@@ -70,6 +71,7 @@ private:
     void close1_Click();
     void showText(const QString& text);
     void applyFrame();
+    void paintUncovered();
     void notePhase();
 
     DataFolder folder_;
@@ -77,13 +79,14 @@ private:
     PopupLook look_;
     QStringList List1_;
     popupgeometry::SlideFrame frame_;
-    QPoint screenOrigin_;   // in pixels: the primary screen's top-left corner on the desktop
-    int windowHeight_ = 0;  // twips: the window keeps the full height; a mask shows the slide's height of it
+    QPoint screenOrigin_;    // in pixels: the primary screen's top-left corner on the desktop
+    int windowHeight_ = 0;   // twips: the window keeps the full height; a mask shows the slide's height of it
+    int paintedHeight_ = 0;  // pixels: the rows painted since this reminder's text was chosen
     Phase lastPhase_ = Phase::Idle;
 
     QLabel* Image1 = nullptr;
     Shape* Shape1 = nullptr;
-    QLabel* Label1 = nullptr;
+    ReminderLabel* Label1 = nullptr;
     Command* close1 = nullptr;
     Command* Command1 = nullptr;
     Command* Command2 = nullptr;

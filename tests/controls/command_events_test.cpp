@@ -249,6 +249,35 @@ private slots:
         QCOMPARE(b.grab().toImage().pixelColor(50, 3), QColor(255, 0, 0));
     }
 
+    // A window that never becomes active (the reminder popup) gets no focus events: the ring still moves
+    // to the button last pressed or given the focus, and leaves the others.
+    void onlyTheFocusedButtonOfAnInactiveWindowShowsTheRing()
+    {
+        QWidget window;
+        window.setAttribute(Qt::WA_ShowWithoutActivating);
+        window.setWindowFlags(Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+        Command a(&window);
+        Command b(&window);
+        a.setGeometry(0, 0, 100, 30);
+        b.setGeometry(0, 40, 100, 30);
+        a.setFocusColor(0x0000FF);
+        b.setFocusColor(0x0000FF);
+        window.show();
+        QVERIFY(!window.isActiveWindow());
+        const auto ringed = [](Command& c) { return c.grab().toImage().pixelColor(50, 3) == QColor(255, 0, 0); };
+
+        QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(50, 15));
+        QVERIFY(ringed(a));
+        QVERIFY(!ringed(b));
+        QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(50, 15));
+        QVERIFY(!ringed(a));
+        QVERIFY(ringed(b));
+        a.SetFocus();
+        QVERIFY(ringed(a));
+        QVERIFY(!ringed(b));
+        QCOMPARE(window.focusWidget(), &a);
+    }
+
     void clickHandlerMayDeleteTheButton()
     {
         auto* b = new Command;

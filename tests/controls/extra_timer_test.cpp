@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 
 // The long-interval timer: periods of seconds or minutes, a full period from every switch-on.
 class ExtraTimerTest : public QObject {
@@ -59,6 +60,42 @@ private slots:
         timer.setEnabled(true);  // again, part-way through: the period starts over
         QVERIFY(elapsed.wait(2000));
         QVERIFY2(clock.elapsed() >= 180, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // Each period is measured from the end of the one before, not from when its event was handled, so a
+    // late event shortens the next wait instead of pushing every later reminder back.
+    void periodsFollowEachOtherFromTheirDeadlines()
+    {
+        ExtraTimer timer;
+        timer.setCount(3);  // 30 ms
+        QVERIFY(timer.deadline().isForever());
+        QList<qint64> deadlines;
+        connect(&timer, &ExtraTimer::timeElapsed, this, [&] {
+            deadlines << timer.deadline().deadlineNSecs();
+            QTest::qSleep(12);  // a busy handler: the next event comes late unless the deadline holds
+        });
+        timer.setEnabled(true);
+        const qint64 first = timer.deadline().deadlineNSecs();
+        QTRY_VERIFY_WITH_TIMEOUT(deadlines.size() >= 4, 2000);
+        timer.setEnabled(false);
+        QVERIFY(timer.deadline().isForever());
+        for (int i = 0; i < deadlines.size(); ++i)
+            QCOMPARE(deadlines.at(i), first + (i + 1) * qint64(30'000'000));
+    }
+
+    // A period longer than one wait of the system timer (about 24 days) still ends on time: no overflow.
+    void longPeriodHasItsWholeDeadline()
+    {
+        ExtraTimer::setMillisecondsPerSecond(1000);
+        ExtraTimer timer;
+        timer.setUnit(ExtraTimer::Minutes);
+        timer.setCount(1'000'000);  // about two years
+        timer.setEnabled(true);
+        const qint64 remainingMs = timer.deadline().remainingTime();
+        QVERIFY2(remainingMs > qint64(std::numeric_limits<int>::max()), qPrintable(QString::number(remainingMs)));
+        QSignalSpy elapsed(&timer, &ExtraTimer::timeElapsed);
+        QTest::qWait(50);
+        QCOMPARE(elapsed.count(), 0);
     }
 
     void switchedOffInsideItsOwnEvent()

@@ -3,7 +3,9 @@
 #include "support/test_main.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QTest>
 #include <cmath>
 
@@ -135,6 +137,85 @@ private slots:
         const QString huge = QStringLiteral("لا إله إلا الله ").repeated(200);
         QCOMPARE(remindertext::fittingPointSize(huge, fontOf(6), kBox), qreal(6));
     }
+
+    // What cannot be shown whole at the smallest size: words break where they meet the edge, and a text
+    // still too long ends with an ellipsis on a whole line. Nothing is ever drawn outside the box.
+    void textsThatCannotFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+
+        const QString word = QStringLiteral("سبحانالله").repeated(8);  // one word wider than the box
+        QTest::newRow("a word longer than a line") << word << true;
+        QTest::newRow("a long word among short ones")
+            << QStringLiteral("الحمد لله ") + word + QStringLiteral(" آمين") << true;
+        QTest::newRow("860 characters") << QStringLiteral("سبحان الله وبحمده سبحان الله العظيم ").repeated(24).left(860)
+                                        << false;
+        QTest::newRow("words that never end") << QStringLiteral("لاإلهإلاالله").repeated(200) << false;
+        QTest::newRow("1 MB") << QStringLiteral("سبحان الله وبحمده ").repeated(1024 * 1024 / 18) << false;
+    }
+    void textsThatCannotFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        const FittedText fitted(text, fontOf(14), kBox);
+        QCOMPARE(fitted.whole(), whole);
+        QCOMPARE(fitted.pointSize(), kSmallestPointSize);
+        QVERIFY(fitted.breaksAnywhere());
+        QVERIFY2(fitted.height() <= kBox.height(), qPrintable(QString::number(fitted.height())));
+        QVERIFY(fitted.lineCount() >= 1);
+        if (whole) {
+            QCOMPARE(fitted.shownText(), text);
+        } else {
+            QVERIFY(fitted.shownText().endsWith(kEllipsis));
+            const QString shown = fitted.shownText().chopped(1);
+            QVERIFY(shown.size() > 40);  // the box is filled, not left empty
+            QVERIFY(text.startsWith(shown));
+        }
+        QCOMPARE(fitsWholeAtSmallestSize(text, fontOf(14), kBox), whole);
+
+        // Drawn, every line stays inside the box: on the left, the right and below.
+        QImage image(kBox + QSize(60, 60), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.translate(30, 30);
+            painter.setPen(Qt::black);
+            fitted.draw(painter);
+        }
+        int outside = 0;
+        int inside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) > 128)
+                    continue;
+                const bool in = QRect(QPoint(30 - 1, 30 - 1), kBox + QSize(2, 2)).contains(x, y);
+                (in ? inside : outside) += 1;
+            }
+        }
+        QCOMPARE(outside, 0);
+        QVERIFY(inside > 0);
+        if (!whole) {
+            // The last line is whole: ink reaches down into the last line's band, and none below the box.
+            QVERIFY(fitted.height() > kBox.height() - 2 * QFontMetricsF(fitted.font()).lineSpacing());
+        }
+    }
+
+    // A text that fits keeps the word wrapping and its size; the question the editor may ask agrees.
+    void textThatFitsIsShownWhole()
+    {
+        const QString text = QStringLiteral("سبحان الله وبحمده");
+        const FittedText fitted(text, fontOf(14), kBox);
+        QVERIFY(fitted.whole());
+        QVERIFY(!fitted.breaksAnywhere());
+        QCOMPARE(fitted.pointSize(), qreal(14));
+        QCOMPARE(fitted.shownText(), text);
+        QVERIFY(fitsWholeAtSmallestSize(text, fontOf(14), kBox));
+        QVERIFY(fitsWholeAtSmallestSize(QString(), fontOf(14), kBox));
+    }
+
+    // The box given to the popup's text: 3015 × 2445 twips.
+    void textBoxIsThePopupsLabel() { QCOMPARE(textBoxSize(), kBox); }
 };
 
 QORVEL_TEST(ReminderPickTest)

@@ -1,0 +1,306 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the reminder popup in the real program, watched through the X server: the screen's own
+pixels (never a fresh rendering of the widget), clicks and hovers with xdotool, the clipboard through xclip.
+
+1. Reminder after reminder, what the screen shows is the entry that was picked: two entries of very
+   different ink, the blue of the text counted on the screen against the text that the copy button puts on
+   the clipboard; the copy, hold and close buttons answer on later reminders; a tooltip shows on hover.
+2. The stay and the interval keep to the times set, within 50 ms, over several reminders.
+3. A 10 MB entry: the reminder shows without freezing the program, and SIGTERM ends it at once.
+
+Usage: e2e_popup.py BUILD_DIR. Exits 77 (skipped) when Xvfb, xdotool, xclip or trayer are missing."""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_program import SCREEN_H, SCREEN_W, SKIP, TWIPS, Display, Failure, check, portable_copy  # noqa: E402
+from xprobe import XServer  # noqa: E402
+
+POPUP_W = 3495 // TWIPS
+FULL_LEFT = (SCREEN_W * TWIPS - 3495 - 100) // TWIPS
+LABEL = (225 // TWIPS, 240 // TWIPS, (225 + 3015) // TWIPS, (240 + 2445) // TWIPS)  # in the popup, pixels
+CLOSE_AT = (8, 8)  # centres of the buttons, in the popup
+HOLD_AT = (22, 7)
+COPY_AT = (7, 22)
+
+SHORT = "الله"
+LONG = "سبحان الله وبحمده سبحان الله العظيم أستغفر الله وأتوب إليه لا حول ولا قوة إلا بالله العلي العظيم"
+BLUE_TEXT = 16711680  # 0x00BBGGRR: pure blue
+
+
+def have_tools():
+    return all(shutil.which(t) for t in ("Xvfb", "xdotool", "xclip", "trayer"))
+
+
+def sc_line(shrink=100, colour=BLUE_TEXT, frame=0):
+    """sc.txt: bottom-right corner, steps of 100 twips, 14 points bold, no sound."""
+    return f'0,100,{shrink},"14","1",#FALSE#,"1.jpg",0,{colour},#TRUE#,#TRUE#,0,{frame},255'
+
+
+def is_ink(rgb):
+    r, g, b = rgb
+    return b >= 150 and r <= 90 and g <= 90
+
+
+class Program:
+    """The real program from a portable copy, its popup found among its windows."""
+
+    def __init__(self, display, build, interval, display_time, entries, sc):
+        self.display = display
+        self.app = portable_copy(build, f'"1","MS Sans Serif","0","{interval}","{display_time}",#TRUE#,#FALSE#',
+                                 group_entries=entries, sc=sc)
+        self.proc = subprocess.Popen([os.path.join(self.app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.PIPE)
+        self.x = XServer(display.env["DISPLAY"])
+        self.popup = None
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.x.close()
+        shutil.rmtree(self.app, ignore_errors=True)
+
+    def find_popup(self, timeout):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end and self.popup is None:
+            for w in self.display.windows_of(self.proc.pid):
+                i = self.x.window(w)
+                if i and i[5] and abs(i[3] - POPUP_W) <= 2:
+                    self.popup = w
+                    break
+            else:
+                time.sleep(0.05)
+        return self.popup
+
+    def state(self):
+        return self.x.window(self.popup)
+
+    def wait_hidden(self, timeout):
+        """Waits for the popup to be hidden (or gone: a close makes a fresh one); True when it was."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            i = self.state()
+            if i is None or not i[0]:
+                return True
+            time.sleep(0.005)
+        return False
+
+    def wait_full(self, timeout):
+        """Waits for the popup to stand at its full height: shown, and its top still for 60 ms."""
+        end = time.monotonic() + timeout
+        last, since = None, 0.0
+        while time.monotonic() < end:
+            i = self.state()
+            now = time.monotonic()
+            if i and i[0]:
+                if last is not None and i[2] == last and now - since >= 0.06:
+                    return i
+                if i[2] != last:
+                    last, since = i[2], now
+            else:
+                last = None
+            time.sleep(0.005)
+        return None
+
+    def click(self, i, at):
+        xdotool(self.display, "mousemove", str(i[1] + at[0]), str(i[2] + at[1]), "click", "1")
+
+    def grab(self, i):
+        return self.x.grab(i[1], i[2], i[3], 2800 // TWIPS)
+
+
+def xdotool(display, *args):
+    subprocess.run(["xdotool", *args], env=display.env, check=True, capture_output=True)
+
+
+def set_clipboard(display, text):
+    # xclip keeps the selection from the background until another owner takes it or it has been read once.
+    p = subprocess.Popen(["xclip", "-selection", "clipboard", "-loops", "1"], env=display.env,
+                         stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    p.stdin.write(text.encode())
+    p.stdin.close()
+    time.sleep(0.1)
+    return p
+
+
+def read_clipboard(display):
+    r = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=display.env, capture_output=True, timeout=5)
+    return r.stdout.decode("utf-8", "replace")
+
+
+def other_windows_shown(program):
+    shown = []
+    for w in program.display.windows_of(program.proc.pid):
+        i = program.x.window(w)
+        if w != program.popup and i and i[0] and i[5]:
+            shown.append((w, i))
+    return shown
+
+
+def test_each_reminder_shows_and_answers(display, build):
+    program = Program(display, build, 1, 3, [SHORT, LONG], sc_line())
+    helpers = []
+    try:
+        check(program.find_popup(10) is not None, "a popup window appears")
+        seen = []  # (ink, clipboard text)
+        for n in range(1, 7):
+            i = program.wait_full(8)
+            check(i is not None, f"reminder {n} grows to its full height")
+            check(abs(i[1] - FULL_LEFT) <= 2, f"reminder {n} stands at the right edge (x {i[1]})")
+            time.sleep(0.15)
+            shot = program.grab(program.state())
+            ink = shot.count(LABEL, is_ink)
+            helpers.append(set_clipboard(display, "nothing copied"))
+            program.click(i, COPY_AT)
+            xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
+            time.sleep(0.25)
+            copied = read_clipboard(display)
+            check(copied in (SHORT, LONG), f"reminder {n}: the copy button puts the picked entry on the clipboard")
+            seen.append((ink, copied))
+            short_ink = [k for k, t in seen if t == SHORT]
+            long_ink = [k for k, t in seen if t == LONG]
+            print(f"   reminder {n}: {ink} blue pixels on the screen, copied {'short' if copied == SHORT else 'long'}")
+            check(not short_ink or not long_ink or max(short_ink) * 3 < min(long_ink),
+                  f"reminder {n}: the screen shows the entry that was copied (ink of the short entry "
+                  f"{short_ink}, of the long one {long_ink})")
+            check(ink > 0, f"reminder {n}: the text is drawn on the screen")
+
+            if n == 3:
+                # Hold on a later reminder: it stays past its display time, its button green on the screen.
+                program.click(i, HOLD_AT)
+                xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
+                time.sleep(3.5)
+                held = program.state()
+                check(held[0] and held[2] == i[2], "the hold button keeps a later reminder on the screen")
+                r, g, b = program.grab(held).pixel(*HOLD_AT)
+                check(g > 150 and r < 100 and b < 100, f"the hold button is green while held ({r}, {g}, {b})")
+                # Its tooltip, and the close button's, show although the popup is never the active window.
+                for name, at in (("hold", HOLD_AT), ("close", CLOSE_AT)):
+                    xdotool(display, "mousemove", str(i[1] + at[0]), str(i[2] + at[1]))
+                    xdotool(display, "mousemove", str(i[1] + at[0] + 1), str(i[2] + at[1]))
+                    end = time.monotonic() + 3
+                    tips = []
+                    while time.monotonic() < end and not tips:
+                        tips = other_windows_shown(program)
+                        time.sleep(0.05)
+                    check(bool(tips), f"the {name} button's tooltip shows on hover")
+                    xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
+                    time.sleep(0.4)
+                program.click(i, HOLD_AT)
+                xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
+                check(program.wait_hidden(1.5),
+                      "pressing hold again withdraws the reminder at once")
+            elif n == 5:
+                program.click(i, CLOSE_AT)
+                xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
+                check(program.wait_hidden(0.5),
+                      "the close button of a later reminder hides it at once")
+                program.popup = None  # the close button made a fresh popup
+                check(program.find_popup(5) is not None, "a fresh popup follows the close")
+            else:
+                check(program.wait_hidden(6), f"reminder {n} withdraws")
+        kinds = {t for _, t in seen}
+        print(f"   entries seen: {len(kinds)} of 2")
+        program.proc.send_signal(signal.SIGTERM)
+        check(program.proc.wait(timeout=10) == 0, "SIGTERM ends the program cleanly")
+    finally:
+        for h in helpers:
+            if h.poll() is None:
+                h.kill()
+                h.wait()
+        program.close()
+
+
+def test_times_keep_to_the_settings(display, build):
+    interval, stay = 2, 3
+    program = Program(display, build, interval, stay, [SHORT, LONG], sc_line())
+    try:
+        check(program.find_popup(10) is not None, "a popup window appears")
+        samples = []  # (time, viewable, top)
+        end = time.monotonic() + 33
+        while time.monotonic() < end:
+            i = program.state()
+            if i:
+                samples.append((time.monotonic(), i[0], i[2]))
+            time.sleep(0.001)
+        full_top = min(s[2] for s in samples if s[1])
+        displays, gaps = [], []
+        hidden_at = None
+        full_at = None
+        for (t0, v0, y0), (t1, v1, y1) in zip(samples, samples[1:]):
+            if v1 and y1 == full_top and full_at is None:
+                full_at = t1
+            if full_at is not None and v1 and y1 > full_top:
+                displays.append(t1 - full_at)
+                full_at = None
+            if v0 and not v1:
+                hidden_at = t1
+                full_at = None
+            if not v0 and v1 and hidden_at is not None:
+                gaps.append(t1 - hidden_at)
+        print("   displays:", " ".join(f"{d:.3f}" for d in displays), "s")
+        print("   gaps:    ", " ".join(f"{g:.3f}" for g in gaps), "s")
+        check(len(displays) >= 4 and len(gaps) >= 4, f"several reminders ({len(displays)} displays, {len(gaps)} gaps)")
+        check(all(abs(d - stay) <= 0.05 for d in displays), f"every reminder stays {stay} s within 50 ms")
+        check(all(abs(g - interval) <= 0.05 for g in gaps), f"every interval lasts {interval} s within 50 ms")
+        program.proc.send_signal(signal.SIGTERM)
+        check(program.proc.wait(timeout=10) == 0, "SIGTERM ends the program cleanly")
+    finally:
+        program.close()
+
+
+def test_huge_entry_neither_freezes_nor_holds_sigterm(display, build):
+    word = "سبحان الله وبحمده "
+    huge = word * (10 * 1024 * 1024 // len(word.encode("cp1256")))
+    program = Program(display, build, 1, 3, [huge], sc_line())
+    try:
+        check(program.find_popup(20) is not None, "the popup of a 10 MB entry appears")
+        i = program.wait_full(5)
+        check(i is not None, "it grows to its full height")
+        time.sleep(0.2)
+        ink = program.grab(program.state()).count(LABEL, is_ink)
+        check(ink > 0, f"its text is drawn ({ink} blue pixels)")
+        # SIGTERM while a reminder is on the screen.
+        program.proc.send_signal(signal.SIGTERM)
+        sent = time.monotonic()
+        code = program.proc.wait(timeout=10)
+        took = time.monotonic() - sent
+        print(f"   the program ended {took:.3f} s after SIGTERM")
+        check(took < 2.0 and code == 0, f"SIGTERM during the reminder ends the program promptly and cleanly ({code})")
+    finally:
+        program.close()
+
+
+def main():
+    if len(sys.argv) < 2:
+        raise SystemExit(__doc__)
+    if not have_tools():
+        print("skipped: Xvfb, xdotool, xclip or trayer missing")
+        return SKIP
+    build = os.path.abspath(sys.argv[1])
+    only = sys.argv[2:]
+    display = Display()
+    failures = 0
+    try:
+        for test in (test_each_reminder_shows_and_answers, test_times_keep_to_the_settings,
+                     test_huge_entry_neither_freezes_nor_holds_sigterm):
+            if only and test.__name__ not in only:
+                continue
+            print(f"--- {test.__name__}")
+            try:
+                test(display, build)
+            except Failure as f:
+                print("FAIL:", f)
+                failures += 1
+    finally:
+        display.close()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
