@@ -181,14 +181,18 @@ def test_each_reminder_shows_and_answers(display, build):
                 check(g > 150 and r < 100 and b < 100, f"the hold button is green while held ({r}, {g}, {b})")
                 # Its tooltip, and the close button's, show although the popup is never the active window.
                 for name, at in (("hold", HOLD_AT), ("close", CLOSE_AT)):
+                    before = {w for w, _ in other_windows_shown(program)}  # the tray icon
                     xdotool(display, "mousemove", str(i[1] + at[0]), str(i[2] + at[1]))
                     xdotool(display, "mousemove", str(i[1] + at[0] + 1), str(i[2] + at[1]))
                     end = time.monotonic() + 3
                     tips = []
                     while time.monotonic() < end and not tips:
-                        tips = other_windows_shown(program)
+                        tips = [(w, t) for w, t in other_windows_shown(program) if w not in before]
                         time.sleep(0.05)
                     check(bool(tips), f"the {name} button's tooltip shows on hover")
+                    tip = tips[0][1]
+                    check(abs(tip[1] - (i[1] + at[0])) < 200 and abs(tip[2] - (i[2] + at[1])) < 60,
+                          f"it stands by the pointer ({tip[1]}, {tip[2]}, {tip[3]} x {tip[4]})")
                     xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
                     time.sleep(0.4)
                 program.click(i, HOLD_AT)
