@@ -4,6 +4,7 @@
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "popup/alert_sound.h"
+#include "popup/reminder_label.h"
 #include "popup_fonts.h"
 #include "support/data_fixture.h"
 #include "support/recording_main_window.h"
@@ -437,6 +438,26 @@ private slots:
         emit rig.button("Command2")->Click();
         QCOMPARE(QGuiApplication::clipboard()->text(), entry);
         QCOMPARE(popup->focusWidget(), rig.button("Command1"));
+    }
+
+    // An entry far longer than the popup can show: its beginning is shown, cut with an ellipsis on a whole
+    // line, and the copy button still copies the whole entry.
+    void hugeEntryIsCutButCopiedWhole()
+    {
+        PopupRig rig;
+        Form1* popup = rig.create();
+        const QString entry = QStringLiteral("سبحان الله وبحمده ").repeated(60000);  // about 1 MB
+        popup->List1() = {entry};
+        popup->Timer_Click();
+        auto* label = popup->findChild<ReminderLabel*>(QStringLiteral("Label1"));
+        QVERIFY(label);
+        QVERIFY(!label->fitted().whole());
+        QVERIFY(label->fitted().shownText().endsWith(remindertext::kEllipsis));
+        QVERIFY(label->fitted().height() <= label->height());
+        QCOMPARE(label->font().pointSizeF(), remindertext::kSmallestPointSize);
+        emit rig.button("Command2")->Click();
+        QCOMPARE(QGuiApplication::clipboard()->text().size(), entry.size());
+        popup->stopTimers();
     }
 
     void emptyListRunsWithAnEmptyText()
