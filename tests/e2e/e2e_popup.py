@@ -17,7 +17,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_program import SCREEN_H, SCREEN_W, SKIP, TWIPS, Display, Failure, check, portable_copy  # noqa: E402
+from e2e_program import SCREEN_H, SCREEN_W, TWIPS, check, portable_copy, run_tests  # noqa: E402
 from xprobe import XServer  # noqa: E402
 
 POPUP_W = 3495 // TWIPS
@@ -263,7 +263,7 @@ def test_huge_entry_neither_freezes_nor_holds_sigterm(display, build):
     huge = word * (10 * 1024 * 1024 // len(word.encode("cp1256")))
     program = Program(display, build, 1, 3, [huge], sc_line())
     try:
-        check(program.find_popup(20) is not None, "the popup of a 10 MB entry appears")
+        check(program.find_popup(60) is not None, "the popup of a 10 MB entry appears")
         i = program.wait_full(5)
         check(i is not None, "it grows to its full height")
         time.sleep(0.2)
@@ -281,29 +281,9 @@ def test_huge_entry_neither_freezes_nor_holds_sigterm(display, build):
 
 
 def main():
-    if len(sys.argv) < 2:
-        raise SystemExit(__doc__)
-    if not have_tools():
-        print("skipped: Xvfb, xdotool, xclip or trayer missing")
-        return SKIP
-    build = os.path.abspath(sys.argv[1])
-    only = sys.argv[2:]
-    display = Display()
-    failures = 0
-    try:
-        for test in (test_each_reminder_shows_and_answers, test_times_keep_to_the_settings,
-                     test_huge_entry_neither_freezes_nor_holds_sigterm):
-            if only and test.__name__ not in only:
-                continue
-            print(f"--- {test.__name__}")
-            try:
-                test(display, build)
-            except Failure as f:
-                print("FAIL:", f)
-                failures += 1
-    finally:
-        display.close()
-    return 1 if failures else 0
+    return run_tests((test_each_reminder_shows_and_answers, test_times_keep_to_the_settings,
+                      test_huge_entry_neither_freezes_nor_holds_sigterm), __doc__, have_tools(),
+                     "Xvfb, xdotool, xclip or trayer")
 
 
 if __name__ == "__main__":

@@ -188,17 +188,21 @@ def test_reminders_follow_each_other(display, build):
         shutil.rmtree(app, ignore_errors=True)
 
 
-def main():
+def run_tests(tests, usage, tools_present, missing):
+    """Runs the tests named on the command line after BUILD_DIR (all when none is named) on one display."""
     if len(sys.argv) < 2:
-        raise SystemExit(__doc__)
-    if not have_tools():
-        print("skipped: Xvfb, xdotool, xwininfo or trayer missing")
+        raise SystemExit(usage)
+    if not tools_present:
+        print(f"skipped: {missing} missing")
         return SKIP
     build = os.path.abspath(sys.argv[1])
+    only = sys.argv[2:]
     display = Display()
     failures = 0
     try:
-        for test in (test_starts_in_tray_and_ends_on_sigterm, test_reminders_follow_each_other):
+        for test in tests:
+            if only and test.__name__ not in only:
+                continue
             print(f"--- {test.__name__}")
             try:
                 test(display, build)
@@ -208,6 +212,11 @@ def main():
     finally:
         display.close()
     return 1 if failures else 0
+
+
+def main():
+    return run_tests((test_starts_in_tray_and_ends_on_sigterm, test_reminders_follow_each_other), __doc__,
+                     have_tools(), "Xvfb, xdotool, xwininfo or trayer")
 
 
 if __name__ == "__main__":
