@@ -8,8 +8,10 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libqt6svg6 libcurl4-openssl-dev
   fonts-noto-core fonts-noto-ui-core fonts-hosny-amiri
+  libx11-dev libxcb1-dev libxss-dev  # the desktop probe: EWMH on xcb, idle time and screen saver (libXss)
   xvfb xauth x11-utils xdotool xclip trayer python3 python3-aiosmtpd clang-format
   openbox x11-xserver-utils imagemagick  # tools/screenshots.sh: window frames, a plain desktop, the capture
+  wmctrl  # the end-to-end test makes a window full screen under openbox
 )
 missing=()
 for p in "${packages[@]}"; do

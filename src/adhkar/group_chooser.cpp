@@ -3,8 +3,8 @@
 #include "adhkar/adhkar_editor.h"
 #include "adhkar/wrapping_option_button.h"
 #include "controls/command_button.h"
-#include "controls/message_box.h"
 #include "controls/twips.h"
+#include "core/active_group.h"
 #include "core/main_window_link.h"
 #include "core/settings_files.h"
 
@@ -118,14 +118,7 @@ void Form5::Form_Load()
 
 void Form5::Option_Click(int group)
 {
-    QString error;
-    if (!writeActiveGroup(folder_.file(QLatin1String(datafiles::kOption)), group, &error) && !loading_) {
-        // A pick the main window never sees would look like it worked; say so instead.
-        MessageBoxes::show(this, QMessageBox::Critical, QStringLiteral("    حدث خطأ    "),
-                           QStringLiteral("تعذر حفظ المجموعة المختارة في الملف «option.txt»، "
-                                          "فلن يأخذ البرنامج بها.\n") +
-                               error);
-    }
+    activegroup::save(folder_, group, this, !loading_);
     UpdateEditButtons();
 }
 

@@ -19,7 +19,16 @@ WindowCatalog::~WindowCatalog() = default;
 
 Schedule::PopupFactory WindowCatalog::popupFactory()
 {
-    return [this]() -> std::unique_ptr<ReminderPopup> { return std::make_unique<Form1>(folder_, main_); };
+    return [this]() -> std::unique_ptr<ReminderPopup> {
+        auto popup = std::make_unique<Form1>(folder_, main_);
+        if (main_) {
+            // The stay follows the schedule's options as they stand when the reminder is shown.
+            Schedule* schedule = &main_->schedule();
+            popup->setStayRule(
+                [schedule](int seconds, const QString& text) { return schedule->staySeconds(seconds, text); });
+        }
+        return popup;
+    };
 }
 
 void WindowCatalog::attach(Form2* mainWindow)

@@ -7,12 +7,14 @@
 #include "controls/shape.h"
 #include "controls/tray_area.h"
 #include "controls/twips.h"
+#include "core/active_group.h"
 #include "core/digits_line_edit.h"
 #include "core/resources.h"
 #include "core/service_addresses.h"
 #include "core/settings_files.h"
 #include "core/web_browser.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -37,6 +39,20 @@ constexpr QRgb kGreen = 0x00FF00;
 constexpr QRgb kBrown = 0x804000;
 constexpr std::uint32_t kWhiteLight = 0xFFFFFF;
 constexpr std::uint32_t kGreenLight = 0x00FF00;
+constexpr qint64 kMinuteMs = 60 * 1000;
+
+// The groups as the tray menu offers them, in the group chooser's order.
+struct TrayGroup {
+    int number;
+    const char* name;
+    const char16_t* caption;
+};
+constexpr TrayGroup kTrayGroups[] = {
+    {1, "group1", u"الأذكار المدمجة والمضافة إليها"},
+    {4, "group4", u"أدعية من القرآن الكريم"},
+    {2, "group2", u"أذكار الصباح"},
+    {3, "group3", u"أذكار المساء"},
+};
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place)
 {
@@ -83,6 +99,7 @@ Form2::Form2(const DataFolder& folder, Schedule::PopupFactory makePopup, QWidget
 
     connect(&schedule_, &Schedule::stateChanged, this, &Form2::showState);
     connect(&schedule_, &Schedule::fieldsChanged, this, &Form2::refreshFields);
+    connect(&schedule_, &Schedule::statusChanged, this, &Form2::refreshTrayTip);
 
     Timer2_.setSingleShot(true);
     Timer2_.setInterval(1000);
@@ -246,6 +263,7 @@ void Form2::buildMenus()
     // Two menus that never stand in the menu bar: the tray icon's and the settings dialog's.
     tary_ = new QMenu(QStringLiteral("tary"), this);
     tary_->setObjectName(QStringLiteral("tary"));
+    buildTrayQuickActions();
     addItem(tary_, "exit2", QStringLiteral("خروج"), [this] { Exit(); });
     addSeparator(tary_, "none2");
     addItem(tary_, "Options2", QStringLiteral("إعدادات"), [this] {
@@ -260,6 +278,62 @@ void Form2::buildMenus()
     addItem(try_, "more", QStringLiteral("تنزيل المزيد من الخلفيات من الانترنت"), [this] { openWebPage(3); });
 }
 
+// Quick actions above the menu's own items: a reminder now, a pause, and the active group.
+void Form2::buildTrayQuickActions()
+{
+    auto addItem = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    addItem(tary_, "showNow", QStringLiteral("اعرض ذكراً الآن"), [this] { schedule_.showNow(); });
+
+    QMenu* pause = tary_->addMenu(QStringLiteral("إيقاف مؤقت"));
+    pause->setObjectName(QStringLiteral("pauseMenu"));
+    addItem(pause, "pause15", QStringLiteral("لمدة 15 دقيقة"), [this] { schedule_.pauseFor(15 * kMinuteMs); });
+    addItem(pause, "pause60", QStringLiteral("لمدة ساعة"), [this] { schedule_.pauseFor(60 * kMinuteMs); });
+    addItem(pause, "pauseTomorrow", QStringLiteral("حتى الغد (منتصف الليل)"),
+            [this] { schedule_.pauseUntilTomorrow(); });
+    addItem(tary_, "resume", QStringLiteral("استئناف التذكير"), [this] { schedule_.resume(); });
+
+    QMenu* groups = tary_->addMenu(QStringLiteral("مجموعة الأذكار"));
+    groups->setObjectName(QStringLiteral("groupMenu"));
+    auto* exclusive = new QActionGroup(groups);
+    for (const TrayGroup& g : kTrayGroups) {
+        QAction* action =
+            addItem(groups, g.name, QString::fromUtf16(g.caption), [this, n = g.number] { chooseGroup(n); });
+        action->setCheckable(true);
+        exclusive->addAction(action);
+    }
+    tary_->addSeparator()->setObjectName(QStringLiteral("quick"));
+    connect(tary_, &QMenu::aboutToShow, this, &Form2::refreshTrayMenu);
+}
+
+void Form2::refreshTrayMenu()
+{
+    const ScheduleStatus status = schedule_.status().status;
+    const bool running = status != ScheduleStatus::Stopped;
+    findChild<QAction*>(QStringLiteral("showNow"))->setEnabled(running && status != ScheduleStatus::Showing);
+    findChild<QMenu*>(QStringLiteral("pauseMenu"))->setEnabled(running);
+    findChild<QAction*>(QStringLiteral("resume"))->setEnabled(status == ScheduleStatus::Paused);
+    for (const TrayGroup& g : kTrayGroups)
+        findChild<QAction*>(QLatin1String(g.name))->setChecked(schedule_.Text9 == QString::number(g.number));
+}
+
+void Form2::refreshTrayTip()
+{
+    TA1_->setToolTip(traytip::text(schedule_.status(), schedule_.now()));
+}
+
+void Form2::chooseGroup(int group)
+{
+    if (!activegroup::save(schedule_.folder(), group, this))
+        return;
+    schedule_.readActiveGroup();
+    schedule_.Wiswis2_click();
+}
+
 void Form2::buildTray()
 {
     QIcon icon = windowIcon();
@@ -272,6 +346,7 @@ void Form2::buildTray()
             tary_->popup(QCursor::pos());
     });
     connect(TA1_, &TrayArea::restoreRequested, this, &Form2::Restore);
+    refreshTrayTip();
 }
 
 void Form2::startUp()
@@ -329,7 +404,7 @@ bool Form2::longTimerEnabled() const
 
 void Form2::setLongTimerEnabled(bool on)
 {
-    schedule_.Timer1().setEnabled(on);
+    schedule_.setLongTimerEnabled(on);
 }
 
 void Form2::Command1_Click()

@@ -68,6 +68,10 @@ public:
 
     bool inNotificationArea() const { return inTray_; }
 
+    // A group picked from the tray menu: the same as the group chooser's pick (option.txt, then the
+    // main window's copy and the popup's list).
+    void chooseGroup(int group);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -78,6 +82,9 @@ private:
     void buildControls();
     void buildMenus();
     void buildTray();
+    void buildTrayQuickActions();
+    void refreshTrayMenu();
+    void refreshTrayTip();
     void watchActiveGroup();
     void showState(bool running);
     void refreshFields();

@@ -5,6 +5,10 @@
 #include "core/list_file.h"
 #include "core/settings_files.h"
 #include "core/value_of.h"
+#include "platform/desktop_probe.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -31,14 +35,24 @@ QString groupFile(const QString& text9)
 }  // namespace
 
 Schedule::Schedule(const DataFolder& folder, PopupFactory makePopup, QObject* parent)
-    : QObject(parent), folder_(folder), makePopup_(std::move(makePopup))
+    : QObject(parent),
+      folder_(folder),
+      makePopup_(std::move(makePopup)),
+      clock_([] { return QDateTime::currentDateTime(); }),
+      gate_(nullptr, [this] { return clock_(); })
 {
-    connect(&timer1_, &ExtraTimer::timeElapsed, this, [this] {
-        if (popup_)
-            popup_->Timer_Click();
-        // The popup switches the timer on again once the reminder has withdrawn, so reminders never overlap.
-        timer1_.setEnabled(false);
+    connect(&timer1_, &ExtraTimer::timeElapsed, this, &Schedule::reminderDue);
+
+    resumeTimer_.setSingleShot(true);
+    resumeTimer_.setTimerType(Qt::CoarseTimer);
+    connect(&resumeTimer_, &QTimer::timeout, this, [this] {
+        if (gate_.paused())
+            pauseUntil(gate_.pausedUntil());  // woke early: sleep the rest
+        else
+            endPause();
     });
+    settleTimer_.setSingleShot(true);
+    connect(&settleTimer_, &QTimer::timeout, this, &Schedule::afterFullScreen);
 }
 
 Schedule::~Schedule()
@@ -83,6 +97,7 @@ bool Schedule::Start()
     }
 
     Wiswis2_click();
+    loadExtraSettings();
     if (!Svsetting() && !toldSaveFailure_) {
         // Tell once: the schedule runs all the same, and the next Start tries to save again.
         toldSaveFailure_ = true;
@@ -93,15 +108,24 @@ bool Schedule::Start()
     popup.showCollapsed();
 
     timer1_.setCount(int(roundHalfEven(valueOf(Text1))));
-    timer1_.setEnabled(true);
+    endHolding();
+    gate_.resume();
+    resumeTimer_.stop();
+    showing_ = false;
+    armLongTimer();
     running_ = true;
     emit stateChanged(true);
+    emit statusChanged();
     return true;
 }
 
 void Schedule::Stop()
 {
     timer1_.setEnabled(false);
+    endHolding();
+    gate_.resume();
+    resumeTimer_.stop();
+    showing_ = false;
     if (popup_) {
         popup_->stopTimers();
         popup_->hidePopup();
@@ -109,6 +133,188 @@ void Schedule::Stop()
     destroyPopup();
     running_ = false;
     emit stateChanged(false);
+    emit statusChanged();
+}
+
+void Schedule::reminderDue()
+{
+    probe();  // the gate asks the desktop through it
+    switch (gate_.due()) {
+        case ReminderGate::Verdict::Show:
+            showReminder();
+            break;
+        case ReminderGate::Verdict::Hold:
+            // One reminder waits, silent and unseen; the interval stands still until it has been shown.
+            timer1_.setEnabled(false);
+            startHolding();
+            break;
+        case ReminderGate::Verdict::Skip:
+        case ReminderGate::Verdict::Away:
+            armLongTimer();
+            break;
+        case ReminderGate::Verdict::Paused:
+            timer1_.setEnabled(false);
+            break;
+    }
+    emit statusChanged();
+}
+
+void Schedule::showReminder()
+{
+    showing_ = true;
+    if (popup_)
+        popup_->Timer_Click();
+    // The popup switches the timer on again once the reminder has withdrawn, so reminders never overlap.
+    timer1_.setEnabled(false);
+}
+
+void Schedule::armLongTimer()
+{
+    timer1_.setEnabled(true);
+    nextDue_ = clock_().addMSecs(timer1_.periodMs());
+}
+
+void Schedule::startHolding()
+{
+    probe().watchFullScreenEnd();
+}
+
+void Schedule::endHolding()
+{
+    settleTimer_.stop();
+    if (gate_.holding() && probe_)
+        probe_->stopWatching();
+    gate_.cancelHold();
+}
+
+void Schedule::afterFullScreen()
+{
+    if (!running_)
+        return;
+    switch (gate_.fullScreenEnded()) {
+        case ReminderGate::Verdict::Show:
+            showReminder();
+            break;
+        case ReminderGate::Verdict::Hold:
+            probe().watchFullScreenEnd();  // another full screen took over
+            break;
+        case ReminderGate::Verdict::Skip:
+        case ReminderGate::Verdict::Away:
+            if (!showing_)
+                armLongTimer();
+            break;
+        case ReminderGate::Verdict::Paused:
+            break;
+    }
+    emit statusChanged();
+}
+
+void Schedule::setLongTimerEnabled(bool on)
+{
+    if (!on) {
+        timer1_.setEnabled(false);
+        emit statusChanged();
+        return;
+    }
+    showing_ = false;
+    if (!gate_.paused() && !gate_.holding())
+        armLongTimer();
+    emit statusChanged();
+}
+
+void Schedule::loadExtraSettings()
+{
+    gate_.setSettings(extrasettings::read(folder_.file(datafiles::kExtras)));
+}
+
+int Schedule::staySeconds(int displaySeconds, const QString& text) const
+{
+    return readingtime::staySeconds(displaySeconds, text, gate_.settings());
+}
+
+bool Schedule::showNow()
+{
+    if (!running_ || showing_)
+        return false;
+    endHolding();
+    showReminder();
+    emit statusChanged();
+    return true;
+}
+
+void Schedule::pauseUntil(const QDateTime& until)
+{
+    if (!running_)
+        return;
+    endHolding();
+    gate_.pauseUntil(until);
+    timer1_.setEnabled(false);
+    const qint64 ms = std::clamp<qint64>(clock_().msecsTo(until), 0, std::numeric_limits<int>::max());
+    resumeTimer_.start(int(ms));
+    emit statusChanged();
+}
+
+void Schedule::resume()
+{
+    if (running_ && gate_.pausedUntil().isValid())
+        endPause();
+}
+
+void Schedule::endPause()
+{
+    resumeTimer_.stop();
+    gate_.resume();
+    if (!running_)
+        return;
+    if (!showing_)
+        armLongTimer();
+    emit statusChanged();
+}
+
+TrayStatus Schedule::status() const
+{
+    TrayStatus s;
+    if (!running_)
+        s.status = ScheduleStatus::Stopped;
+    else if (showing_)
+        s.status = ScheduleStatus::Showing;
+    else if (gate_.holding())
+        s.status = ScheduleStatus::Held;
+    else if (gate_.pausedUntil().isValid())
+        s.status = ScheduleStatus::Paused;
+    else
+        s.status = ScheduleStatus::Waiting;
+    s.nextDue = nextDue_;
+    s.pausedUntil = gate_.pausedUntil();
+    return s;
+}
+
+DesktopProbe& Schedule::probe()
+{
+    if (!probe_) {
+        ownProbe_ = makeDesktopProbe();
+        setDesktopProbe(ownProbe_.get());
+    }
+    return *probe_;
+}
+
+void Schedule::setDesktopProbe(DesktopProbe* probe)
+{
+    if (probe_)
+        disconnect(probe_, nullptr, this, nullptr);
+    probe_ = probe;
+    gate_.setProbe(probe);
+    if (probe_) {
+        connect(probe_, &DesktopProbe::fullScreenEnded, this, [this] {
+            // A moment for the desktop to settle (a player leaving full screen, the next window coming up).
+            settleTimer_.start(ExtraTimer::millisecondsPerSecond() * 3 / 2);
+        });
+    }
+}
+
+void Schedule::setClock(ReminderGate::Clock clock)
+{
+    clock_ = std::move(clock);
 }
 
 bool Schedule::Svsetting(QString* error)
@@ -143,6 +349,7 @@ void Schedule::readActiveGroup()
 
 void Schedule::loadStoredSettings()
 {
+    loadExtraSettings();
     readActiveGroup();
     Wiswis2_click();
 

@@ -4,13 +4,18 @@
 
 #include "controls/extra_timer.h"
 #include "core/data_folder.h"
+#include "core/reminder_gate.h"
 #include "core/reminder_popup.h"
+#include "core/tray_status.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
+class DesktopProbe;
 class QWidget;
 
 class Schedule : public QObject {
@@ -61,21 +66,64 @@ public:
     // Parent of the schedule's message boxes.
     void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
 
+    // The long-interval timer switched by the other windows: the popup when a reminder has withdrawn, the
+    // settings dialog when it opens. Switching on does nothing while the reminders are paused or one is held.
+    void setLongTimerEnabled(bool on);
+
+    // extras.txt, read at start-up and at every Start.
+    void loadExtraSettings();
+    const ExtraSettings& extraSettings() const { return gate_.settings(); }
+    // How long a fully shown reminder with this text stays.
+    int staySeconds(int displaySeconds, const QString& text) const;
+
+    // Quick actions of the notification area. Each does nothing while the schedule is stopped.
+    // One reminder at once (false when none could be shown); the interval starts again after it.
+    bool showNow();
+    void pauseUntil(const QDateTime& until);
+    void pauseFor(qint64 ms) { pauseUntil(clock_().addMSecs(ms)); }
+    void pauseUntilTomorrow() { pauseUntil(ReminderGate::nextMidnight(clock_())); }
+    void resume();
+
+    TrayStatus status() const;
+    QDateTime now() const { return clock_(); }
+
+    // Stand-ins for tests: the desktop (not owned) and the clock.
+    void setDesktopProbe(DesktopProbe* probe);
+    void setClock(ReminderGate::Clock clock);
+
 signals:
     // Running or stopped changed; the window shows it.
     void stateChanged(bool running);
+    // What the tooltip tells changed: running, waiting until, showing, held, paused until.
+    void statusChanged();
     // The stored fields were changed from the files (start-up, defaults); the window refreshes its boxes.
     void fieldsChanged();
 
 private:
     ReminderPopup& ensurePopup();
     void destroyPopup();
+    DesktopProbe& probe();
+    void reminderDue();
+    void showReminder();
+    void armLongTimer();
+    void startHolding();
+    void endHolding();
+    void afterFullScreen();
+    void endPause();
 
     DataFolder folder_;
     PopupFactory makePopup_;
     std::unique_ptr<ReminderPopup> popup_;
     ExtraTimer timer1_;
     bool running_ = false;
+    bool showing_ = false;  // a reminder is on screen, from its start until it has withdrawn
+    QDateTime nextDue_;
     bool toldSaveFailure_ = false;
+    ReminderGate::Clock clock_;
+    std::unique_ptr<DesktopProbe> ownProbe_;
+    DesktopProbe* probe_ = nullptr;
+    ReminderGate gate_;
+    QTimer resumeTimer_;  // one shot, to the end of a pause
+    QTimer settleTimer_;  // one shot, a moment after a full screen ended
     QWidget* dialogParent_ = nullptr;
 };

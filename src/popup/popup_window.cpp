@@ -232,7 +232,7 @@ void Form1::growTick()
     const int step = popupgeometry::effectiveStep(valueOf(Text3));
     const auto corner = popupgeometry::Corner::fromTexts(Text2.Text, Text2.Tag);
     if (popupgeometry::growTick(frame_, step, corner.bottom) == popupgeometry::Tick::Finished) {
-        Timer2->setCount(stayCountFrom(main_ ? main_->Text2() : QString()));
+        Timer2->setCount(stayFor(stayCountFrom(main_ ? main_->Text2() : QString())));
         Timer2->setEnabled(true);
         Timer1.stop();
         notePhase();
@@ -243,6 +243,11 @@ void Form1::growTick()
         show();
     paintUncovered();
     emit heightChanged(frame_.height);
+}
+
+int Form1::stayFor(int displaySeconds) const
+{
+    return stayRule_ ? stayRule_(displaySeconds, Label1->text()) : displaySeconds;
 }
 
 void Form1::stayElapsed()

@@ -9,6 +9,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 class AlertSound;
 class Command;
@@ -40,6 +41,11 @@ public:
     void Timer_Click() override;
     void stopTimers() override;
     void hidePopup() override;
+
+    // How long a fully shown reminder stays, from the display time in seconds and the text shown; without a
+    // rule, the display time.
+    using StayRule = std::function<int(int displaySeconds, const QString& text)>;
+    void setStayRule(StayRule rule) { stayRule_ = std::move(rule); }
 
     Phase phase() const;
     bool anyTimerActive() const;
@@ -73,6 +79,7 @@ private:
     void applyFrame();
     void paintUncovered();
     void notePhase();
+    int stayFor(int displaySeconds) const;
 
     DataFolder folder_;
     MainWindowLink* main_ = nullptr;
@@ -83,6 +90,7 @@ private:
     int windowHeight_ = 0;   // twips: the window keeps the full height; a mask shows the slide's height of it
     int paintedHeight_ = 0;  // pixels: the rows painted since this reminder's text was chosen
     Phase lastPhase_ = Phase::Idle;
+    StayRule stayRule_;
 
     QLabel* Image1 = nullptr;
     Shape* Shape1 = nullptr;

@@ -13,6 +13,7 @@
 #include "settings/background_gallery.h"
 #include "settings/corner_picker.h"
 #include "settings/popup_settings_file.h"
+#include "settings/reminder_options_tab.h"
 #include "settings/settings_rules.h"
 #include "settings/startup_module.h"
 #include "settings/tool_window.h"
@@ -107,6 +108,8 @@ Form3::Form3(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     buildCornerTab(cornerPage);
     buildBackgroundTab(backgroundPage);
     buildProgramTab(programPage);
+    reminderOptions_ = new ReminderOptionsTab;
+    SSTab1->addTab(reminderOptions_, QStringLiteral("خيارات التذكير"));
 
     Command2 = makeButton(this, "Command2", QStringLiteral("تطبيق"), tw(2520, 5640, 1695, 495));
     Command1 = makeButton(this, "Command1", QStringLiteral("إلغاء"), tw(840, 5640, 1695, 495));
@@ -242,6 +245,7 @@ void Form3::load()
 {
     gallery_->load();
     loadPopupSettings();
+    reminderOptions_->load(extrasettings::read(folder_.file(QString::fromLatin1(datafiles::kExtras))));
 
     // The main window's flag decides the run-at-logon box when it is plainly 1 or 0.
     Check1->setChecked(runAtLogonFromFlag(main_->Text6(), Check1->isChecked()));
@@ -427,17 +431,24 @@ void Form3::Command2_Click()
     s.frameColour = qint32(Shape4->BorderColor());
 
     const FileSnapshot popupFile(folder_.file(QString::fromLatin1(datafiles::kPopup)));
+    const FileSnapshot extrasFile(folder_.file(QString::fromLatin1(datafiles::kExtras)));
     const FileSnapshot listFile(folder_.file(QString::fromLatin1(datafiles::kBackgroundList)));
     const QString oldText6 = main_->Text6();
     const QString oldText4 = main_->Text4();
     auto undo = [&] {
         popupFile.restore();
+        extrasFile.restore();
         main_->setText6(oldText6);
         main_->setText4(oldText4);
     };
 
     if (!writePopupSettings(popupFile.path, s)) {
         reportSaveFailure(QString::fromLatin1(datafiles::kPopup));
+        return;
+    }
+    if (!extrasettings::write(extrasFile.path, reminderOptions_->values())) {
+        popupFile.restore();
+        reportSaveFailure(QString::fromLatin1(datafiles::kExtras));
         return;
     }
     const bool runAtLogon = Check1->isChecked();

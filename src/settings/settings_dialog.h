@@ -20,6 +20,7 @@ class QLabel;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+class ReminderOptionsTab;
 class Shape;
 
 class Form3 : public QDialog {
@@ -49,6 +50,7 @@ public:
     std::uint32_t Label8ForeColor() const { return label8ForeColor_; }
     QString Text1() const { return text1_; }
     QTimer* Timer7() const { return Timer7_; }
+    ReminderOptionsTab* reminderOptions() const { return reminderOptions_; }
 
 private:
     void buildCornerTab(QWidget* page);
@@ -93,6 +95,8 @@ private:
     Command* Command4 = nullptr;
     Command* LumoButtonV21 = nullptr;
     QLabel* Label1 = nullptr;
+
+    ReminderOptionsTab* reminderOptions_ = nullptr;
 
     QTimer* Timer7_ = nullptr;
     QString text1_;  // "1" or "0", mirror of Check1

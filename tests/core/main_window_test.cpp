@@ -1,6 +1,8 @@
 #include "core/main_window.h"
 #include "controls/command_button.h"
 #include "controls/shape.h"
+#include "controls/tray_area.h"
+#include "core/text_codec.h"
 #include "recording_popup.h"
 #include "support/data_fixture.h"
 #include "support/message_recorder.h"
@@ -215,11 +217,56 @@ private slots:
         for (QAction* a : tary->actions())
             if (!a->isSeparator())
                 items << a->text();
-        QCOMPARE(items, (QStringList{"خروج", "إعدادات", "تكبير"}));
+        QCOMPARE(items, (QStringList{"اعرض ذكراً الآن", "إيقاف مؤقت", "استئناف التذكير", "مجموعة الأذكار", "خروج",
+                                     "إعدادات", "تكبير"}));
         f.window->findChild<QAction*>("Options2")->trigger();
         QVERIFY(f.window->isVisible() && !f.window->isMinimized());
         QCOMPARE(f.opened, QList<AppWindow>{AppWindow::Form3});
         QVERIFY(!f.window->schedule().running());
+    }
+
+    void trayQuickActions()
+    {
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#TRUE#,#FALSE#\r\n");
+        f.data.write("mor10.txt", textcodec::encode(QStringLiteral("ذكر الصباح|pkdk\r\n")));
+        f.window->startUp();
+        auto* tary = f.window->findChild<QMenu*>("tary");
+        QVERIFY(tary->isRightToLeft());
+        auto* tip = f.window->findChild<TrayArea*>("TA1");
+        QVERIFY2(tip->toolTip().startsWith(QStringLiteral("برنامج Qorvel\nالتذكير يعمل، والتذكير التالي الساعة ")),
+                 qPrintable(tip->toolTip()));
+
+        emit tary->aboutToShow();
+        QVERIFY(f.find<QAction>("showNow")->isEnabled());
+        QVERIFY(!f.find<QAction>("resume")->isEnabled());
+        f.find<QAction>("pause60")->trigger();
+        QCOMPARE(f.window->schedule().status().status, ScheduleStatus::Paused);
+        QVERIFY2(tip->toolTip().contains(QStringLiteral("متوقف مؤقتاً حتى الساعة")), qPrintable(tip->toolTip()));
+        emit tary->aboutToShow();
+        QVERIFY(f.find<QAction>("resume")->isEnabled());
+        f.find<QAction>("resume")->trigger();
+        QCOMPARE(f.window->schedule().status().status, ScheduleStatus::Waiting);
+
+        f.find<QAction>("showNow")->trigger();
+        QCOMPARE(f.window->schedule().status().status, ScheduleStatus::Showing);
+        emit tary->aboutToShow();
+        QVERIFY(!f.find<QAction>("showNow")->isEnabled());
+
+        // A group picked here acts as the group chooser's pick: option.txt, the copy, the popup's list.
+        f.find<QAction>("group2")->trigger();
+        QCOMPARE(f.data.read("option.txt"), QByteArray("2\r\n"));
+        QCOMPARE(f.window->Text9(), QStringLiteral("2"));
+        QCOMPARE(f.window->schedule().popup()->List1(), QStringList{QStringLiteral("ذكر الصباح")});
+        f.find<QAction>("group4")->trigger();
+        QCOMPARE(f.data.read("option.txt"), QByteArray("4\r\n"));
+        emit tary->aboutToShow();
+        QVERIFY(f.find<QAction>("group4")->isChecked() && !f.find<QAction>("group2")->isChecked());
+
+        f.window->Command2_Click();
+        QCOMPARE(tip->toolTip(), QStringLiteral("برنامج Qorvel\nالتذكير متوقف"));
+        emit tary->aboutToShow();
+        QVERIFY(!f.find<QAction>("showNow")->isEnabled());
+        QVERIFY(!f.find<QMenu>("pauseMenu")->isEnabled());
     }
 
     void startButtonBlinksOnlyWhileItShows()

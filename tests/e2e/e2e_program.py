@@ -7,6 +7,9 @@ temporary portable copy, and is watched from outside through the X server.
 2. One reminder after another: an interval of 1 second, a display time of 3 seconds, a one-entry group. The
    popup appears at the chosen corner, grows to its full height, stays about 3 seconds, withdraws, and the
    next one begins one interval after the withdrawal.
+3. A reminder waits while the active window is full screen (a window made full screen with wmctrl under
+   openbox): none shows while it lasts, one follows within a few seconds after it ends, and the rhythm goes
+   on from there. While the screen saver is on (the stand-in for a locked screen) no reminder shows.
 
 Usage: e2e_program.py BUILD_DIR. Exits 77 (skipped) when Xvfb, xdotool, xwininfo or trayer are missing."""
 import os
@@ -188,6 +191,117 @@ def test_reminders_follow_each_other(display, build):
         shutil.rmtree(app, ignore_errors=True)
 
 
+def run(display, *args):
+    return subprocess.run(list(args), env=display.env, capture_output=True, text=True)
+
+
+def window_manager(display):
+    """Starts openbox (it keeps _NET_ACTIVE_WINDOW and _NET_WM_STATE) and returns it."""
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=display.env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    for _ in range(50):
+        if "window id" in run(display, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout:
+            break
+        time.sleep(0.1)
+    return wm
+
+
+def popup_viewable(display, pid):
+    w = popup_of(display, pid)
+    i = display.info(w) if w else None
+    return bool(i and i[0])
+
+
+def watch_popup(display, pid, seconds):
+    """(time, viewable) samples of the popup over some seconds."""
+    samples = []
+    start = time.monotonic()
+    while time.monotonic() - start < seconds:
+        samples.append((time.monotonic() - start, popup_viewable(display, pid)))
+        time.sleep(0.05)
+    return samples
+
+
+def appearances(samples):
+    """The times at which the popup became viewable."""
+    out, before = [], False
+    for t, v in samples:
+        if v and not before:
+            out.append(t)
+        before = v
+    return out
+
+
+def test_full_screen_holds_the_reminder(display, build):
+    if not all(shutil.which(t) for t in ("openbox", "wmctrl", "xmessage", "xprop", "xset")):
+        print("skipped: openbox, wmctrl, xmessage, xprop or xset missing")
+        return
+    wm = window_manager(display)
+    film = subprocess.Popen(["xmessage", "-geometry", "300x200+100+100", "film"], env=display.env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    sc = '0,100,100,"14","1",#FALSE#,"1.jpg",0,0,#TRUE#,#TRUE#,0,1,255'
+    app = None
+    proc = None
+    try:
+        film_id = None
+        for _ in range(50):
+            out = run(display, "xdotool", "search", "--onlyvisible", "--pid", str(film.pid)).stdout.split()
+            if out:
+                film_id = out[-1]
+                break
+            time.sleep(0.1)
+        check(film_id is not None, "a window to fill the screen with")
+        run(display, "wmctrl", "-i", "-a", film_id)
+        run(display, "wmctrl", "-i", "-r", film_id, "-b", "add,fullscreen")
+        time.sleep(0.5)
+        state = run(display, "xprop", "-id", film_id, "_NET_WM_STATE").stdout
+        check("_NET_WM_STATE_FULLSCREEN" in state, "the window is full screen and active")
+
+        app = portable_copy(build, '"1","MS Sans Serif","0","1","3",#TRUE#,#FALSE#',
+                            group_entries=["سبحان الله وبحمده"], sc=sc)
+        proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE)
+        held = watch_popup(display, proc.pid, 6.0)
+        check(not any(v for _, v in held), "no reminder shows while the window is full screen (6 s, interval 1 s)")
+
+        run(display, "wmctrl", "-i", "-r", film_id, "-b", "remove,fullscreen")
+        after = watch_popup(display, proc.pid, 9.0)
+        shown = appearances(after)
+        check(bool(shown) and shown[0] <= 4.0,
+              f"a reminder follows within a few seconds of the end of the full screen ({shown[:1]} s)")
+        viewable_for = next((t for t, v in after if t > shown[0] and not v), None)
+        check(viewable_for is not None and viewable_for - shown[0] >= 2.5,
+              "it is one reminder of its full display time, not a burst of missed ones")
+        check(len(shown) >= 2 and shown[1] - viewable_for >= 0.6,
+              "the next one comes an interval after it withdrew")
+
+        # Back to full screen, this time by toggling the state: held again, one reminder after it.
+        run(display, "wmctrl", "-i", "-a", film_id)
+        run(display, "wmctrl", "-i", "-r", film_id, "-b", "add,fullscreen")
+        time.sleep(6.0)  # the reminder on screen withdraws; the next falls due under the full screen
+        check(not popup_viewable(display, proc.pid), "the next reminder waits again")
+        run(display, "wmctrl", "-i", "-r", film_id, "-b", "remove,fullscreen")
+        check(bool(appearances(watch_popup(display, proc.pid, 5.0))), "and shows once the full screen ends again")
+
+        # The screen saver on: nothing shows; off: reminders again.
+        run(display, "xset", "s", "activate")
+        time.sleep(6.0)
+        quiet = watch_popup(display, proc.pid, 5.0)
+        check(not any(v for _, v in quiet), "no reminder while the screen saver is on")
+        run(display, "xset", "s", "reset")
+        check(bool(appearances(watch_popup(display, proc.pid, 5.0))), "reminders come again once it is off")
+
+        proc.send_signal(signal.SIGTERM)
+        check(proc.wait(timeout=10) == 0, "SIGTERM ends the program cleanly")
+    finally:
+        for p in (proc, film, wm):
+            if p and p.poll() is None:
+                p.kill()
+                p.wait(timeout=5)
+        if app:
+            shutil.rmtree(app, ignore_errors=True)
+
+
 def run_tests(tests, usage, tools_present, missing):
     """Runs the tests named on the command line after BUILD_DIR (all when none is named) on one display."""
     if len(sys.argv) < 2:
@@ -215,8 +329,9 @@ def run_tests(tests, usage, tools_present, missing):
 
 
 def main():
-    return run_tests((test_starts_in_tray_and_ends_on_sigterm, test_reminders_follow_each_other), __doc__,
-                     have_tools(), "Xvfb, xdotool, xwininfo or trayer")
+    # The window manager of the last test stays out of the others' way.
+    return run_tests((test_starts_in_tray_and_ends_on_sigterm, test_reminders_follow_each_other,
+                      test_full_screen_holds_the_reminder), __doc__, have_tools(), "Xvfb, xdotool, xwininfo or trayer")
 
 
 if __name__ == "__main__":

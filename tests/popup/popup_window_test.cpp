@@ -382,6 +382,30 @@ private slots:
         QCOMPARE(unitWhenShown, int(ExtraTimer::Seconds));
     }
 
+    // The schedule's rule decides the stay from the display time and the text on screen.
+    void stayFollowsTheRuleItIsGiven()
+    {
+        PopupRig rig;
+        rig.main.text2 = QStringLiteral("4");
+        Form1* popup = rig.create();
+        popup->List1() = QStringList{QStringLiteral("سبحان الله وبحمده سبحان الله العظيم")};
+        QList<QPair<int, QString>> asked;
+        popup->setStayRule([&](int seconds, const QString& text) {
+            asked.append({seconds, text});
+            return 17;
+        });
+        auto* stay = popup->findChild<ExtraTimer*>(QStringLiteral("Timer2"));
+        int countWhenShown = -1;
+        connect(popup, &Form1::phaseChanged, popup, [&](Form1::Phase p) {
+            if (p == Form1::Phase::Shown)
+                countWhenShown = stay->count();
+        });
+        popup->Timer_Click();
+        QTRY_VERIFY(countWhenShown != -1);
+        QCOMPARE(countWhenShown, 17);
+        QCOMPARE(asked, (QList<QPair<int, QString>>{{4, QStringLiteral("سبحان الله وبحمده سبحان الله العظيم")}}));
+    }
+
     void holdKeepsTheReminderAndReleaseWithdrawsIt()
     {
         PopupRig rig;

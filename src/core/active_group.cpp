@@ -1,0 +1,23 @@
+#include "core/active_group.h"
+
+#include "controls/message_box.h"
+#include "core/data_folder.h"
+#include "core/settings_files.h"
+
+namespace activegroup {
+
+bool save(const DataFolder& folder, int group, QWidget* parent, bool tellFailure)
+{
+    QString error;
+    if (writeActiveGroup(folder.file(QLatin1String(datafiles::kOption)), group, &error))
+        return true;
+    if (tellFailure) {
+        MessageBoxes::show(parent, QMessageBox::Critical, QStringLiteral("    حدث خطأ    "),
+                           QStringLiteral("تعذر حفظ المجموعة المختارة في الملف «option.txt»، "
+                                          "فلن يأخذ البرنامج بها.\n") +
+                               error);
+    }
+    return false;
+}
+
+}  // namespace activegroup

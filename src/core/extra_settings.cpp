@@ -1,0 +1,158 @@
+#include "core/extra_settings.h"
+
+#include "core/file_io.h"
+#include "core/text_codec.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kHoldWhileFullScreen = QStringLiteral("hold_while_full_screen");
+const QString kAfterFullScreen = QStringLiteral("after_full_screen");
+const QString kPauseWhileAway = QStringLiteral("pause_while_away");
+const QString kAwayMinutes = QStringLiteral("away_minutes");
+const QString kDisplayFollowsText = QStringLiteral("display_follows_text");
+const QString kReadingSpeed = QStringLiteral("reading_words_per_minute");
+
+const QString kShowOnce = QStringLiteral("show_once");
+const QString kSkip = QStringLiteral("skip");
+
+bool isKnown(const QString& key)
+{
+    return key == kHoldWhileFullScreen || key == kAfterFullScreen || key == kPauseWhileAway || key == kAwayMinutes ||
+           key == kDisplayFollowsText || key == kReadingSpeed;
+}
+
+void readFlag(const QString& value, bool& target)
+{
+    if (value == QLatin1String("1"))
+        target = true;
+    else if (value == QLatin1String("0"))
+        target = false;
+}
+
+void readWhole(const QString& value, int low, int high, int& target)
+{
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (ok && n >= low && n <= high)
+        target = n;
+}
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+}  // namespace
+
+namespace extrasettings {
+
+ExtraSettings parse(const QString& text)
+{
+    ExtraSettings s;
+    for (const QString& line : fileio::splitLines(text)) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key.isEmpty())
+            continue;
+        if (key == kHoldWhileFullScreen) {
+            readFlag(value, s.holdWhileFullScreen);
+        } else if (key == kAfterFullScreen) {
+            if (value == kShowOnce)
+                s.afterFullScreen = ExtraSettings::AfterFullScreen::ShowOnce;
+            else if (value == kSkip)
+                s.afterFullScreen = ExtraSettings::AfterFullScreen::Skip;
+        } else if (key == kPauseWhileAway) {
+            readFlag(value, s.pauseWhileAway);
+        } else if (key == kAwayMinutes) {
+            readWhole(value, ExtraSettings::kMinAwayMinutes, ExtraSettings::kMaxAwayMinutes, s.awayMinutes);
+        } else if (key == kDisplayFollowsText) {
+            readFlag(value, s.displayFollowsText);
+        } else if (key == kReadingSpeed) {
+            readWhole(value, ExtraSettings::kMinWordsPerMinute, ExtraSettings::kMaxWordsPerMinute,
+                      s.readingWordsPerMinute);
+        } else {
+            // A key of another program's version: keep its last value, at the place it first stood.
+            auto same = std::find_if(s.otherKeys.begin(), s.otherKeys.end(),
+                                     [&](const QPair<QString, QString>& kv) { return kv.first == key; });
+            if (same != s.otherKeys.end())
+                same->second = value;
+            else
+                s.otherKeys.append({key, value});
+        }
+    }
+    return s;
+}
+
+QString format(const ExtraSettings& s)
+{
+    QString text;
+    auto line = [&text](const QString& key, const QString& value) {
+        text += key + u'=' + value + QStringLiteral("\r\n");
+    };
+    line(kHoldWhileFullScreen, flag(s.holdWhileFullScreen));
+    line(kAfterFullScreen, s.afterFullScreen == ExtraSettings::AfterFullScreen::Skip ? kSkip : kShowOnce);
+    line(kPauseWhileAway, flag(s.pauseWhileAway));
+    line(kAwayMinutes, QString::number(s.awayMinutes));
+    line(kDisplayFollowsText, flag(s.displayFollowsText));
+    line(kReadingSpeed, QString::number(s.readingWordsPerMinute));
+    for (const auto& [key, value] : s.otherKeys) {
+        // A line break in either would break the file apart; such a pair can't have been read from it.
+        if (!isKnown(key) && !key.contains(u'\r') && !key.contains(u'\n') && !value.contains(u'\r') &&
+            !value.contains(u'\n'))
+            line(key, value);
+    }
+    return text;
+}
+
+ExtraSettings read(const QString& path)
+{
+    const auto bytes = fileio::readAll(path);
+    if (!bytes)
+        return {};
+    return parse(textcodec::decode(*bytes));
+}
+
+bool write(const QString& path, const ExtraSettings& settings, QString* error)
+{
+    return fileio::writeAtomically(path, textcodec::encode(format(settings)), error);
+}
+
+}  // namespace extrasettings
+
+namespace readingtime {
+
+int wordCount(const QString& text)
+{
+    int words = 0;
+    bool inWord = false;
+    for (const QChar c : text) {
+        const bool space = c.isSpace();
+        if (!space && !inWord)
+            ++words;
+        inWord = !space;
+    }
+    return words;
+}
+
+int readingSeconds(const QString& text, int wordsPerMinute)
+{
+    if (wordsPerMinute <= 0)
+        return 0;
+    const qint64 words = wordCount(text);
+    return int((words * 60 + wordsPerMinute - 1) / wordsPerMinute);
+}
+
+int staySeconds(int displaySeconds, const QString& text, const ExtraSettings& settings)
+{
+    if (!settings.displayFollowsText)
+        return displaySeconds;
+    const int reading = readingSeconds(text, settings.readingWordsPerMinute);
+    return std::min(kMaxStaySeconds, std::max(displaySeconds, reading));
+}
+
+}  // namespace readingtime

@@ -1,0 +1,57 @@
+#pragma once
+// extras.txt: the options that came after the three old settings files (holding a reminder back during a
+// full screen or an absence, a display time that follows the text). One "key=value" a line; every key
+// falls back to its default on its own when it is missing or unreadable, and keys this program doesn't know
+// are written back as they were read, so a newer program's settings survive this one.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+struct ExtraSettings {
+    // What happens to a reminder that falls due while the active window is full screen.
+    enum class AfterFullScreen { ShowOnce, Skip };
+
+    bool holdWhileFullScreen = true;
+    AfterFullScreen afterFullScreen = AfterFullScreen::ShowOnce;
+    bool pauseWhileAway = true;
+    int awayMinutes = 5;
+    bool displayFollowsText = false;
+    int readingWordsPerMinute = 130;
+
+    // Lines of keys this program doesn't use, in the order they were read.
+    QList<QPair<QString, QString>> otherKeys;
+
+    static constexpr int kMinAwayMinutes = 1;
+    static constexpr int kMaxAwayMinutes = 120;
+    static constexpr int kMinWordsPerMinute = 40;
+    static constexpr int kMaxWordsPerMinute = 400;
+
+    bool operator==(const ExtraSettings&) const = default;
+};
+
+namespace extrasettings {
+
+// The record from the file's text, and the text from the record (CR LF line ends).
+ExtraSettings parse(const QString& text);
+QString format(const ExtraSettings& settings);
+
+// From and to the file in Windows-1256; a missing or unreadable file gives the defaults.
+ExtraSettings read(const QString& path);
+bool write(const QString& path, const ExtraSettings& settings, QString* error = nullptr);
+
+}  // namespace extrasettings
+
+// How long a reminder stays: the display time, or, when it follows the text, the time to read the text at
+// the user's speed when that is longer, never more than a minute.
+namespace readingtime {
+
+inline constexpr int kMaxStaySeconds = 60;
+
+// Words separated by white space.
+int wordCount(const QString& text);
+// Seconds to read the words at the given speed, rounded up.
+int readingSeconds(const QString& text, int wordsPerMinute);
+int staySeconds(int displaySeconds, const QString& text, const ExtraSettings& settings);
+
+}  // namespace readingtime

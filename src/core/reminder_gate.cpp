@@ -1,0 +1,80 @@
+#include "core/reminder_gate.h"
+
+#include "platform/desktop_probe.h"
+
+ReminderGate::ReminderGate(DesktopProbe* probe, Clock clock) : probe_(probe), clock_(std::move(clock)) {}
+
+ReminderGate::Verdict ReminderGate::due()
+{
+    if (paused())
+        return Verdict::Paused;
+    if (holding_)
+        return Verdict::Hold;
+    // The full screen comes first: a film is watched without touching anything, which is not being away.
+    if (settings_.holdWhileFullScreen && fullScreen()) {
+        if (settings_.afterFullScreen == ExtraSettings::AfterFullScreen::Skip)
+            return Verdict::Skip;
+        holding_ = true;
+        return Verdict::Hold;
+    }
+    if (away())
+        return Verdict::Away;
+    return Verdict::Show;
+}
+
+ReminderGate::Verdict ReminderGate::fullScreenEnded()
+{
+    if (!holding_)
+        return Verdict::Skip;
+    if (paused()) {
+        holding_ = false;
+        return Verdict::Paused;
+    }
+    if (fullScreen())
+        return Verdict::Hold;
+    holding_ = false;
+    if (settings_.pauseWhileAway && locked())
+        return Verdict::Away;
+    return Verdict::Show;
+}
+
+void ReminderGate::pauseUntil(const QDateTime& until)
+{
+    pausedUntil_ = until;
+    holding_ = false;
+}
+
+bool ReminderGate::paused()
+{
+    if (!pausedUntil_.isValid())
+        return false;
+    if (clock_() < pausedUntil_)
+        return true;
+    pausedUntil_ = {};
+    return false;
+}
+
+QDateTime ReminderGate::nextMidnight(const QDateTime& now)
+{
+    return QDateTime(now.date().addDays(1), QTime(0, 0), now.timeSpec());
+}
+
+bool ReminderGate::fullScreen()
+{
+    return probe_ && probe_->activeWindowFullScreen();
+}
+
+bool ReminderGate::locked()
+{
+    return probe_ && probe_->screenLocked();
+}
+
+bool ReminderGate::away()
+{
+    if (!settings_.pauseWhileAway || !probe_)
+        return false;
+    if (probe_->screenLocked())
+        return true;
+    const auto idle = probe_->idleMilliseconds();
+    return idle && *idle >= qint64(settings_.awayMinutes) * 60 * 1000;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Decides, when a reminder falls due, whether it shows now, waits for a full screen to end, is skipped, or
+// stays away because the user is away or has paused the reminders. Asks the desktop only at these moments;
+// time comes from an injectable clock.
+
+#include "core/extra_settings.h"
+
+#include <QDateTime>
+#include <functional>
+
+class DesktopProbe;
+
+class ReminderGate {
+public:
+    using Clock = std::function<QDateTime()>;
+    enum class Verdict {
+        Show,    // show the reminder now
+        Hold,    // one reminder waits for the full screen to end
+        Skip,    // dropped: the next one comes after a full interval
+        Away,    // dropped: the user is away or the screen is locked
+        Paused,  // dropped: the user paused the reminders
+    };
+
+    ReminderGate(DesktopProbe* probe, Clock clock);
+
+    void setProbe(DesktopProbe* probe) { probe_ = probe; }
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    void setSettings(const ExtraSettings& settings) { settings_ = settings; }
+    const ExtraSettings& settings() const { return settings_; }
+
+    // A reminder falls due. While one is held, another due adds nothing: the user gets one after the full screen.
+    Verdict due();
+    // The desktop reported the end of the full screen. Show once when it has ended; Hold while another full
+    // screen is on. The idle time is not asked here: whoever watched a film touched nothing meanwhile.
+    Verdict fullScreenEnded();
+    bool holding() const { return holding_; }
+    void cancelHold() { holding_ = false; }
+
+    // No reminder until the given time; a pause ends a hold.
+    void pauseUntil(const QDateTime& until);
+    void resume() { pausedUntil_ = {}; }
+    // Whether a pause holds now; one that has run out ends here.
+    bool paused();
+    QDateTime pausedUntil() const { return pausedUntil_; }
+
+    // The next local midnight after `now`: "until tomorrow".
+    static QDateTime nextMidnight(const QDateTime& now);
+
+private:
+    bool fullScreen();
+    bool locked();
+    bool away();
+
+    DesktopProbe* probe_;
+    Clock clock_;
+    ExtraSettings settings_;
+    QDateTime pausedUntil_;
+    bool holding_ = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// What the notification-area icon's tooltip says about the schedule.
+
+#include <QDateTime>
+#include <QStringList>
+
+enum class ScheduleStatus {
+    Stopped,
+    Waiting,  // running; the next reminder is due at a known time
+    Showing,  // running; a reminder is on screen
+    Held,     // running; a reminder waits for a full screen to end
+    Paused,   // running; no reminder until a time
+};
+
+struct TrayStatus {
+    ScheduleStatus status = ScheduleStatus::Stopped;
+    QDateTime nextDue;      // Waiting
+    QDateTime pausedUntil;  // Paused
+};
+
+namespace traytip {
+
+// The program's name, then one line for the schedule, then `moreLines` (each a line of its own).
+QString text(const TrayStatus& status, const QDateTime& now, const QStringList& moreLines = {});
+
+}  // namespace traytip

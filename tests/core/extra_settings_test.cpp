@@ -1,0 +1,156 @@
+#include "core/extra_settings.h"
+#include "core/text_codec.h"
+#include "support/data_fixture.h"
+#include "support/test_main.h"
+
+#include <QTest>
+
+namespace {
+
+using After = ExtraSettings::AfterFullScreen;
+
+ExtraSettings changed(std::function<void(ExtraSettings&)> change)
+{
+    ExtraSettings s;
+    change(s);
+    return s;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ExtraSettings)
+
+// extras.txt: each key alone falls back to its default; keys of other versions survive a rewrite.
+class ExtraSettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<ExtraSettings>("expected");
+        QTest::newRow("empty file: defaults") << "" << ExtraSettings{};
+        QTest::newRow("every key set") << "hold_while_full_screen=0\r\nafter_full_screen=skip\r\npause_while_away=0\r\n"
+                                          "away_minutes=12\r\ndisplay_follows_text=1\r\nreading_words_per_minute=90\r\n"
+                                       << changed([](ExtraSettings& s) {
+                                              s.holdWhileFullScreen = false;
+                                              s.afterFullScreen = After::Skip;
+                                              s.pauseWhileAway = false;
+                                              s.awayMinutes = 12;
+                                              s.displayFollowsText = true;
+                                              s.readingWordsPerMinute = 90;
+                                          });
+        QTest::newRow("one bad value spoils only its key")
+            << "away_minutes=abc\nreading_words_per_minute=200\n"
+            << changed([](ExtraSettings& s) { s.readingWordsPerMinute = 200; });
+        QTest::newRow("out of range numbers") << "away_minutes=0\nreading_words_per_minute=100000\n" << ExtraSettings{};
+        QTest::newRow("flag other than 0 or 1") << "hold_while_full_screen=yes\npause_while_away=2\n"
+                                                << ExtraSettings{};
+        QTest::newRow("unknown choice") << "after_full_screen=later\n" << ExtraSettings{};
+        QTest::newRow("blanks around, LF or CR alone") << "  away_minutes =  7 \rdisplay_follows_text=1\n"
+                                                       << changed([](ExtraSettings& s) {
+                                                              s.awayMinutes = 7;
+                                                              s.displayFollowsText = true;
+                                                          });
+        QTest::newRow("lines without a key are dropped") << "garbage\n=5\naway_minutes=9\n"
+                                                         << changed([](ExtraSettings& s) { s.awayMinutes = 9; });
+        QTest::newRow("the last of a repeated key wins") << "away_minutes=9\naway_minutes=11\n"
+                                                         << changed([](ExtraSettings& s) { s.awayMinutes = 11; });
+        QTest::newRow("unknown keys kept in order, last value")
+            << "prayer_place=مكة\naway_minutes=3\nprayer_method=4\nprayer_place=المدينة\n"
+            << changed([](ExtraSettings& s) {
+                   s.awayMinutes = 3;
+                   s.otherKeys = {{"prayer_place", "المدينة"}, {"prayer_method", "4"}};
+               });
+    }
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(ExtraSettings, expected);
+        QCOMPARE(extrasettings::parse(text), expected);
+    }
+
+    void fileIsWindows1256WithCrLfAndKeepsOtherKeys()
+    {
+        testsupport::DataFixture data(false);
+        const QString path = data.path("extras.txt");
+        data.write("extras.txt", textcodec::encode("prayer_place=مكة المكرمة\nreading_words_per_minute=150\n"
+                                                   "quiet_minutes=20\n"));
+        ExtraSettings s = extrasettings::read(path);
+        QCOMPARE(s.readingWordsPerMinute, 150);
+        s.displayFollowsText = true;
+        QVERIFY(extrasettings::write(path, s));
+
+        const QByteArray bytes = data.read("extras.txt");
+        QCOMPARE(bytes,
+                 textcodec::encode("hold_while_full_screen=1\r\nafter_full_screen=show_once\r\npause_while_away=1\r\n"
+                                   "away_minutes=5\r\ndisplay_follows_text=1\r\nreading_words_per_minute=150\r\n"
+                                   "prayer_place=مكة المكرمة\r\nquiet_minutes=20\r\n"));
+        QVERIFY(bytes.contains("\xe3\xdf\xc9"));  // "مكة" in Windows-1256, not UTF-8
+        QCOMPARE(extrasettings::read(path), s);
+    }
+
+    void badFilesGiveDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe=\x01\x02\r\n\x80\x81", 10);
+        QTest::newRow("a 10 MB line") << QByteArray(10 * 1024 * 1024, 'a');
+        QTest::newRow("a 10 MB value") << QByteArray("away_minutes=") + QByteArray(10 * 1024 * 1024, '9');
+        QTest::newRow("cut in the middle of a key") << QByteArray("hold_while_fu");
+    }
+    void badFilesGiveDefaults()
+    {
+        QFETCH(QByteArray, bytes);
+        testsupport::DataFixture data(false);
+        data.write("extras.txt", bytes);
+        ExtraSettings s = extrasettings::read(data.path("extras.txt"));
+        s.otherKeys.clear();  // whatever junk stood there is not ours to judge
+        QCOMPARE(s, ExtraSettings{});
+    }
+
+    void missingFileOrFolder()
+    {
+        testsupport::DataFixture data(false);
+        QCOMPARE(extrasettings::read(data.path("extras.txt")), ExtraSettings{});
+        QString error;
+        QVERIFY(!extrasettings::write(data.path("no-such-folder/extras.txt"), ExtraSettings{}, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void readingTime_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("follows");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("display");
+        QTest::addColumn<int>("stay");
+        const QString fourWords = QStringLiteral("سبحان الله وبحمده سبحان");
+        const QString manyWords = QString(QStringLiteral("الله ")).repeated(300);
+        QTest::newRow("option off: the display time") << manyWords << false << 130 << 5 << 5;
+        QTest::newRow("short text: the display time") << fourWords << true << 130 << 5 << 5;
+        // 30 words at 130 a minute: 30 × 60 / 130 = 13.8, rounded up to 14.
+        QTest::newRow("reading time when longer")
+            << QString(QStringLiteral("ذكر ")).repeated(30) << true << 130 << 5 << 14;
+        QTest::newRow("exact division") << QString(QStringLiteral("ذكر ")).repeated(26) << true << 130 << 3 << 12;
+        QTest::newRow("slower reader") << QString(QStringLiteral("ذكر ")).repeated(30) << true << 60 << 5 << 30;
+        QTest::newRow("capped at a minute") << manyWords << true << 130 << 5 << 60;
+        QTest::newRow("display time above reading") << fourWords << true << 130 << 59 << 59;
+        QTest::newRow("empty text") << "" << true << 130 << 4 << 4;
+        QTest::newRow("runs of blanks, tabs, line breaks and no-break spaces count once")
+            << QStringLiteral("  أ\t\tب\n\nج\u00a0د  ") << true << 40 << 3 << 6;
+    }
+    void readingTime()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, follows);
+        QFETCH(int, speed);
+        QFETCH(int, display);
+        QFETCH(int, stay);
+        ExtraSettings s;
+        s.displayFollowsText = follows;
+        s.readingWordsPerMinute = speed;
+        QCOMPARE(readingtime::staySeconds(display, text, s), stay);
+    }
+};
+
+QORVEL_TEST(ExtraSettingsTest)
+#include "extra_settings_test.moc"

@@ -1,0 +1,205 @@
+#include "core/reminder_gate.h"
+#include "core/tray_status.h"
+#include "support/fake_desktop_probe.h"
+#include "support/test_main.h"
+
+#include <QTest>
+
+namespace {
+
+using Verdict = ReminderGate::Verdict;
+using After = ExtraSettings::AfterFullScreen;
+
+const QDateTime kNoon(QDate(2026, 3, 14), QTime(12, 0));
+
+struct GateFixture {
+    GateFixture() : gate(&probe, [this] { return now; }) {}
+    FakeDesktopProbe probe;
+    QDateTime now = kNoon;
+    ReminderGate gate;
+};
+
+// One step of a story: the desktop as it stands, then what happens and what the gate answers.
+struct Step {
+    enum Event { Due, FullScreenEnded, PauseMinutes, Resume, Wait } event;
+    Verdict verdict = Verdict::Show;  // for Due and FullScreenEnded
+    int minutes = 0;                  // for PauseMinutes and Wait
+    bool fullScreen = false;
+    qint64 idleSeconds = 0;
+    bool locked = false;
+};
+
+Step due(Verdict v, bool fullScreen = false, qint64 idle = 0, bool locked = false)
+{
+    return {Step::Due, v, 0, fullScreen, idle, locked};
+}
+Step ended(Verdict v, bool fullScreen = false, qint64 idle = 0, bool locked = false)
+{
+    return {Step::FullScreenEnded, v, 0, fullScreen, idle, locked};
+}
+Step pause(int minutes)
+{
+    return {Step::PauseMinutes, Verdict::Show, minutes};
+}
+Step wait(int minutes)
+{
+    return {Step::Wait, Verdict::Show, minutes};
+}
+Step resume()
+{
+    return {Step::Resume};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(QList<Step>)
+Q_DECLARE_METATYPE(ExtraSettings)
+Q_DECLARE_METATYPE(TrayStatus)
+
+// The decision at each due moment: show, hold, skip, away, paused; and one reminder after a hold.
+class ReminderGateTest : public QObject {
+    Q_OBJECT
+private slots:
+    void stories_data()
+    {
+        QTest::addColumn<ExtraSettings>("settings");
+        QTest::addColumn<QList<Step>>("steps");
+        const ExtraSettings defaults;
+        ExtraSettings skip;
+        skip.afterFullScreen = After::Skip;
+        ExtraSettings noHold;
+        noHold.holdWhileFullScreen = false;
+        ExtraSettings noAway;
+        noAway.pauseWhileAway = false;
+        ExtraSettings away10;
+        away10.awayMinutes = 10;
+
+        QTest::newRow("a plain desktop shows") << defaults << QList<Step>{due(Verdict::Show), due(Verdict::Show)};
+        QTest::newRow("full screen holds one, shown once when it ends")
+            << defaults << QList<Step>{due(Verdict::Hold, true), due(Verdict::Hold, true), due(Verdict::Hold, true),
+                                       ended(Verdict::Show),     ended(Verdict::Skip),     due(Verdict::Show)};
+        QTest::newRow("another full screen took over: still held")
+            << defaults << QList<Step>{due(Verdict::Hold, true), ended(Verdict::Hold, true), ended(Verdict::Show)};
+        QTest::newRow("a film is watched idle: held, not away, and shown after")
+            << defaults << QList<Step>{due(Verdict::Hold, true, 3600), ended(Verdict::Show, false, 3600)};
+        QTest::newRow("locked when the full screen ends: away")
+            << defaults << QList<Step>{due(Verdict::Hold, true), ended(Verdict::Away, false, 0, true)};
+        QTest::newRow("skip chosen: nothing held")
+            << skip << QList<Step>{due(Verdict::Skip, true), ended(Verdict::Skip), due(Verdict::Show)};
+        QTest::newRow("holding off: shown over the full screen") << noHold << QList<Step>{due(Verdict::Show, true)};
+        QTest::newRow("idle past five minutes: away; back: one")
+            << defaults
+            << QList<Step>{due(Verdict::Show, false, 299), due(Verdict::Away, false, 300),
+                           due(Verdict::Away, false, 4000), due(Verdict::Show, false, 2)};
+        QTest::newRow("the set idle time counts")
+            << away10 << QList<Step>{due(Verdict::Show, false, 599), due(Verdict::Away, false, 600)};
+        QTest::newRow("locked screen: away") << defaults << QList<Step>{due(Verdict::Away, false, 0, true)};
+        QTest::newRow("away off: shown to an idle, locked desktop")
+            << noAway << QList<Step>{due(Verdict::Show, false, 9999, true)};
+        QTest::newRow("paused until a time, then shown")
+            << defaults << QList<Step>{pause(15), due(Verdict::Paused), wait(14), due(Verdict::Paused),
+                                       wait(1),   due(Verdict::Show)};
+        QTest::newRow("paused beats full screen and away")
+            << defaults << QList<Step>{pause(60), due(Verdict::Paused, true, 9999, true)};
+        QTest::newRow("resume ends a pause at once")
+            << defaults << QList<Step>{pause(60), due(Verdict::Paused), resume(), due(Verdict::Show)};
+        QTest::newRow("a pause drops a held reminder")
+            << defaults << QList<Step>{due(Verdict::Hold, true), pause(15), ended(Verdict::Skip)};
+    }
+    void stories()
+    {
+        QFETCH(ExtraSettings, settings);
+        QFETCH(QList<Step>, steps);
+        GateFixture f;
+        f.gate.setSettings(settings);
+        for (int i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            const QByteArray where = "step " + QByteArray::number(i);
+            f.probe.fullScreen = step.fullScreen;
+            f.probe.idleMs = step.idleSeconds * 1000;
+            f.probe.locked = step.locked;
+            switch (step.event) {
+                case Step::Due:
+                    QVERIFY2(f.gate.due() == step.verdict, where);
+                    break;
+                case Step::FullScreenEnded:
+                    QVERIFY2(f.gate.fullScreenEnded() == step.verdict, where);
+                    break;
+                case Step::PauseMinutes:
+                    f.gate.pauseUntil(f.now.addSecs(step.minutes * 60));
+                    break;
+                case Step::Resume:
+                    f.gate.resume();
+                    break;
+                case Step::Wait:
+                    f.now = f.now.addSecs(step.minutes * 60);
+                    break;
+            }
+        }
+    }
+
+    void unknownIdleTimeIsNotAway()
+    {
+        GateFixture f;
+        f.probe.idleMs = std::nullopt;
+        QCOMPARE(f.gate.due(), Verdict::Show);
+    }
+
+    void desktopAskedOnlyForWhatTheOptionsNeed()
+    {
+        GateFixture f;
+        ExtraSettings off;
+        off.holdWhileFullScreen = false;
+        off.pauseWhileAway = false;
+        f.gate.setSettings(off);
+        QCOMPARE(f.gate.due(), Verdict::Show);
+        QCOMPARE(f.probe.questions, 0);
+    }
+
+    void nextMidnight_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("midnight");
+        QTest::newRow("noon") << kNoon << QDateTime(QDate(2026, 3, 15), QTime(0, 0));
+        QTest::newRow("a minute before") << QDateTime(QDate(2026, 3, 14), QTime(23, 59))
+                                         << QDateTime(QDate(2026, 3, 15), QTime(0, 0));
+        QTest::newRow("at midnight: the next one")
+            << QDateTime(QDate(2026, 3, 14), QTime(0, 0)) << QDateTime(QDate(2026, 3, 15), QTime(0, 0));
+        QTest::newRow("end of the year") << QDateTime(QDate(2026, 12, 31), QTime(18, 30))
+                                         << QDateTime(QDate(2027, 1, 1), QTime(0, 0));
+    }
+    void nextMidnight()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QDateTime, midnight);
+        QCOMPARE(ReminderGate::nextMidnight(now), midnight);
+    }
+
+    void trayTip_data()
+    {
+        QTest::addColumn<TrayStatus>("status");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("stopped") << TrayStatus{ScheduleStatus::Stopped, {}, {}} << "التذكير متوقف";
+        QTest::newRow("waiting") << TrayStatus{ScheduleStatus::Waiting, kNoon.addSecs(5 * 60 + 30), {}}
+                                 << "التذكير يعمل، والتذكير التالي الساعة 12:05";
+        QTest::newRow("showing") << TrayStatus{ScheduleStatus::Showing, {}, {}} << "التذكير يعمل، وذكر معروض الآن";
+        QTest::newRow("held") << TrayStatus{ScheduleStatus::Held, {}, {}} << "التذكير ينتظر انتهاء ملء الشاشة";
+        QTest::newRow("paused an hour") << TrayStatus{ScheduleStatus::Paused, {}, kNoon.addSecs(3600)}
+                                        << "التذكير متوقف مؤقتاً حتى الساعة 13:00";
+        QTest::newRow("paused until tomorrow")
+            << TrayStatus{ScheduleStatus::Paused, {}, ReminderGate::nextMidnight(kNoon)}
+            << "التذكير متوقف مؤقتاً حتى منتصف الليل (بداية الغد)";
+    }
+    void trayTip()
+    {
+        QFETCH(TrayStatus, status);
+        QFETCH(QString, line);
+        QCOMPARE(traytip::text(status, kNoon), QStringLiteral("برنامج Qorvel\n") + line);
+        QCOMPARE(traytip::text(status, kNoon, {QStringLiteral("سطر آخر")}).split(u'\n'),
+                 (QStringList{QStringLiteral("برنامج Qorvel"), line, QStringLiteral("سطر آخر")}));
+    }
+};
+
+QORVEL_TEST(ReminderGateTest)
+#include "reminder_gate_test.moc"

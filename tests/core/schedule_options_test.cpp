@@ -1,0 +1,197 @@
+#include "core/schedule.h"
+#include "recording_popup.h"
+#include "support/data_fixture.h"
+#include "support/fake_desktop_probe.h"
+#include "support/message_recorder.h"
+#include "support/test_main.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A running schedule of 1-"second" intervals (a second lasts 20 ms here), a popup that records its reminders
+// and withdraws when told, a desktop the test sets and a clock it moves.
+struct RunningSchedule {
+    explicit RunningSchedule(const QByteArray& extras = {})
+    {
+        ExtraTimer::setMillisecondsPerSecond(20);
+        if (!extras.isNull())
+            data.write("extras.txt", extras);
+        schedule = std::make_unique<Schedule>(data.folder(), [this] {
+            auto p = std::make_unique<RecordingPopup>();
+            popup = p.get();
+            return p;
+        });
+        schedule->setDesktopProbe(&probe);
+        schedule->setClock([this] { return now; });
+        schedule->Text1 = QStringLiteral("1");
+        schedule->Text2 = QStringLiteral("3");
+        schedule->Text9 = QStringLiteral("2");
+        QVERIFY(schedule->Start());
+    }
+    ~RunningSchedule() { ExtraTimer::setMillisecondsPerSecond(1000); }
+
+    // The popup has withdrawn: it switches the long-interval timer on again.
+    void withdraw() { schedule->setLongTimerEnabled(true); }
+    int reminders() const { return popup ? popup->reminders : 0; }
+    ScheduleStatus status() const { return schedule->status().status; }
+
+    testsupport::DataFixture data;
+    testsupport::MessageRecorder messages;
+    FakeDesktopProbe probe;
+    QDateTime now{QDate(2026, 3, 14), QTime(12, 0)};
+    std::unique_ptr<Schedule> schedule;
+    RecordingPopup* popup = nullptr;
+};
+
+}  // namespace
+
+// The schedule with the reminder options: held while full screen, dropped while away, paused, shown now.
+class ScheduleOptionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fullScreenHoldsOneReminderUntilItEnds()
+    {
+        RunningSchedule f;
+        f.probe.fullScreen = true;
+        QTRY_VERIFY_WITH_TIMEOUT(f.probe.watching, 1000);
+        QCOMPARE(f.status(), ScheduleStatus::Held);
+        // Many intervals pass under the full screen: nothing shows, nothing is queued.
+        QTest::qWait(200);
+        QCOMPARE(f.reminders(), 0);
+        QVERIFY(!f.schedule->Timer1().enabled());
+
+        f.probe.endFullScreen();
+        QTRY_COMPARE_WITH_TIMEOUT(f.reminders(), 1, 1000);
+        QCOMPARE(f.status(), ScheduleStatus::Showing);
+        QTest::qWait(200);
+        QCOMPARE(f.reminders(), 1);
+
+        // After it withdraws, the rhythm goes on as before.
+        f.withdraw();
+        QCOMPARE(f.status(), ScheduleStatus::Waiting);
+        QTRY_COMPARE_WITH_TIMEOUT(f.reminders(), 2, 1000);
+    }
+
+    void skipChosenDropsTheReminderAndKeepsTheRhythm()
+    {
+        RunningSchedule f("after_full_screen=skip\r\n");
+        f.probe.fullScreen = true;
+        QTRY_VERIFY_WITH_TIMEOUT(f.probe.questions >= 3, 1000);
+        QCOMPARE(f.reminders(), 0);
+        QVERIFY(!f.probe.watching);
+        QVERIFY(f.schedule->Timer1().enabled());
+        f.probe.fullScreen = false;
+        QTRY_COMPARE_WITH_TIMEOUT(f.reminders(), 1, 1000);
+    }
+
+    void awayDropsRemindersAndOneFollowsTheReturn()
+    {
+        RunningSchedule f;
+        f.probe.idleMs = 6 * 60 * 1000;
+        QTRY_VERIFY_WITH_TIMEOUT(f.probe.questions >= 6, 1000);
+        QCOMPARE(f.reminders(), 0);
+        f.probe.idleMs = 1000;
+        QTRY_COMPARE_WITH_TIMEOUT(f.reminders(), 1, 1000);
+        QTest::qWait(100);
+        QCOMPARE(f.reminders(), 1);  // the popup hasn't withdrawn: no second one
+    }
+
+    void pauseStopsTheTimerAndResumeRestartsIt()
+    {
+        RunningSchedule f;
+        QSignalSpy status(f.schedule.get(), &Schedule::statusChanged);
+        f.schedule->pauseFor(15 * 60 * 1000);
+        QCOMPARE(f.status(), ScheduleStatus::Paused);
+        QCOMPARE(f.schedule->status().pausedUntil, f.now.addSecs(15 * 60));
+        QVERIFY(!f.schedule->Timer1().enabled());
+        QVERIFY(!status.isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(f.reminders(), 0);
+
+        f.schedule->resume();
+        QCOMPARE(f.status(), ScheduleStatus::Waiting);
+        QTRY_COMPARE_WITH_TIMEOUT(f.reminders(), 1, 1000);
+    }
+
+    void pauseEndsByItselfAtItsTime()
+    {
+        RunningSchedule f;
+        f.schedule->pauseUntil(f.now.addMSecs(150));
+        QTest::qWait(60);
+        QCOMPARE(f.status(), ScheduleStatus::Paused);
+        f.now = f.now.addMSecs(150);
+        QTRY_COMPARE_WITH_TIMEOUT(f.reminders(), 1, 2000);
+    }
+
+    void untilTomorrowMeansMidnight()
+    {
+        RunningSchedule f;
+        f.schedule->pauseUntilTomorrow();
+        QCOMPARE(f.schedule->status().pausedUntil, QDateTime(QDate(2026, 3, 15), QTime(0, 0)));
+    }
+
+    void aReminderWithdrawingDuringAPauseDoesNotEndIt()
+    {
+        RunningSchedule f;
+        QTRY_COMPARE_WITH_TIMEOUT(f.reminders(), 1, 1000);
+        f.schedule->pauseFor(60 * 60 * 1000);
+        f.withdraw();
+        QVERIFY(!f.schedule->Timer1().enabled());
+        QCOMPARE(f.status(), ScheduleStatus::Paused);
+    }
+
+    void showNowShowsOneAndTheIntervalStartsAgain()
+    {
+        RunningSchedule f;
+        f.schedule->Timer1().setCount(59);  // nothing falls due by itself meanwhile
+        f.schedule->setLongTimerEnabled(true);
+        QVERIFY(f.schedule->showNow());
+        QCOMPARE(f.reminders(), 1);
+        QVERIFY(!f.schedule->Timer1().enabled());
+        QVERIFY(!f.schedule->showNow());  // one on screen already
+        QCOMPARE(f.reminders(), 1);
+        f.withdraw();
+        QVERIFY(f.schedule->Timer1().enabled());
+        QCOMPARE(f.schedule->status().nextDue, f.now.addMSecs(59 * 20));
+    }
+
+    void showNowEndsAHold()
+    {
+        RunningSchedule f;
+        f.probe.fullScreen = true;
+        QTRY_VERIFY_WITH_TIMEOUT(f.probe.watching, 1000);
+        QVERIFY(f.schedule->showNow());
+        QVERIFY(!f.probe.watching);
+        f.probe.endFullScreen();
+        QTest::qWait(100);
+        QCOMPARE(f.reminders(), 1);
+    }
+
+    void stopEndsHoldAndPause()
+    {
+        RunningSchedule f;
+        f.probe.fullScreen = true;
+        QTRY_VERIFY_WITH_TIMEOUT(f.probe.watching, 1000);
+        f.schedule->Stop();
+        QVERIFY(!f.probe.watching);
+        QCOMPARE(f.status(), ScheduleStatus::Stopped);
+        f.schedule->pauseFor(1000);  // nothing to pause while stopped
+        QCOMPARE(f.status(), ScheduleStatus::Stopped);
+        QVERIFY(!f.schedule->showNow());
+    }
+
+    void startReadsTheOptionsAgain()
+    {
+        RunningSchedule f;
+        QVERIFY(!f.schedule->extraSettings().displayFollowsText);
+        f.schedule->Stop();
+        f.data.write("extras.txt", "display_follows_text=1\r\nreading_words_per_minute=60\r\n");
+        QVERIFY(f.schedule->Start());
+        QCOMPARE(f.schedule->staySeconds(3, QStringLiteral("أ ب ج د ه و ز ح ط ي")), 10);
+    }
+};
+
+QORVEL_TEST(ScheduleOptionsTest)
+#include "schedule_options_test.moc"
