@@ -245,7 +245,7 @@ def test_full_screen_holds_the_reminder(display, build):
     try:
         film_id = None
         for _ in range(50):
-            out = run(display, "xdotool", "search", "--onlyvisible", "--pid", str(film.pid)).stdout.split()
+            out = run(display, "xdotool", "search", "--onlyvisible", "--class", "Xmessage").stdout.split()
             if out:
                 film_id = out[-1]
                 break
