@@ -84,7 +84,7 @@ void ReminderOptionsTab::buildAwayFrame()
 {
     awayFrame_ = makeFrame(this, "awayFrame", QStringLiteral("عند الابتعاد عن الجهاز"), QRect(120, 1800, 4515, 1230));
     pauseAway_ =
-        makeChoice<QCheckBox>(awayFrame_, "pauseAway", QStringLiteral("لا تعرض التذكير في غيابي أو والشاشة مقفلة"),
+        makeChoice<QCheckBox>(awayFrame_, "pauseAway", QStringLiteral("لا تعرض التذكير في غيابي أو إذا أُقفلت الشاشة"),
                               QRect(180, 330, 4155, 300));
     awayLabel_ = makeLabel(awayFrame_, "awayLabel", QStringLiteral("أعدّني غائباً بعد :"), QRect(2280, 750, 2055, 300));
     awayMinutes_ = makeNumber(awayFrame_, "awayMinutes", ExtraSettings::kMinAwayMinutes, ExtraSettings::kMaxAwayMinutes,

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -109,7 +110,8 @@ Form3::Form3(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     buildBackgroundTab(backgroundPage);
     buildProgramTab(programPage);
     reminderOptions_ = new ReminderOptionsTab;
-    SSTab1->addTab(reminderOptions_, QStringLiteral("خيارات التذكير"));
+    SSTab1->addTab(reminderOptions_, QStringLiteral("التذكير"));
+    fitTabsInOneRow();
 
     Command2 = makeButton(this, "Command2", QStringLiteral("تطبيق"), tw(2520, 5640, 1695, 495));
     Command1 = makeButton(this, "Command1", QStringLiteral("إلغاء"), tw(840, 5640, 1695, 495));
@@ -126,6 +128,21 @@ Form3::Form3(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     SSTab1->setCurrentIndex(2);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Form3::SSTab1_Click);
     Timer7_->start();
+}
+
+// Four captions in the width the dialog gives three: the tab row's font steps down until every caption
+// shows whole, with no scroll arrows.
+void Form3::fitTabsInOneRow()
+{
+    QTabBar* bar = SSTab1->tabBar();
+    SSTab1->setUsesScrollButtons(false);
+    QFont font = bar->font();
+    for (int step = 0; step < 4; ++step) {
+        if (bar->sizeHint().width() <= SSTab1->width() - 4)
+            return;
+        font.setPointSizeF(font.pointSizeF() * 0.92);
+        bar->setFont(font);
+    }
 }
 
 void Form3::buildCornerTab(QWidget* page)

@@ -56,6 +56,7 @@ private:
     void buildCornerTab(QWidget* page);
     void buildBackgroundTab(QWidget* page);
     void buildProgramTab(QWidget* page);
+    void fitTabsInOneRow();
     void load();
     void loadPopupSettings();
     void setLabel8ForeColor(std::uint32_t bgr);

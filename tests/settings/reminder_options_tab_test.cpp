@@ -41,7 +41,7 @@ private slots:
         auto* tabs = child<QTabWidget>(form.get(), "SSTab1");
         QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->currentIndex(), 2);
-        QCOMPARE(tabs->tabText(3), QStringLiteral("خيارات التذكير"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("التذكير"));
         QVERIFY(child<QCheckBox>(form.get(), "holdFullScreen")->isChecked());
         QVERIFY(child<QRadioButton>(form.get(), "skipAfter")->isChecked());
         QVERIFY(!child<QCheckBox>(form.get(), "pauseAway")->isChecked());
