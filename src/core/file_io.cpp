@@ -43,7 +43,9 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
             *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile buffers: a full disk shows only when the buffer goes out, and Qt 6.4's commit() does not
+    // report a failed final write. Flushing first catches it while the old file is still in place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

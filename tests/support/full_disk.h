@@ -1,0 +1,35 @@
+#pragma once
+// A folder on a file system with no room left: a small tmpfs mounted for the test and filled to the last
+// byte. Mounting needs root; where it is not allowed, the folder is an ordinary one and every file the
+// process writes is limited to a few bytes (RLIMIT_FSIZE), which fails writes the same way a full disk does.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+
+namespace testsupport {
+
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    // The folder where writes fail for want of room.
+    QString path() const { return dir_.path(); }
+    // Whether it is a real full file system (false: the file-size limit stands in for it).
+    bool isRealFileSystem() const { return mounted_; }
+    // Writes a file while there is still room; call before fill().
+    void put(const QString& name, const QByteArray& bytes) const;
+    // Takes the last free byte.
+    void fill();
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+    bool limited_ = false;
+    rlimit savedLimit_{};
+};
+
+}  // namespace testsupport
