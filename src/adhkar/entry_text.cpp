@@ -1,6 +1,10 @@
 #include "adhkar/entry_text.h"
 
-#include "core/text_codec.h"
+#include "controls/twips.h"
+#include "core/stored_text.h"
+
+#include <QFont>
+#include <QFontMetrics>
 
 int CountLines(const QString& text)
 {
@@ -42,11 +46,13 @@ Problem problemOf(const QString& entry)
         return Problem::Empty;
     if (entry.contains(u'\r') || entry.contains(u'\n'))
         return Problem::LineBreak;
+    if (entry.size() > kMaxEntryLength)
+        return Problem::TooLong;
     if (entry.contains(u'|'))
         return Problem::Bar;
-    if (entry.contains(QStringLiteral("]-[")) && entry.contains(u'='))
+    if (storedtext::cutByListReader(entry))
         return Problem::BracketsAndEquals;
-    if (!textcodec::canEncode(entry))
+    if (!storedtext::fitsCodePage(entry))
         return Problem::NotInCodePage;
     return Problem::None;
 }
@@ -86,8 +92,37 @@ QString messageFor(Problem problem)
                 "استبدلها بالكتابة المعتادة ثم أعد المحاولة.");
         case Problem::Empty:
             return QStringLiteral("لا يمكن حفظ عبارة فارغة. اكتب نص العبارة، أو استعمل الحذف لإزالتها.");
+        case Problem::TooLong:
+            return QStringLiteral(
+                       "العبارة أطول من أن تظهر في نافذة التذكير (الحد %1 حرف). "
+                       "قسّمها إلى عبارات أقصر ثم أعد المحاولة.")
+                .arg(kMaxEntryLength);
     }
     return {};
+}
+
+bool showsWholeInReminder(const QString& entry, const QString& fontName)
+{
+    // The reminder's text box, 3015 by 2445 twips, its smallest size and its layout flags.
+    const QSize box = twips::size(3015, 2445);
+    constexpr qreal kSmallestPointSize = 8;
+    constexpr int kLayoutFlags = int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop) | Qt::TextWordWrap;
+    QFont font(fontName);
+    font.setPointSizeF(kSmallestPointSize);
+    font.setBold(true);
+    // No more than the longest entry is ever measured: the box holds far less.
+    if (entry.size() > kMaxEntryLength)
+        return false;
+    const QFontMetrics metrics(font);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), kLayoutFlags, entry);
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+QString tooLongToShowQuestion(int count)
+{
+    const QString what = count == 1 ? QStringLiteral("هذه العبارة طويلة ولن تظهر كاملة")
+                                    : QStringLiteral("بعض هذه العبارات طويلة ولن تظهر كاملة");
+    return what + QStringLiteral(" في نافذة التذكير حتى بأصغر حجم للخط.\nهل تريد حفظها مع ذلك؟");
 }
 
 }  // namespace entrytext

@@ -25,7 +25,12 @@ enum class Problem {
     BracketsAndEquals,  // "]-[" together with "=" makes the reader cut the entry elsewhere
     NotInCodePage,      // characters the group files' code page can't hold
     Empty,              // an edited entry left blank would vanish from the file
+    TooLong,            // longer than a reminder could ever show
 };
+
+// The longest entry the editor stores: several times the longest delivered one, far more than the popup
+// shows at its smallest size.
+inline constexpr qsizetype kMaxEntryLength = 2000;
 
 // The first problem found in one entry as it would be stored.
 Problem problemOf(const QString& entry);
@@ -39,5 +44,12 @@ InputProblem problemOfLines(const QStringList& lines);
 
 // The Arabic sentence that tells the user what is wrong and what to do.
 QString messageFor(Problem problem);
+
+// Whether the entry shows whole in the reminder window's text box when drawn in `fontName` at the smallest
+// size the reminder brings a long text down to (bold, the wider case). The box and the size are the
+// popup's; the popup keeps its own measure, and the two should become one shared function.
+bool showsWholeInReminder(const QString& entry, const QString& fontName);
+// The question asked before storing entries that won't show whole.
+QString tooLongToShowQuestion(int count);
 
 }  // namespace entrytext

@@ -7,7 +7,8 @@
 namespace textcodec {
 
 QString decode(const QByteArray& bytes);
-// Characters the code page can't hold become "?", as the old program's conversion did.
+// Characters the code page can't hold become "?" (one for each character), as the old program's conversion did;
+// never the control byte 0x1A.
 QByteArray encode(const QString& text);
 // Whether every character of the text survives a round trip through the code page.
 bool canEncode(const QString& text);

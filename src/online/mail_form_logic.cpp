@@ -1,5 +1,6 @@
 #include "online/mail_form_logic.h"
 
+#include "core/stored_text.h"
 #include "core/value_of.h"
 
 #include <QRegularExpression>
@@ -43,6 +44,9 @@ std::optional<FormProblem> validate(const QString& name, const QString& address,
         return FormProblem{error, QStringLiteral("يجب إكمال ملء جميع الحقول")};
     if (holdsLineBreak(name) || holdsLineBreak(address) || holdsLineBreak(subject))
         return FormProblem{error, QStringLiteral("لا يجوز أن يحوي الاسم أو الإيميل أو الموضوع سطراً جديداً")};
+    // Both are kept in mailform.txt.
+    if (!storedtext::fitsCodePage(name) || !storedtext::fitsCodePage(address))
+        return FormProblem{error, storedtext::notInCodePageMessage(QStringLiteral("الاسم أو الإيميل"))};
     if (!looksLikeEmailAddress(trimmedOfSpaces(address)))
         return FormProblem{error, QStringLiteral("يرجى كتابة عنوان إيميل صحيح، مثل name@example.com")};
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "controls/message_box.h"
 #include "controls/twips.h"
+#include "core/stored_text.h"
 #include "online/form_requests.h"
 #include "online/http_transfer.h"
 #include "online/mail_form_file.h"
@@ -55,6 +56,7 @@ SendFrd::SendFrd(const DataFolder& folder, MainWindowLink* mainWindow, const Onl
     Label4 = onlineframe::label(this, QStringLiteral("Label4"), QString(), twips::rect(120, 2040, 2940, 300));
 
     Inet1 = new HttpTransfer(this);
+    Inet1->setMaxBodySize(HttpTransfer::kMaxFormReplyBytes);
     connect(Inet1, &HttpTransfer::stateChanged, this, &SendFrd::Inet1_StateChanged);
     connect(Command1, &QPushButton::clicked, this, &SendFrd::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &SendFrd::Command2_Click);
@@ -86,6 +88,14 @@ void SendFrd::Command1_Click()
         MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("حدث خطأ"),
                            QStringLiteral(" عفواً ... يجب ملء جميع الحقول"));
         return;
+    }
+    // The names go into mailform.txt and the request in the Arabic code page.
+    for (const QLineEdit* box : {Text4, Text3, Text1}) {
+        if (!storedtext::fitsCodePage(box->text())) {
+            MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("حدث خطأ"),
+                               storedtext::notInCodePageMessage(QStringLiteral("أحد الحقول")));
+            return;
+        }
     }
     QString error;
     if (!mailformfile::write(folder_, {Text4->text(), Text3->text()}, &error)) {

@@ -73,7 +73,8 @@ void putme::writeCounter(int value) const
 void putme::Command1_Click()
 {
     const QString name = Text1->text();
-    switch (galleryrules::checkDisplayName(name, gallery_->displayNames())) {
+    const auto problem = galleryrules::checkDisplayName(name, gallery_->displayNames());
+    switch (problem) {
         case galleryrules::NameProblem::Duplicate:
             Text2 = QStringLiteral("1");
             MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
@@ -84,6 +85,10 @@ void putme::Command1_Click()
             MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
                                QStringLiteral("عفواً لا يصلح هذا الاسم: لا يمكن أن يكون فارغاً أو أن يحتوي على "
                                               "النقطتين \":\" ...يرجى اختيار اسم آخر"));
+            return;
+        case galleryrules::NameProblem::CutByReader:
+        case galleryrules::NameProblem::NotInCodePage:
+            MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle, galleryrules::messageFor(problem));
             return;
         case galleryrules::NameProblem::None:
             break;

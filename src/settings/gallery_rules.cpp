@@ -1,5 +1,7 @@
 #include "settings/gallery_rules.h"
 
+#include "core/stored_text.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -45,9 +47,26 @@ NameProblem checkDisplayName(const QString& name, const QStringList& existing)
 {
     if (name.trimmed().isEmpty() || name.contains(u':'))
         return NameProblem::Unstorable;
+    if (storedtext::cutByListReader(name))
+        return NameProblem::CutByReader;
+    if (!storedtext::fitsCodePage(name))
+        return NameProblem::NotInCodePage;
     if (existing.contains(name, Qt::CaseSensitive))
         return NameProblem::Duplicate;
     return NameProblem::None;
+}
+
+QString messageFor(NameProblem problem)
+{
+    const QString name = QStringLiteral("الاسم");
+    switch (problem) {
+        case NameProblem::CutByReader:
+            return storedtext::cutByListReaderMessage(name);
+        case NameProblem::NotInCodePage:
+            return storedtext::notInCodePageMessage(name);
+        default:
+            return {};
+    }
 }
 
 bool isPlainPictureName(const QString& fileName)

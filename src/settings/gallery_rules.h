@@ -22,10 +22,13 @@ QString defaultDisplayName(int number);
 // The file name of picture N: "N.jpg".
 QString pictureFileName(int number);
 
-enum class NameProblem { None, Duplicate, Unstorable };
-// Unstorable: empty, blank or holding ":" (the list line can't keep it). Duplicate: equal to an item,
-// character by character.
+enum class NameProblem { None, Duplicate, Unstorable, CutByReader, NotInCodePage };
+// Unstorable: empty, blank or holding ":" (the list line can't keep it). CutByReader: "]-[" with "=", which
+// the list reader cuts elsewhere. NotInCodePage: characters bakgr.txt can't hold. Duplicate: equal to an
+// item, character by character.
 NameProblem checkDisplayName(const QString& name, const QStringList& existing);
+// The Arabic sentence for CutByReader and NotInCodePage.
+QString messageFor(NameProblem problem);
 
 // A file name from the list that may be used inside "bakg": not empty, no separator, no "..".
 bool isPlainPictureName(const QString& fileName);

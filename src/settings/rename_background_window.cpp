@@ -35,7 +35,8 @@ ReNameMe::ReNameMe(BackgroundGallery* gallery, int index, QWidget* parent) : QDi
 void ReNameMe::Command1_Click()
 {
     const QString name = Text1->text();
-    switch (galleryrules::checkDisplayName(name, gallery_->displayNames())) {
+    const auto problem = galleryrules::checkDisplayName(name, gallery_->displayNames());
+    switch (problem) {
         case galleryrules::NameProblem::Duplicate:
             MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
                                QStringLiteral("عفواً هذا الاسم موجود مسبقاً لأحد الخلفيات ... يرجى اختيار اسم آخر"));
@@ -44,6 +45,10 @@ void ReNameMe::Command1_Click()
             MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
                                QStringLiteral("عفواً لا يصلح هذا الاسم: لا يمكن أن يكون فارغاً أو أن يحتوي على "
                                               "النقطتين \":\" ...يرجى اختيار اسم آخر"));
+            return;
+        case galleryrules::NameProblem::CutByReader:
+        case galleryrules::NameProblem::NotInCodePage:
+            MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle, galleryrules::messageFor(problem));
             return;
         case galleryrules::NameProblem::None:
             break;

@@ -59,6 +59,12 @@ void EntryTextTest::problemOfEntry_data()
     QTest::newRow("ornate parenthesis") << u"﴿الحمد لله﴾"_qs << int(P::NotInCodePage);
     QTest::newRow("empty") << QString() << int(P::Empty);
     QTest::newRow("spaces") << u"   "_qs << int(P::Empty);
+    QTest::newRow("Farsi yeh") << u"خدای بزرگ"_qs << int(P::NotInCodePage);
+    QTest::newRow("emoji") << u"سبحان الله 🌙"_qs << int(P::NotInCodePage);
+    QTest::newRow("alef wasla") << u"ٱلْحَمْدُ"_qs << int(P::NotInCodePage);
+    QTest::newRow("longest that is kept") << QString(entrytext::kMaxEntryLength, u'ب') << int(P::None);
+    QTest::newRow("one character longer") << QString(entrytext::kMaxEntryLength + 1, u'ب') << int(P::TooLong);
+    QTest::newRow("1 MB") << QString(1024 * 1024, u'ب') << int(P::TooLong);
 }
 
 void EntryTextTest::problemOfEntry()

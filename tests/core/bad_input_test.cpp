@@ -1,5 +1,7 @@
 #include "core/list_file.h"
 #include "core/schedule.h"
+#include "core/settings_record.h"
+#include "core/text_codec.h"
 #include "core/settings_files.h"
 #include "recording_popup.h"
 #include "support/data_fixture.h"
@@ -57,6 +59,27 @@ private slots:
         schedule.Text9.toInt(&isNumber);
         QVERIFY(isNumber);  // the group copy is always a number's text, "0" when the file is no number
         QVERIFY(schedule.Option1 != schedule.Option2);
+    }
+
+    // Text the code page can't hold is written as "?" (one for each character), never as the control byte
+    // 0x1A that a general converter puts there.
+    void unencodableTextBecomesQuestionMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Arabic") << QStringLiteral("سلام") << QByteArray("\xD3\xE1\xC7\xE3");
+        QTest::newRow("Farsi yeh") << QStringLiteral("ی") << QByteArray("?");
+        QTest::newRow("alef wasla") << QStringLiteral("ٱ") << QByteArray("?");
+        QTest::newRow("emoji") << QStringLiteral("a🌙b") << QByteArray("a?b");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+    }
+    void unencodableTextBecomesQuestionMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(textcodec::encode(text), bytes);
+        QCOMPARE(textcodec::canEncode(text), !bytes.contains('?'));
+        QCOMPARE(formatSettingsRecord({SettingsField::ofText(text)}), '"' + bytes + "\"\r\n");
     }
 
     void hugeListIsCappedAtTheListLimit()

@@ -1,4 +1,6 @@
 #include "settings/settings_rules.h"
+#include "core/list_file.h"
+#include "core/text_codec.h"
 #include "settings/gallery_rules.h"
 #include "settings/popup_settings_file.h"
 #include "support/test_main.h"
@@ -271,6 +273,14 @@ void SettingsRulesTest::displayNames_data()
     QTest::newRow("empty") << "" << unstorable;
     QTest::newRow("blank") << "   " << unstorable;
     QTest::newRow("colon") << "a:b" << unstorable;
+    const int cut = int(galleryrules::NameProblem::CutByReader);
+    const int notInCodePage = int(galleryrules::NameProblem::NotInCodePage);
+    QTest::newRow("brackets and equals") << "صورتي ]-[ المفضلة = الزرقاء" << cut;
+    QTest::newRow("brackets alone") << "صورتي ]-[ المفضلة" << none;
+    QTest::newRow("equals alone") << "صورتي = الزرقاء" << none;
+    QTest::newRow("Farsi yeh") << "دریای آبی" << notInCodePage;
+    QTest::newRow("emoji") << "بحر 🌊" << notInCodePage;
+    QTest::newRow("alef wasla") << "ٱلبحر" << notInCodePage;
 }
 
 void SettingsRulesTest::displayNames()
@@ -279,7 +289,17 @@ void SettingsRulesTest::displayNames()
     QFETCH(int, problem);
     const QStringList existing{QStringLiteral("الخلفية الأساسية"), QStringLiteral("الخلفية رقم    2"),
                                QStringLiteral("sea")};
-    QCOMPARE(int(galleryrules::checkDisplayName(name, existing)), problem);
+    const auto found = galleryrules::checkDisplayName(name, existing);
+    QCOMPARE(int(found), problem);
+    if (found == galleryrules::NameProblem::None) {
+        // What is accepted comes back from bakgr.txt as typed.
+        const QString line =
+            textcodec::decode(textcodec::encode(listfile::formatPairLine(name, QStringLiteral("7.jpg"))));
+        QCOMPARE(listfile::parsePairLine(line), std::optional(std::pair{name.trimmed(), QStringLiteral("7.jpg")}));
+    } else if (found == galleryrules::NameProblem::CutByReader || found == galleryrules::NameProblem::NotInCodePage) {
+        QVERIFY(galleryrules::messageFor(found).startsWith(QStringLiteral("لا يمكن")) ||
+                galleryrules::messageFor(found).startsWith(QStringLiteral("يحتوي")));
+    }
 }
 
 void SettingsRulesTest::plainPictureNames_data()

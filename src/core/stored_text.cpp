@@ -1,0 +1,32 @@
+#include "core/stored_text.h"
+
+#include "core/text_codec.h"
+
+namespace storedtext {
+
+bool fitsCodePage(const QString& text)
+{
+    return textcodec::canEncode(text);
+}
+
+bool cutByListReader(const QString& text)
+{
+    return text.contains(QStringLiteral("]-[")) && text.contains(u'=');
+}
+
+QString notInCodePageMessage(const QString& what)
+{
+    return QStringLiteral("يحتوي ") + what +
+           QStringLiteral(
+               " على حروف أو رموز لا يمكن حفظها في ملفات البرنامج "
+               "(مثل بعض الحروف الفارسية أو الوجوه التعبيرية أو علامات الرسم العثماني). "
+               "استبدلها بالكتابة المعتادة ثم أعد المحاولة.");
+}
+
+QString cutByListReaderMessage(const QString& what)
+{
+    return QStringLiteral("لا يمكن أن يجمع ") + what +
+           QStringLiteral(" بين «]-[» و«=» لأن البرنامج يقرؤه عندئذ مقطوعاً. احذف أحدهما ثم أعد المحاولة.");
+}
+
+}  // namespace storedtext
