@@ -131,8 +131,11 @@ void HttpTransfer::onReplyFinished()
         fail(abortReason_);
         return;
     }
-    // An HTTP error status still brings a whole reply; only transport failures end here.
-    if (!status.isValid()) {
+    // An HTTP error status still brings a whole reply. A transport error (the connection cut mid-body, a
+    // broken reply) fails the transfer even after a status line came: what arrived is not the whole reply.
+    const int error = int(reply->error());
+    const bool transportFailed = (error > 0 && error < 200) || reply->error() == QNetworkReply::ProtocolFailure;
+    if (!status.isValid() || transportFailed) {
         fail(reply->errorString());
         return;
     }

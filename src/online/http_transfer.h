@@ -42,6 +42,8 @@ class HttpTransfer : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{15000};
+    // The form scripts answer with a line or two that nobody reads; a longer reply is no answer of theirs.
+    static constexpr qint64 kMaxFormReplyBytes = 64 * 1024;
 
     explicit HttpTransfer(QObject* parent = nullptr);
     ~HttpTransfer() override;

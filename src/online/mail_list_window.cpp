@@ -49,6 +49,7 @@ MailList::MailList(const DataFolder&, MainWindowLink* mainWindow, const OnlineAd
     Label4 = onlineframe::label(this, QStringLiteral("Label4"), QString(), twips::rect(120, 1950, 2700, 300));
 
     Inet1 = new HttpTransfer(this);
+    Inet1->setMaxBodySize(HttpTransfer::kMaxFormReplyBytes);
     connect(Inet1, &HttpTransfer::stateChanged, this, &MailList::Inet1_StateChanged);
     connect(Command1, &QPushButton::clicked, this, &MailList::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &MailList::reject);

@@ -3,7 +3,8 @@
 
 Prints "PORT <n>" once listening on 127.0.0.1. GET /v/<name> serves a version-file variant; every POST is
 answered and reported on stdout as "POST <path> <hex of the body>". Paths under /fail answer 500, under
-/slow after a pause. Ends when its standard input closes, or after five minutes at most.
+/slow after a pause, under /cut with a reply that declares 1000 bytes and stops after four, under /huge with
+200 KiB. GET /v/cut is the cut version file. Ends when its standard input closes, or after five minutes at most.
 """
 import sys
 import threading
@@ -38,7 +39,19 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def cut_answer(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", "1000")
+        self.end_headers()
+        self.wfile.write(b"4.0\n")
+        self.wfile.flush()
+        self.close_connection = True
+
     def do_GET(self):
+        if self.path == "/v/cut":
+            self.cut_answer()
+            return
         if self.path == "/v/silent":
             time.sleep(20)  # never answers within any test's time-out
             return
@@ -52,6 +65,12 @@ class Handler(BaseHTTPRequestHandler):
         print("POST %s %s %s" % (self.path, kind.replace(" ", ""), body.hex()), flush=True)
         if self.path.startswith("/slow"):
             time.sleep(3)
+        if self.path.startswith("/cut"):
+            self.cut_answer()
+            return
+        if self.path.startswith("/huge"):
+            self.answer(200, b"OK\n" + b"x" * (200 * 1024))
+            return
         self.answer(500 if self.path.startswith("/fail") else 200, b"OK\n")
 
 

@@ -109,6 +109,7 @@ private slots:
         QTest::newRow("not a number") << "/v/words" << yes << error << "" << true << false;
         QTest::newRow("404 page") << "/v/missing" << yes << error << "" << true << false;
         QTest::newRow("over 64 KiB") << "/v/huge" << yes << error << "" << true << false;
+        QTest::newRow("cut mid-body") << "/v/cut" << yes << error << "" << true << false;
         QTest::newRow("never answers") << "/v/silent" << yes << error << "" << true << false;
     }
     void check()
@@ -255,6 +256,8 @@ private slots:
     {
         QTest::addColumn<QString>("web");
         QTest::newRow("server error 500") << peer_.base() + "/fail";
+        QTest::newRow("reply cut mid-body") << peer_.base() + "/cut";
+        QTest::newRow("reply over 64 KiB") << peer_.base() + "/huge";
         QTest::newRow("connection refused") << QStringLiteral("http://127.0.0.1:%1").arg(onlinetest::freePort());
     }
     void failureLetsTheUserRetry()
@@ -274,7 +277,7 @@ private slots:
         QCOMPARE(window.windowHeightTwips(), MailList::kDesignHeight);
         QVERIFY(command1->isEnabled());
         QVERIFY(window.isVisible());
-        if (web.endsWith(QStringLiteral("/fail")))
+        if (web.startsWith(peer_.base()))
             QVERIFY(peer_.nextPost());
     }
 
@@ -377,10 +380,18 @@ private slots:
         QTRY_VERIFY(!window.isVisible());
     }
 
+    void failureShowsTheErrorAndStaysDisabled_data()
+    {
+        QTest::addColumn<QString>("web");
+        QTest::newRow("server error 500") << QStringLiteral("/fail");
+        QTest::newRow("reply cut mid-body") << QStringLiteral("/cut");
+        QTest::newRow("reply over 64 KiB") << QStringLiteral("/huge");
+    }
     void failureShowsTheErrorAndStaysDisabled()
     {
+        QFETCH(QString, web);
         DataFixture data(false);
-        SendFrd window(data.folder(), nullptr, loopback(peer_.base() + QStringLiteral("/fail")));
+        SendFrd window(data.folder(), nullptr, loopback(peer_.base() + web));
         window.show();
         for (const char* box : {"Text4", "Text3", "Text1"})
             window.findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QStringLiteral("x@example.com"));

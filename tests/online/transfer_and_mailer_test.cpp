@@ -86,6 +86,8 @@ private slots:
                                               << "no reply within 300 ms";
         QTest::newRow("reply over the cap") << peer_.base() + "/v/huge"
                                             << "reply larger than 65536 bytes";
+        QTest::newRow("reply cut mid-body") << peer_.base() + "/v/cut"
+                                            << "";
         QTest::newRow("connection refused")
             << QStringLiteral("http://127.0.0.1:%1/v/lf").arg(onlinetest::freePort()) << "";
         QTest::newRow("not an address") << "not a url"
