@@ -61,6 +61,9 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    if (const QString notice = folder.fallbackNotice(); !notice.isEmpty())
+        MessageBoxes::show(nullptr, QMessageBox::Information, QStringLiteral("مجلد الإعدادات"), notice);
+
     WindowCatalog catalog(folder);
     Form2 mainWindow(folder, catalog.popupFactory());
     catalog.attach(&mainWindow);

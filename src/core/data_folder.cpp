@@ -14,16 +14,21 @@ bool isWritableFolder(const QString& path)
     return info.isDir() && info.isWritable();
 }
 
-// Copies every file of `from` that `to` lacks; the user's own files are never overwritten.
-void seedMissingFiles(const QString& from, const QString& to)
+// Copies every file of `from` that `to` lacks; the user's own files are never overwritten, except, with
+// `refreshOlder`, by a newer copy (choices made in the portable folder while it could be written).
+void seedMissingFiles(const QString& from, const QString& to, bool refreshOlder = false)
 {
     QDir().mkpath(to);
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
         const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        if (QFileInfo::exists(target))
-            continue;
+        const QFileInfo existing(target);
+        if (existing.exists()) {
+            if (!refreshOlder || existing.lastModified() >= QFileInfo(source).lastModified())
+                continue;
+            QFile::remove(target);
+        }
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(source, target);
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -59,11 +64,24 @@ DataFolder DataFolder::locate(const QString& exeFolder)
 
     const QString perUser =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/qorvel");
+    const bool portableUnwritable = QFileInfo(besideExe).isDir();
     if (QFileInfo(seed).isDir())
-        seedMissingFiles(seed, perUser);
+        seedMissingFiles(seed, perUser, portableUnwritable);
     else
         QDir().mkpath(perUser);
-    return DataFolder(app, perUser, sound);
+    DataFolder folder(app, perUser, sound);
+    if (portableUnwritable)
+        folder.unwritablePortableFolder_ = besideExe;
+    return folder;
+}
+
+QString DataFolder::fallbackNotice() const
+{
+    if (unwritablePortableFolder_.isEmpty())
+        return {};
+    return QStringLiteral("لا يمكن الكتابة في مجلد البيانات الذي بجانب البرنامج:\n%1\n\n"
+                          "لذلك تُحفظ إعداداتك واختياراتك في هذه المرة في المجلد:\n%2")
+        .arg(QDir::toNativeSeparators(unwritablePortableFolder_), QDir::toNativeSeparators(dataFolder_));
 }
 
 QString DataFolder::file(const QString& relative) const

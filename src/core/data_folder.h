@@ -24,10 +24,15 @@ public:
     // The alert sound of a reminder.
     QString alertSound() const { return alertSound_; }
 
+    // When a "qorvel" folder lies beside the program but can't be written, the Arabic notice that says which
+    // folder keeps the settings instead; otherwise empty.
+    QString fallbackNotice() const;
+
 private:
     QString appFolder_;
     QString dataFolder_;
     QString alertSound_;
+    QString unwritablePortableFolder_;
 };
 
 // The data folder's file names, in one place.

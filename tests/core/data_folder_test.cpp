@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 namespace {
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -19,6 +22,37 @@ QByteArray readFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void setModified(const QString& path, const QDateTime& when)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+// Makes the folder read-only for this process: a read-only tmpfs over it when we are root (root writes
+// through permission bits), its permission bits otherwise. False when neither can be done.
+bool makeReadOnly(const QString& folder, const QList<std::pair<QString, QByteArray>>& files)
+{
+    if (::geteuid() != 0) {
+        for (const auto& [name, bytes] : files)
+            writeFile(folder + "/" + name, bytes);
+        return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = folder.toLocal8Bit();
+    if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0)
+        return false;
+    for (const auto& [name, bytes] : files)
+        writeFile(folder + "/" + name, bytes);
+    return ::mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+}
+
+void undoReadOnly(const QString& folder)
+{
+    if (::geteuid() == 0)
+        ::umount2(folder.toLocal8Bit().constData(), MNT_DETACH);
+    else
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 }  // namespace
 
@@ -36,6 +70,36 @@ private slots:
         QCOMPARE(folder.dataFolder(), app.path() + "/qorvel");
         QCOMPARE(folder.file("bakg/1.jpg"), app.path() + "/qorvel/bakg/1.jpg");
         QCOMPARE(folder.alertSound(), app.path() + "/newalert.wav");
+        QVERIFY(folder.fallbackNotice().isEmpty());
+    }
+
+    // The folder beside the program can't be written: the per-user copy takes over, says so, and is brought
+    // up to date with the picks made while the portable folder was writable.
+    void readOnlyPortableFolderIsToldAndItsNewerPicksKept()
+    {
+        QTemporaryDir app;
+        const QString portable = app.path() + "/qorvel";
+        QDir().mkpath(portable);
+        const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/qorvel";
+        QDir(perUser).removeRecursively();
+        writeFile(perUser + "/option.txt", "1\r\n");  // a stale copy from an earlier read-only run
+        writeFile(perUser + "/sc.txt", "chosen while read-only\r\n");
+        setModified(perUser + "/option.txt", QDateTime::currentDateTime().addDays(-1));
+        setModified(perUser + "/sc.txt", QDateTime::currentDateTime().addDays(1));
+        if (!makeReadOnly(portable, {{"option.txt", "3\r\n"}, {"sc.txt", "older\r\n"}, {"mor10.txt", "x|pkdk\r\n"}}))
+            QSKIP("This process can neither mount a read-only file system nor drop write permission");
+
+        const DataFolder folder = DataFolder::locate(app.path());
+        undoReadOnly(portable);
+        QCOMPARE(folder.dataFolder(), perUser);
+        QCOMPARE(readFile(folder.file("option.txt")), QByteArray("3\r\n"));  // the newer pick, not the stale one
+        QCOMPARE(readFile(folder.file("sc.txt")), QByteArray("chosen while read-only\r\n"));
+        QCOMPARE(readFile(folder.file("mor10.txt")), QByteArray("x|pkdk\r\n"));
+        const QString notice = folder.fallbackNotice();
+        QVERIFY(notice.contains(QDir::toNativeSeparators(portable)));
+        QVERIFY(notice.contains(QDir::toNativeSeparators(perUser)));
+        QVERIFY(notice.startsWith(QStringLiteral("لا يمكن الكتابة")));
+        QDir(perUser).removeRecursively();
     }
 
     void perUserSeededFromTheInstalledCopy()
@@ -56,6 +120,7 @@ private slots:
         QCOMPARE(readFile(folder.file("option.txt")), QByteArray("3\r\n"));
         QCOMPARE(readFile(folder.file("bakg/1.jpg")), QByteArray("picture"));
         QCOMPARE(folder.alertSound(), QDir::cleanPath(prefix.path() + "/share/qorvel/newalert.wav"));
+        QVERIFY(folder.fallbackNotice().isEmpty());  // an installed program has no folder beside it
         QDir(perUser).removeRecursively();
     }
 };
