@@ -338,6 +338,8 @@ bool Form4::addEntries()
         refuse(QStringLiteral("لا تتسع المجموعة لأكثر من %1 عبارة، فلم تُضف أي عبارة.").arg(listfile::kMaxItems));
         return false;
     }
+    if (!confirmShownWhole(lines))
+        return false;
     List1_->addItems(lines);
     if (!saveList())
         return false;
@@ -356,6 +358,8 @@ bool Form4::editSelected()
         refuse(entrytext::messageFor(problem) + QStringLiteral("\nلم يُحفظ التعديل."));
         return false;
     }
+    if (!confirmShownWhole({text}))
+        return false;
     List1_->item(row)->setText(text);
     return saveList();
 }
@@ -405,6 +409,20 @@ int Form4::selectedRow() const
 {
     const QListWidgetItem* item = List1_->currentItem();
     return item && item->isSelected() ? List1_->row(item) : -1;
+}
+
+bool Form4::confirmShownWhole(const QStringList& entries)
+{
+    const QString fontName = main_ ? main_->Text4() : QString();
+    int hidden = 0;
+    for (const QString& entry : entries) {
+        if (!entrytext::isBlank(entry) && !entrytext::showsWholeInReminder(entry, fontName))
+            ++hidden;
+    }
+    if (hidden == 0)
+        return true;
+    return MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("تنبيه"), entrytext::tooLongToShowQuestion(hidden),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void Form4::refuse(const QString& text)

@@ -59,6 +59,8 @@ private:
     // Saves the list; on failure tells the user and puts back what the file holds.
     bool saveList();
     int selectedRow() const;
+    // Asks before storing entries the reminder can't show whole; true to go on.
+    bool confirmShownWhole(const QStringList& entries);
     void refuse(const QString& text);
 
     DataFolder folder_;

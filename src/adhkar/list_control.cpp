@@ -1,5 +1,6 @@
 #include "adhkar/list_control.h"
 
+#include "controls/bounded_item_delegate.h"
 #include "core/list_file.h"
 
 #include <QFontMetrics>
@@ -9,17 +10,17 @@
 namespace {
 
 // Item delegate that gives every row one fixed width, so the list's horizontal scroll range is exactly that
-// width whatever the items' own widths are.
-class HorizontalExtentDelegate : public QStyledItemDelegate {
+// width whatever the items' own widths are; each row shows a bounded part of its item.
+class HorizontalExtentDelegate : public BoundedItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using BoundedItemDelegate::BoundedItemDelegate;
 
     void setExtent(int px) { extent_ = px; }
     int extent() const { return extent_; }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return QSize(extent_, QStyledItemDelegate::sizeHint(option, index).height());
+        return QSize(extent_, BoundedItemDelegate::sizeHint(option, index).height());
     }
 
 private:
@@ -37,6 +38,17 @@ QStringList itemsOf(const QListWidget* list)
     return items;
 }
 
+// The list's delegate, put in place the first time.
+HorizontalExtentDelegate* extentDelegateOf(QListWidget* list)
+{
+    auto* delegate = dynamic_cast<HorizontalExtentDelegate*>(list->itemDelegate());
+    if (!delegate) {
+        delegate = new HorizontalExtentDelegate(list);
+        list->setItemDelegate(delegate);
+    }
+    return delegate;
+}
+
 }  // namespace
 
 namespace ListControl {
@@ -50,6 +62,7 @@ void LoadList(QListWidget* list, const QString& path)
     const int room = listfile::kMaxItems - list->count();
     if (entries.size() > room)
         entries.resize(std::max(0, room));
+    extentDelegateOf(list);
     list->addItems(entries);
 }
 
@@ -65,6 +78,8 @@ void LoadListPairs(QListWidget* first, QListWidget* second, const QString& path)
         a.resize(std::max(0, room));
         b.resize(a.size());
     }
+    extentDelegateOf(first);
+    extentDelegateOf(second);
     first->addItems(a);
     second->addItems(b);
 }
@@ -91,7 +106,8 @@ int measuredExtent(const QListWidget* list)
         if (list->item(i)->text().size() > list->item(longest)->text().size())
             longest = i;
     }
-    const QString text = (list->count() > 0 ? list->item(longest)->text() : QString()) + u' ';
+    const QString text =
+        BoundedItemDelegate::shownText(list->count() > 0 ? list->item(longest)->text() : QString()) + u' ';
     return QFontMetrics(list->window()->font()).horizontalAdvance(text);
 }
 
@@ -99,12 +115,7 @@ void FitListWidth(QListWidget* list)
 {
     if (!list)
         return;
-    auto* delegate = dynamic_cast<HorizontalExtentDelegate*>(list->itemDelegate());
-    if (!delegate) {
-        delegate = new HorizontalExtentDelegate(list);
-        list->setItemDelegate(delegate);
-    }
-    delegate->setExtent(measuredExtent(list));
+    extentDelegateOf(list)->setExtent(measuredExtent(list));
     list->doItemsLayout();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/colour.h"
 #include "controls/command_button.h"
+#include "controls/bounded_item_delegate.h"
 #include "controls/message_box.h"
 #include "controls/twips.h"
 #include "core/list_file.h"
@@ -49,6 +50,7 @@ BackgroundGallery::BackgroundGallery(const DataFolder& folder, MainWindowLink* m
     List1_->setObjectName(QStringLiteral("List1"));
     List1_->setLayoutDirection(Qt::RightToLeft);
     List1_->setGeometry(twips::rect(2520, 3345, 2175, 1200));
+    List1_->setItemDelegate(new BoundedItemDelegate(List1_));
     connect(List1_, &QListWidget::currentRowChanged, this, &BackgroundGallery::list1SelectionChanged);
 
     Command5 = makeButton(page, "Command5", QStringLiteral("إضافة"), {3960, 4590, 735, 375});

@@ -1,5 +1,6 @@
 #include "controls/twips.h"
 #include "core/builtin_list.h"
+#include "adhkar/entry_text.h"
 #include "editor_fixture.h"
 #include "support/test_main.h"
 
@@ -36,6 +37,9 @@ private slots:
     void unstorableInputIsRefusedWhole_data();
     void unstorableInputIsRefusedWhole();
     void editsInPlace();
+    void hugeEntryInTheFileIsKeptAndShownCut();
+    void entryTooLongToShowWholeAsksFirst_data();
+    void entryTooLongToShowWholeAsksFirst();
     void unstorableEditIsRefused_data();
     void unstorableEditIsRefused();
     void withoutSelectionNothingHappens_data();
@@ -195,6 +199,8 @@ void AdhkarEditorTest::unstorableInputIsRefusedWhole_data()
     QTest::newRow("brackets and equals") << u"[1]-[سبحان الله=33]"_qs << u"«]-["_qs;
     QTest::newRow("bad second line") << u"سبحان الله\r\nالحمد|لله\r\nالله أكبر"_qs << u"السطر رقم 2"_qs;
     QTest::newRow("outside the code page") << u"مِنۢ بَعْدِ"_qs << u"لا يمكن حفظها"_qs;
+    QTest::newRow("Farsi letter") << u"خدای بزرگ"_qs << u"لا يمكن حفظها"_qs;
+    QTest::newRow("pasted 1 MB entry") << QString(1024 * 1024, u'ذ') << u"أطول من أن تظهر"_qs;
 }
 
 void AdhkarEditorTest::unstorableInputIsRefusedWhole()
@@ -214,6 +220,55 @@ void AdhkarEditorTest::unstorableInputIsRefusedWhole()
     QCOMPARE(f.items(), QStringList{u"قديمة"_qs});
     QCOMPARE(f.data.read("mor10.txt"), before);
     QCOMPARE(f.main.count(u"seldate_click"_qs), 0);
+}
+
+void AdhkarEditorTest::hugeEntryInTheFileIsKeptAndShownCut()
+{
+    // Whatever the file holds stays there unless the user changes the list; the list line shows its start.
+    EditorFixture f;
+    const QString huge(1024 * 1024, u'ذ');
+    f.writeGroup({u"قديمة"_qs, huge});
+    const QByteArray before = f.data.read("mor10.txt");
+    f.open();
+    QCOMPARE(f.items(), (QStringList{u"قديمة"_qs, huge}));
+    QVERIFY(f.List1()->visualItemRect(f.List1()->item(1)).height() < 100);
+    QCOMPARE(f.data.read("mor10.txt"), before);
+    f.click("Command2");
+    f.Text1()->setPlainText(u"جديدة"_qs);
+    f.click("Command1");
+    QCOMPARE(f.fileEntries(), (QStringList{u"قديمة"_qs, huge, u"جديدة"_qs}));
+}
+
+void AdhkarEditorTest::entryTooLongToShowWholeAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes stores it") << int(QMessageBox::Yes);
+    QTest::newRow("No keeps the list") << int(QMessageBox::No);
+}
+
+void AdhkarEditorTest::entryTooLongToShowWholeAsksFirst()
+{
+    QFETCH(int, answer);
+    EditorFixture f;
+    f.writeGroup({u"قديمة"_qs});
+    f.open();
+    QString longEntry;
+    while (longEntry.size() < 1500)
+        longEntry += u"سبحان الله وبحمده سبحان الله العظيم "_qs;
+    longEntry = longEntry.trimmed();
+    QVERIFY(!entrytext::showsWholeInReminder(longEntry, u"MS Sans Serif"_qs));
+    QVERIFY(entrytext::showsWholeInReminder(u"سبحان الله وبحمده"_qs, u"MS Sans Serif"_qs));
+
+    f.messages.setAnswer(QMessageBox::StandardButton(answer));
+    f.click("Command2");
+    f.Text1()->setPlainText(u"قصيرة\r\n"_qs + longEntry);
+    f.click("Command1");
+    QCOMPARE(f.messages.messages().size(), 1);
+    QCOMPARE(f.messages.messages().first().text, entrytext::tooLongToShowQuestion(1));
+    const QStringList expected =
+        answer == QMessageBox::Yes ? QStringList{u"قديمة"_qs, u"قصيرة"_qs, longEntry} : QStringList{u"قديمة"_qs};
+    QCOMPARE(f.fileEntries(), expected);
+    QCOMPARE(f.items(), expected);
 }
 
 void AdhkarEditorTest::editsInPlace()
