@@ -99,6 +99,15 @@ int main(int argc, char** argv)
     }
     {
         testsupport::DataFixture data;
+        testsupport::RecordingMainWindow main(data.folder());
+        measure("settings dialog opens on the delivered gallery", [&] {
+            Form3 dialog(data.folder(), &main);
+            dialog.show();
+            dialog.grab();
+        });
+    }
+    {
+        testsupport::DataFixture data;
         data.write(QStringLiteral("bakgr.txt"), data.read(QStringLiteral("bakgr.txt")) +
                                                     textcodec::encode(hugeEntry(10 * 1024 * 1024)) + ":1.jpg\r\n");
         testsupport::RecordingMainWindow main(data.folder());
