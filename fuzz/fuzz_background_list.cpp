@@ -6,8 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path =
-        fuzzsupport::putScratchFile(QStringLiteral("bakgr.txt"), fuzzsupport::bytesOf(data, size));
+    const QString path = fuzzsupport::putScratchFile(QStringLiteral("bakgr.txt"), fuzzsupport::bytesOf(data, size));
     QStringList names;
     QStringList files;
     listfile::appendPairs(path, names, files);

@@ -23,8 +23,8 @@ QString scratchFolder()
 {
     static QTemporaryDir* dir = [] {
         const QString shm = QStringLiteral("/dev/shm");
-        auto* d = QDir(shm).exists() ? new QTemporaryDir(shm + QStringLiteral("/qorvel-fuzz-XXXXXX"))
-                                     : new QTemporaryDir();
+        auto* d =
+            QDir(shm).exists() ? new QTemporaryDir(shm + QStringLiteral("/qorvel-fuzz-XXXXXX")) : new QTemporaryDir();
         QDir().mkpath(d->path() + QStringLiteral("/qorvel"));
         return d;
     }();

@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#define FUZZ_CHECK(condition)                                                  \
-    do {                                                                       \
-        if (!(condition))                                                      \
-            fuzzsupport::fail(#condition, __FILE__, __LINE__);                 \
+#define FUZZ_CHECK(condition)                                  \
+    do {                                                       \
+        if (!(condition))                                      \
+            fuzzsupport::fail(#condition, __FILE__, __LINE__); \
     } while (false)
 
 namespace fuzzsupport {

@@ -75,8 +75,8 @@ int main(int argc, char** argv)
 
     {
         testsupport::DataFixture data;
-        data.write(QStringLiteral("mor10.txt"), data.read(QStringLiteral("mor10.txt")) + textcodec::encode(mb) +
-                                                    "|pkdk\r\n");
+        data.write(QStringLiteral("mor10.txt"),
+                   data.read(QStringLiteral("mor10.txt")) + textcodec::encode(mb) + "|pkdk\r\n");
         testsupport::RecordingMainWindow main(data.folder());
         main.text9 = QStringLiteral("2");
         std::unique_ptr<Form4> editor;
@@ -117,8 +117,7 @@ int main(int argc, char** argv)
             dialog.grab();
         });
     }
-    measure("popup text fitting of a 1 MB entry", [&] {
-        remindertext::fittingPointSize(mb, QFont(QStringLiteral("MS Sans Serif"), 14), QSize(260, 160));
-    });
+    measure("popup text fitting of a 1 MB entry",
+            [&] { remindertext::fittingPointSize(mb, QFont(QStringLiteral("MS Sans Serif"), 14), QSize(260, 160)); });
     return 0;
 }

@@ -421,7 +421,8 @@ bool Form4::confirmShownWhole(const QStringList& entries)
     }
     if (hidden == 0)
         return true;
-    return MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("تنبيه"), entrytext::tooLongToShowQuestion(hidden),
+    return MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("تنبيه"),
+                              entrytext::tooLongToShowQuestion(hidden),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

@@ -79,8 +79,9 @@ QString DataFolder::fallbackNotice() const
 {
     if (unwritablePortableFolder_.isEmpty())
         return {};
-    return QStringLiteral("لا يمكن الكتابة في مجلد البيانات الذي بجانب البرنامج:\n%1\n\n"
-                          "لذلك تُحفظ إعداداتك واختياراتك في هذه المرة في المجلد:\n%2")
+    return QStringLiteral(
+               "لا يمكن الكتابة في مجلد البيانات الذي بجانب البرنامج:\n%1\n\n"
+               "لذلك تُحفظ إعداداتك واختياراتك في هذه المرة في المجلد:\n%2")
         .arg(QDir::toNativeSeparators(unwritablePortableFolder_), QDir::toNativeSeparators(dataFolder_));
 }
 

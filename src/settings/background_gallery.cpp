@@ -1,8 +1,8 @@
 #include "settings/background_gallery.h"
 
+#include "controls/bounded_item_delegate.h"
 #include "controls/colour.h"
 #include "controls/command_button.h"
-#include "controls/bounded_item_delegate.h"
 #include "controls/message_box.h"
 #include "controls/twips.h"
 #include "core/list_file.h"

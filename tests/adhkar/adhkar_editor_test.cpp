@@ -1,6 +1,6 @@
+#include "adhkar/entry_text.h"
 #include "controls/twips.h"
 #include "core/builtin_list.h"
-#include "adhkar/entry_text.h"
 #include "editor_fixture.h"
 #include "support/test_main.h"
 

@@ -1,7 +1,7 @@
+#include "support/full_disk.h"
 #include "core/file_io.h"
 #include "core/list_file.h"
 #include "core/settings_record.h"
-#include "support/full_disk.h"
 #include "support/test_main.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "support/full_disk.h"
 
+#include <sys/mount.h>
 #include <QFile>
 #include <csignal>
-#include <sys/mount.h>
 
 namespace testsupport {
 

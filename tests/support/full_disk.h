@@ -3,9 +3,9 @@
 // byte. Mounting needs root; where it is not allowed, the folder is an ordinary one and every file the
 // process writes is limited to a few bytes (RLIMIT_FSIZE), which fails writes the same way a full disk does.
 
+#include <sys/resource.h>
 #include <QString>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 namespace testsupport {
 
