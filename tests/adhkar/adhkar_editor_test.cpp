@@ -200,7 +200,7 @@ void AdhkarEditorTest::unstorableInputIsRefusedWhole_data()
     QTest::newRow("bad second line") << u"سبحان الله\r\nالحمد|لله\r\nالله أكبر"_qs << u"السطر رقم 2"_qs;
     QTest::newRow("outside the code page") << u"مِنۢ بَعْدِ"_qs << u"لا يمكن حفظها"_qs;
     QTest::newRow("Farsi letter") << u"خدای بزرگ"_qs << u"لا يمكن حفظها"_qs;
-    QTest::newRow("pasted 1 MB entry") << QString(1024 * 1024, u'ذ') << u"أطول من أن تظهر"_qs;
+    QTest::newRow("pasted 1 MB entry") << u"سبحان الله "_qs.repeated(1024 * 1024 / 11) << u"أطول من أن تظهر"_qs;
 }
 
 void AdhkarEditorTest::unstorableInputIsRefusedWhole()
