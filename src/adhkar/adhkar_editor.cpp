@@ -350,8 +350,12 @@ bool Form4::addEntries()
 bool Form4::editSelected()
 {
     const int row = selectedRow();
-    if (row < 0)
+    if (row < 0) {
+        refuse(
+            QStringLiteral("لم تختر عبارة لتعديلها: اضغط على العبارة في القائمة أولاً، فتظهر في المربع، "
+                           "ثم عدّلها واضغط \"حفظ التعديل\"."));
         return false;
+    }
     const QString text = Text1_->toPlainText();
     const entrytext::Problem problem = entrytext::problemOf(text);
     if (problem != entrytext::Problem::None) {
@@ -367,8 +371,10 @@ bool Form4::editSelected()
 bool Form4::deleteSelected()
 {
     const int row = selectedRow();
-    if (row < 0)
+    if (row < 0) {
+        refuse(QStringLiteral("لم تختر عبارة لحذفها: اضغط على العبارة في القائمة أولاً، ثم اضغط \"حذف\"."));
         return false;
+    }
     delete List1_->takeItem(row);
     if (!saveList())
         return false;

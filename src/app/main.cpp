@@ -3,6 +3,7 @@
 #include "controls/deferred_icon_style.h"
 #include "controls/message_box.h"
 #include "controls/png_pictures.h"
+#include "controls/standard_words.h"
 #include "core/data_folder.h"
 #include "core/font_substitutions.h"
 #include "core/main_window.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
     if (qtArabic.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtArabic);
+    StandardWords standardWords;
+    QApplication::installTranslator(&standardWords);
     QApplication::setWindowIcon(programIcon());
 
     const DataFolder folder = DataFolder::locate(QCoreApplication::applicationDirPath());

@@ -1,6 +1,10 @@
 #include "controls/message_box.h"
 
+#include "controls/window_placement.h"
+
 #include <QLabel>
+#include <QPointer>
+#include <QShowEvent>
 
 namespace {
 MessageBoxes::Hook& hook()
@@ -8,6 +12,53 @@ MessageBoxes::Hook& hook()
     static MessageBoxes::Hook h;
     return h;
 }
+
+// Qt centres a box over its parent, even over one that was never shown (it then sits near the screen's
+// corner). This box picks its own place once its size is known, before it appears.
+class PlacedMessageBox : public QMessageBox {
+public:
+    PlacedMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                     QMessageBox::StandardButtons buttons, QWidget* parent, QWidget* keepInView)
+        : QMessageBox(icon, title, text, buttons, parent), keepInView_(keepInView)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (event->spontaneous())
+            return;
+        QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QRect area = placement::screenArea(owner && owner->isVisible() ? owner : nullptr);
+        if (keepInView_ && keepInView_->isVisible()) {
+            const QRect uncovered(keepInView_->mapToGlobal(QPoint(0, 0)), keepInView_->size());
+            move(placement::clearOf(frameGeometry().size().expandedTo(size()), uncovered, area));
+        } else if (!owner || !owner->isVisible() || owner->isMinimized()) {
+            move(placement::centred(frameGeometry().size().expandedTo(size()), area));
+        }
+    }
+
+private:
+    QPointer<QWidget> keepInView_;
+};
+
+QMessageBox::StandardButton showBox(QWidget* parent, QWidget* keepInView, QMessageBox::Icon icon, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton)
+{
+    if (hook())
+        return hook()(ShownMessage{icon, title, text, buttons});
+
+    PlacedMessageBox box(icon, title, text, buttons, parent, keepInView);
+    box.setLayoutDirection(Qt::RightToLeft);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);  // not mirrored
+    return QMessageBox::StandardButton(box.exec());
+}
+
 }  // namespace
 
 namespace MessageBoxes {
@@ -20,16 +71,14 @@ void setHook(Hook h)
 QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    if (hook())
-        return hook()(ShownMessage{icon, title, text, buttons});
+    return showBox(parent, nullptr, icon, title, text, buttons, defaultButton);
+}
 
-    QMessageBox box(icon, title, text, buttons, parent);
-    box.setLayoutDirection(Qt::RightToLeft);
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);  // not mirrored
-    return QMessageBox::StandardButton(box.exec());
+QMessageBox::StandardButton showClearOf(QWidget* keepInView, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton)
+{
+    return showBox(keepInView ? keepInView->window() : nullptr, keepInView, icon, title, text, buttons, defaultButton);
 }
 
 }  // namespace MessageBoxes

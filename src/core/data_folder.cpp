@@ -35,6 +35,43 @@ void seedMissingFiles(const QString& from, const QString& to, bool refreshOlder 
     }
 }
 
+// Copies the whole tree of `from` to `to`, which must not exist yet; true only when every file arrived.
+bool copyTree(const QString& from, const QString& to)
+{
+    const QString partial = to + QStringLiteral(".partial");
+    QDir(partial).removeRecursively();
+    if (!QDir().mkpath(partial))
+        return false;
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = partial + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source, target)) {
+            QDir(partial).removeRecursively();
+            return false;
+        }
+    }
+    if (QDir().rename(partial, to))
+        return true;
+    QDir(partial).removeRecursively();
+    return false;
+}
+
+// Brings the folder an earlier release used to the folder used now, once: moved when it can be, else copied.
+// Returns the folder that holds the user's data afterwards.
+QString adoptEarlierFolder(const QString& perUser, const QString& earlier)
+{
+    if (earlier.isEmpty() || QFileInfo::exists(perUser) || !QFileInfo(earlier).isDir())
+        return perUser;
+    QDir().mkpath(QFileInfo(perUser).absolutePath());
+    if (QDir().rename(earlier, perUser)) {
+        QDir().rmdir(QFileInfo(earlier).absolutePath());  // the emptied parent, if nothing else is in it
+        return perUser;
+    }
+    // Another file system, say: copy it all, and keep using the earlier folder when even that fails.
+    return copyTree(earlier, perUser) ? perUser : earlier;
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const QString& appFolder, const QString& dataFolder, const QString& alertSound)
@@ -48,7 +85,22 @@ DataFolder DataFolder::portable(const QString& appFolder)
     return DataFolder(app, app + QStringLiteral("/qorvel"), app + QLatin1Char('/') + datafiles::kAlertSound);
 }
 
+QString DataFolder::perUserFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Qorvel/qorvel");
+}
+
+QString DataFolder::earlierPerUserFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/qorvel");
+}
+
 DataFolder DataFolder::locate(const QString& exeFolder)
+{
+    return locate(exeFolder, perUserFolder(), earlierPerUserFolder());
+}
+
+DataFolder DataFolder::locate(const QString& exeFolder, const QString& perUserFolder, const QString& earlierFolder)
 {
     const QString app = QDir::cleanPath(exeFolder);
     const QString besideExe = app + QStringLiteral("/qorvel");
@@ -62,8 +114,9 @@ DataFolder DataFolder::locate(const QString& exeFolder)
     if (!QFileInfo::exists(sound))
         sound = installed + QLatin1Char('/') + datafiles::kAlertSound;
 
-    const QString perUser =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/qorvel");
+    const QString earlier = QDir::cleanPath(earlierFolder);
+    const QString perUser = adoptEarlierFolder(QDir::cleanPath(perUserFolder),
+                                               earlier == QDir::cleanPath(perUserFolder) ? QString() : earlier);
     const bool portableUnwritable = QFileInfo(besideExe).isDir();
     if (QFileInfo(seed).isDir())
         seedMissingFiles(seed, perUser, portableUnwritable);

@@ -14,6 +14,15 @@ public:
     static DataFolder portable(const QString& appFolder);
     // Decides for the executable in `exeFolder`, seeding the per-user folder when needed.
     static DataFolder locate(const QString& exeFolder);
+    // The same with the per-user folder given, and the folder an earlier release used, whose content is
+    // moved (or copied) to the per-user folder once, when that one doesn't exist yet.
+    static DataFolder locate(const QString& exeFolder, const QString& perUserFolder, const QString& earlierFolder);
+
+    // The per-user data folder: "Qorvel/qorvel" in the user's data location (~/.local/share on Linux).
+    static QString perUserFolder();
+    // Where earlier releases kept it: the application's own data location (organisation and application
+    // name both "Qorvel"), then "qorvel".
+    static QString earlierPerUserFolder();
 
     // The folder that holds the program file, without a trailing separator.
     QString appFolder() const { return appFolder_; }

@@ -7,6 +7,7 @@
 #include "controls/shape.h"
 #include "controls/tray_area.h"
 #include "controls/twips.h"
+#include "controls/window_placement.h"
 #include "core/active_group.h"
 #include "core/digits_line_edit.h"
 #include "core/resources.h"
@@ -22,11 +23,14 @@
 #include <QFileSystemWatcher>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -96,6 +100,8 @@ Form2::Form2(const DataFolder& folder, Schedule::PopupFactory makePopup, QWidget
     buildControls();
     buildMenus();
     buildTray();
+    // The window is exactly its menu bar and its designed client area: it can't be maximised or resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&schedule_, &Schedule::stateChanged, this, &Form2::showState);
     connect(&schedule_, &Schedule::fieldsChanged, this, &Form2::refreshFields);
@@ -152,7 +158,9 @@ void Form2::buildControls()
     for (QRadioButton* option : {Option1_, Option2_}) {
         option->setAutoFillBackground(true);
         QPalette p = option->palette();
+        // A radio button fills its background with the button colour, not the window colour.
         p.setColor(QPalette::Window, QColor::fromRgb(kLightYellow));
+        p.setColor(QPalette::Button, QColor::fromRgb(kLightYellow));
         p.setColor(QPalette::WindowText, QColor::fromRgb(kRed));
         option->setPalette(p);
     }
@@ -162,7 +170,12 @@ void Form2::buildControls()
 
     setLeftToRightCaption(makeLabel(client_, "Label3", {}, twips::rect(2070, 1995, 2160, 300)),
                           QStringLiteral(" :   مدة بقاء شاشة التذكير "));
-    makeLabel(client_, "Label4", QStringLiteral(" ثانية"), twips::rect(555, 2025, 495, 255));
+    // The unit stands left of the display-time box, which overlaps its designed place: its right edge stops
+    // at the box and it takes the width its text needs.
+    QLabel* label4 = makeLabel(client_, "Label4", QStringLiteral(" ثانية"), twips::rect(555, 2025, 495, 255));
+    const int boxLeft = Text2_->geometry().left() - 2;
+    const int label4Width = std::max(label4->sizeHint().width(), boxLeft - label4->x());
+    label4->setGeometry(boxLeft - label4Width, label4->y(), label4Width, label4->height());
     makeLabel(client_, "Label5", QStringLiteral("حالة البرنامج :"), twips::rect(1035, 2835, 1080, 255));
 
     Shape1_ = new Shape(Shape::Kind::Ellipse, client_);
@@ -513,7 +526,21 @@ void Form2::closeEvent(QCloseEvent* event)
 void Form2::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (!placed_ && !event->spontaneous()) {
+        // Centred by the program itself, so it holds with any window manager or none.
+        placed_ = true;
+        placement::centreOnScreen(this);
+    }
     updateBlinking();
+}
+
+void Form2::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // A window manager that ignores the fixed size may still maximise it: undo that at once.
+    constexpr Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & stretched))
+        QTimer::singleShot(0, this, [this, stretched] { setWindowState(windowState() & ~stretched); });
 }
 
 void Form2::hideEvent(QHideEvent* event)

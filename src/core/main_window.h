@@ -75,6 +75,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -117,5 +118,6 @@ private:
     QFileSystemWatcher* groupWatcher_ = nullptr;
     QPixmap background_;
     bool inTray_ = false;
+    bool placed_ = false;
     bool exiting_ = false;
 };

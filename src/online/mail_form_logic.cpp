@@ -76,11 +76,13 @@ QString progressText(double percent, const QLocale& locale)
 void MailStatusLine::onBeginSend()
 {
     text_ = QString::fromLatin1(mailform::kReady);
+    failed_ = false;
 }
 
 void MailStatusLine::onDebug(const QString& description)
 {
     text_ = description;
+    failed_ = false;
     static const QString trying = QStringLiteral("Trying host: ");
     if (description.startsWith(trying))
         host_ = description.mid(trying.size());
@@ -120,17 +122,23 @@ void MailStatusLine::onStateChange(int newState)
             text_ = QStringLiteral("Disconnected ... ") + host_;
             break;
         default:
-            break;
+            return;
     }
+    failed_ = false;
 }
 
 void MailStatusLine::onData(double percent)
 {
     text_ = mailform::progressText(percent, locale_);
+    failed_ = false;
 }
 
 void MailStatusLine::onFailure(const QString& errorText)
 {
-    text_ =
-        errorText + QStringLiteral("تعذر الارسال : يرجى معاودة المحاولة مع التأكد من صحة البيانات والاتصال بالانترنت ");
+    // The mailer's reason first, on a line of its own, so it never runs into the Arabic text.
+    const QString advice =
+        QStringLiteral("تعذر الارسال : يرجى معاودة المحاولة مع التأكد من صحة البيانات والاتصال بالانترنت ");
+    const QString reason = errorText.trimmed();
+    text_ = reason.isEmpty() ? advice : reason + u'\n' + advice;
+    failed_ = true;
 }

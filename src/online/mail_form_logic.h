@@ -41,6 +41,8 @@ public:
 
     QString text() const { return text_; }
     QString host() const { return host_; }
+    // Whether the line tells a failed send (Arabic, read right to left) rather than the mailer's progress.
+    bool failed() const { return failed_; }
 
     void onBeginSend();
     void onDebug(const QString& description);
@@ -52,4 +54,5 @@ private:
     QLocale locale_;
     QString text_ = QString::fromLatin1(mailform::kReady);
     QString host_;
+    bool failed_ = false;
 };

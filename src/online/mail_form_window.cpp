@@ -11,11 +11,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kClientWidth = 5130;
 constexpr int kFrame = MailForm::kDesignHeight - 5820;  // the designed client area is 5820 high
 constexpr int kMaxFieldLength = 50;
+constexpr int kStatusLineHeight = 570;
+constexpr int kStatusLineMargin = 60;
 
 QFont boldOf(QFont font)
 {
@@ -87,7 +91,7 @@ MailForm::MailForm(const DataFolder& folder, MainWindowLink* mainWindow, const O
     Label5->setPalette(blue);
     lblReady = new QLabel(QString::fromLatin1(mailform::kReady), this);
     lblReady->setObjectName(QStringLiteral("lblReady"));
-    lblReady->setGeometry(twips::rect(120, 6120, 4890, 570));
+    lblReady->setGeometry(twips::rect(120, 6120, 4890, kStatusLineHeight));
     lblReady->setLayoutDirection(Qt::LeftToRight);
     lblReady->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblReady->setWordWrap(true);
@@ -132,6 +136,22 @@ void MailForm::setFieldsEnabled(bool on)
 void MailForm::showStatus()
 {
     lblReady->setText(status_.text());
+    // The mailer's progress is English, read left to right; a failure is told in Arabic, right to left.
+    const bool arabic = status_.failed();
+    lblReady->setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
+    lblReady->setAlignment((arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignTop);
+    fitStatusLine();
+}
+
+// The status line takes every line its text needs; while it is in view the window grows to hold it.
+void MailForm::fitStatusLine()
+{
+    const int height = std::max(twips::toPixels(kStatusLineHeight), lblReady->heightForWidth(lblReady->width()));
+    lblReady->resize(lblReady->width(), height);
+    const int bottom = lblReady->y() + height + twips::toPixels(kStatusLineMargin);
+    const bool statusInView = windowHeightTwips() >= kSendingHeight;
+    if (statusInView && this->height() < bottom)
+        setFixedSize(width(), bottom);
 }
 
 void MailForm::Command1_Click()

@@ -40,6 +40,7 @@ private:
     void Command2_Click();
     void setFieldsEnabled(bool on);
     void showStatus();
+    void fitStatusLine();
 
     void Runtime1_BeginSend();
     void Runtime1_Debug(const QString& description);

@@ -138,11 +138,12 @@ void update1::onFetched(const TransferResult& result)
             return;
         case versioncheck::Outcome::NewerEdition: {
             showText(Text8, versioncheck::shownText(bytes));
-            const auto answer = MessageBoxes::show(this, QMessageBox::Information, QStringLiteral("التحديث"),
-                                                   QStringLiteral("يوجد إصدار أحدث من الموجود لديك\r\n"
-                                                                  "علماً أن الاصدارة الحالية لديك رقمها 4.08\r\n"
-                                                                  "هل تريد الذهاب للموقع لتحميل هذا الاصدار ؟"),
-                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+            // The question refers to the news in Text8: it stands beside it, not over it.
+            const auto answer = MessageBoxes::showClearOf(Text8, QMessageBox::Information, QStringLiteral("التحديث"),
+                                                          QStringLiteral("يوجد إصدار أحدث من الموجود لديك\r\n"
+                                                                         "علماً أن الاصدارة الحالية لديك رقمها 4.08\r\n"
+                                                                         "هل تريد الذهاب للموقع لتحميل هذا الاصدار ؟"),
+                                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
             if (answer == QMessageBox::Yes) {
                 webbrowser::open(addresses_.downloadPage);
             } else {

@@ -32,9 +32,11 @@ putme::putme(const DataFolder& folder, BackgroundGallery* gallery, QWidget* pare
     connect(Command1, &Command::Click, this, &putme::Command1_Click);
     connect(Command2, &Command::Click, this, &putme::Command2_Click);
 
-    // The number shown never belongs to a picture already there, even with a lost or stale counter.
+    // The number shown never belongs to a picture already there, even with a lost or stale counter, and the
+    // name it makes is not one the gallery already has.
     const int highest = galleryrules::highestPictureNumber(gallery_->pictureFolder());
-    const int number = galleryrules::defaultNameNumber(readCounter(), highest);
+    const int number =
+        galleryrules::freeNameNumber(galleryrules::defaultNameNumber(readCounter(), highest), gallery_->displayNames());
     Text1->setText(galleryrules::defaultDisplayName(number));
     if (number < galleryrules::kMaxPictureNumber)
         writeCounter(number + 1);
@@ -47,8 +49,10 @@ QString putme::pictureDialogTitle()
 
 QString putme::pictureDialogFilter()
 {
-    return galleryrules::toDialogFilter(QStringLiteral(
-        "All Images (*.JPG and *.BMP)|*.jpg;*.BMP|JPG Images Only (*.Jpg)|*.JPG|BMP Images (*.BMP)|*.BMP"));
+    // PNG and JPEG pictures are added and shown as well as JPG and BMP ones, so the dialog offers them too.
+    return galleryrules::toDialogFilter(
+        QStringLiteral("All Images (*.JPG, *.JPEG, *.PNG and *.BMP)|*.jpg;*.jpeg;*.png;*.BMP|"
+                       "JPG Images Only (*.Jpg)|*.JPG;*.JPEG|PNG Images (*.PNG)|*.PNG|BMP Images (*.BMP)|*.BMP"));
 }
 
 QString putme::counterPath() const

@@ -38,6 +38,14 @@ QString defaultDisplayName(int number)
     return QStringLiteral("الخلفية رقم ") + QStringLiteral("   ") + QString::number(number);
 }
 
+int freeNameNumber(int from, const QStringList& names)
+{
+    int number = from;
+    while (number < kMaxPictureNumber && names.contains(defaultDisplayName(number)))
+        ++number;
+    return number;
+}
+
 QString pictureFileName(int number)
 {
     return QString::number(number) + QStringLiteral(".jpg");

@@ -19,6 +19,8 @@ int defaultNameNumber(int counter, int highestPresent);
 int newPictureNumber(int counter, int highestPresent);
 // The default display name: "الخلفية رقم ", three spaces, the number.
 QString defaultDisplayName(int number);
+// The first number from `from` on whose default display name is not among `names` (never past the limit).
+int freeNameNumber(int from, const QStringList& names);
 // The file name of picture N: "N.jpg".
 QString pictureFileName(int number);
 

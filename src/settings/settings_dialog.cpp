@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -348,12 +349,17 @@ void Form3::LumoButtonV21_Click()
 
 void Form3::Command4_Click()
 {
+    // A Windows font name missing here is drawn with an installed stand-in: offer that one, so the dialog
+    // shows what the sample shows rather than its own default.
+    const QString stored = Combo2->currentText();
     QFont initial = Label1->font();
-    initial.setFamily(Combo2->currentText());
+    initial.setFamily(stored);
+    const QString drawn = QFontInfo(initial).family();
+    initial.setFamily(drawn);
     const std::optional<QFont> chosen = FontDialogs::getFont(this, initial);
     if (!chosen)
         return;
-    Combo2->setEditText(chosen->family());
+    Combo2->setEditText(fontNameAfterDialog(stored, drawn, chosen->family()));
     QFont font = Label1->font();
     font.setFamily(Combo2->currentText());
     if (chosen->pointSizeF() > 0)

@@ -62,6 +62,13 @@ QStringList preferredFonts()
     return {QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"), QStringLiteral("Times New Roman")};
 }
 
+QString fontNameAfterDialog(const QString& storedName, const QString& offeredFamily, const QString& chosenFamily)
+{
+    if (!storedName.isEmpty() && chosenFamily.compare(offeredFamily, Qt::CaseInsensitive) == 0)
+        return storedName;
+    return chosenFamily;
+}
+
 bool runAtLogonFromFlag(const QString& flag, bool current)
 {
     const double v = valueOf(flag);

@@ -36,6 +36,10 @@ FontPreset fontPreset(const QString& fontName);
 QStringList preferredFonts();  // the items of the font combo
 inline constexpr char kDefaultFont[] = "Times New Roman";
 
+// The font name kept after the font dialog's OK. The dialog offers the family a stored name is drawn with
+// (an installed one that stands in for a Windows font); choosing that family again keeps the stored name.
+QString fontNameAfterDialog(const QString& storedName, const QString& offeredFamily, const QString& chosenFamily);
+
 // The run-at-logon box at load after the main window's flag: 1 ticks it, 0 or no number unticks it, any
 // other number keeps `current`.
 bool runAtLogonFromFlag(const QString& flag, bool current);

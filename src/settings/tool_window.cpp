@@ -49,7 +49,7 @@ NameBoxControls addNameBoxAndButtons(QDialog* window)
 {
     auto* box = new QLineEdit(window);
     box->setObjectName(QStringLiteral("Text1"));
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);  // right even in a mirrored window
     box->setLayoutDirection(Qt::RightToLeft);
     place(box, QRect(480, 240, 3615, 285));
 

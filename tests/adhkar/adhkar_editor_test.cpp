@@ -42,8 +42,8 @@ private slots:
     void entryTooLongToShowWholeAsksFirst();
     void unstorableEditIsRefused_data();
     void unstorableEditIsRefused();
-    void withoutSelectionNothingHappens_data();
-    void withoutSelectionNothingHappens();
+    void withoutSelectionNothingChangesAndTheUserIsToldWhy_data();
+    void withoutSelectionNothingChangesAndTheUserIsToldWhy();
     void deleteSelectsTheNextEntry_data();
     void deleteSelectsTheNextEntry();
     void failedSaveShowsWhatTheFileHolds();
@@ -316,27 +316,36 @@ void AdhkarEditorTest::unstorableEditIsRefused()
     QCOMPARE(f.main.count(u"seldate_click"_qs), 0);
 }
 
-void AdhkarEditorTest::withoutSelectionNothingHappens_data()
+void AdhkarEditorTest::withoutSelectionNothingChangesAndTheUserIsToldWhy_data()
 {
     QTest::addColumn<QByteArray>("mode");
-    QTest::newRow("edit") << QByteArray("Command3");
-    QTest::newRow("delete") << QByteArray("Command4");
+    QTest::addColumn<QString>("action");  // the button the message names
+    QTest::newRow("edit") << QByteArray("Command3") << u"حفظ التعديل"_qs;
+    QTest::newRow("delete") << QByteArray("Command4") << u"حذف"_qs;
 }
 
-void AdhkarEditorTest::withoutSelectionNothingHappens()
+void AdhkarEditorTest::withoutSelectionNothingChangesAndTheUserIsToldWhy()
 {
     QFETCH(QByteArray, mode);
+    QFETCH(QString, action);
     EditorFixture f;
     f.writeGroup({u"أ"_qs, u"ب"_qs});
     const QByteArray before = f.data.read("mor10.txt");
     f.open();
     f.click(mode.constData());
     f.Text1()->setPlainText(u"جديد"_qs);
-    f.click("Command1");
+    for (int press = 1; press <= 2; ++press) {
+        f.click("Command1");
+        QCOMPARE(f.messages.messages().size(), press);
+    }
     QCOMPARE(f.items(), (QStringList{u"أ"_qs, u"ب"_qs}));
     QCOMPARE(f.data.read("mor10.txt"), before);
-    QVERIFY(f.messages.messages().isEmpty());
     QCOMPARE(f.main.count(u"seldate_click"_qs), 0);
+    const ShownMessage& shown = f.messages.messages().first();
+    QCOMPARE(shown.icon, QMessageBox::Warning);
+    QVERIFY2(shown.text.contains(u"اضغط على العبارة في القائمة"_qs), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(u'"' + action + u'"'), qPrintable(shown.text));
+    QCOMPARE(f.Text1()->toPlainText(), u"جديد"_qs);  // what was typed stays for when an entry is chosen
 }
 
 void AdhkarEditorTest::deleteSelectsTheNextEntry_data()

@@ -1,6 +1,7 @@
 #include "core/data_folder.h"
 #include "support/test_main.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -111,7 +112,7 @@ private slots:
         writeFile(prefix.path() + "/share/qorvel/qorvel/bakg/1.jpg", "picture");
         writeFile(prefix.path() + "/share/qorvel/newalert.wav", "RIFF");
 
-        const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/qorvel";
+        const QString perUser = DataFolder::perUserFolder();
         QDir(perUser).removeRecursively();
         writeFile(perUser + "/option.txt", "3\r\n");  // the user's own choice survives
 
@@ -122,6 +123,81 @@ private slots:
         QCOMPARE(folder.alertSound(), QDir::cleanPath(prefix.path() + "/share/qorvel/newalert.wav"));
         QVERIFY(folder.fallbackNotice().isEmpty());  // an installed program has no folder beside it
         QDir(perUser).removeRecursively();
+    }
+
+    // With organisation and application both named "Qorvel", the application's own location doubles the name.
+    void perUserFolderIsQorvelQorvelOnceOnly()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Qorvel"));
+        QCoreApplication::setApplicationName(QStringLiteral("Qorvel"));
+        const QString share = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QCOMPARE(DataFolder::perUserFolder(), share + "/Qorvel/qorvel");
+        QCOMPARE(DataFolder::earlierPerUserFolder(), share + "/Qorvel/Qorvel/qorvel");
+        QCoreApplication::setOrganizationName(QString());
+        QCoreApplication::setApplicationName(QString());
+    }
+
+    void earlierFolderIsAdoptedOnce_data()
+    {
+        QTest::addColumn<bool>("newExists");
+        QTest::addColumn<bool>("earlierParentLocked");  // the folder can't be moved, only copied
+        QTest::addColumn<QString>("earlierDrive");      // another file system: moving fails there too
+        QTest::addColumn<QByteArray>("expectedOption");
+        QTest::addColumn<bool>("earlierRemains");
+        QTest::newRow("moved") << false << false << QString() << QByteArray("2\r\n") << false;
+        QTest::newRow("copied when its folder is locked") << false << true << QString() << QByteArray("2\r\n") << true;
+        QTest::newRow("copied from another file system")
+            << false << false << QStringLiteral("/dev/shm") << QByteArray("2\r\n") << true;
+        QTest::newRow("the new folder wins once it exists")
+            << true << false << QString() << QByteArray("4\r\n") << true;
+    }
+
+    void earlierFolderIsAdoptedOnce()
+    {
+        QFETCH(bool, newExists);
+        QFETCH(bool, earlierParentLocked);
+        QFETCH(QString, earlierDrive);
+        QFETCH(QByteArray, expectedOption);
+        QFETCH(bool, earlierRemains);
+        QTemporaryDir prefix;
+        const QString bin = prefix.path() + "/bin";
+        QDir().mkpath(bin);
+        writeFile(prefix.path() + "/share/qorvel/qorvel/option.txt", "1\r\n");
+        writeFile(prefix.path() + "/share/qorvel/qorvel/sc.txt", "delivered\r\n");
+
+        if (!earlierDrive.isEmpty() && !QFileInfo(earlierDrive).isWritable())
+            QSKIP("no second file system here");
+        QTemporaryDir home;
+        QTemporaryDir otherDrive(earlierDrive.isEmpty() ? home.path() + "/x" : earlierDrive + "/qorvel-test-XXXXXX");
+        const QString perUser = home.path() + "/share/Qorvel/qorvel";
+        const QString earlier =
+            (earlierDrive.isEmpty() ? home.path() : otherDrive.path()) + "/share/Qorvel/Qorvel/qorvel";
+        writeFile(earlier + "/option.txt", "2\r\n");
+        writeFile(earlier + "/bakg/7.jpg", "own picture");
+        if (newExists)
+            writeFile(perUser + "/option.txt", "4\r\n");
+        const QString earlierParent = QFileInfo(earlier).absolutePath();
+        if (earlierParentLocked) {
+            QFile(earlierParent).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+            if (QDir().mkdir(earlierParent + "/probe")) {
+                QFile(earlierParent).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QSKIP("folder permissions don't bind this user (the superuser)");
+            }
+        }
+
+        const DataFolder folder = DataFolder::locate(bin, perUser, earlier);
+        QFile(earlierParent).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(folder.dataFolder(), perUser);
+        QCOMPARE(readFile(folder.file("option.txt")), expectedOption);
+        QCOMPARE(readFile(folder.file("bakg/7.jpg")), newExists ? QByteArray() : QByteArray("own picture"));
+        QCOMPARE(readFile(folder.file("sc.txt")), QByteArray("delivered\r\n"));  // what is missing is seeded
+        QCOMPARE(QFileInfo::exists(earlier + "/option.txt"), earlierRemains);
+        QVERIFY(!QFileInfo::exists(perUser + ".partial"));
+
+        // A second start finds the new folder and leaves everything where it is.
+        writeFile(perUser + "/option.txt", "3\r\n");
+        QCOMPARE(readFile(DataFolder::locate(bin, perUser, earlier).file("option.txt")), QByteArray("3\r\n"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "controls/command_button.h"
 #include "controls/shape.h"
 #include "controls/tray_area.h"
+#include "controls/twips.h"
 #include "core/text_codec.h"
 #include "recording_popup.h"
 #include "support/data_fixture.h"
@@ -11,10 +12,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -295,6 +298,100 @@ private slots:
         f.window->Command1_Click();
         const QImage running = lamp->grab().toImage();
         QCOMPARE(running.pixelColor(running.rect().center()), QColor(Qt::green));
+    }
+
+    // The window is its menu bar and its designed client area, whatever is asked of it.
+    void windowKeepsItsSizeAndHasNoMaximiseBox()
+    {
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n");
+        f.window->startUp();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QSize designed = f.window->size();
+        QCOMPARE(f.find<QWidget>("client")->size(), twips::size(4500, 4245));
+        QCOMPARE(designed.height(), f.window->menuBar()->height() + twips::size(4500, 4245).height());
+        QCOMPARE(f.window->minimumSize(), designed);
+        QCOMPARE(f.window->maximumSize(), designed);
+        const Qt::WindowFlags flags = f.window->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+        f.window->resize(1280, 753);
+        QCOMPARE(f.window->size(), designed);
+        f.window->showMaximized();
+        QTRY_COMPARE(f.window->size(), designed);
+        QTRY_VERIFY(!f.window->isMaximized());
+        f.window->showNormal();
+        QCOMPARE(f.window->size(), designed);
+    }
+
+    void centredOnTheScreenAtFirstShowing()
+    {
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n");
+        f.window->startUp();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QRect area = f.window->screen()->availableGeometry();
+        const QPoint offset = f.window->frameGeometry().center() - area.center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+
+        // Later showings keep the place the user gave it.
+        const QPoint moved = f.window->pos() + QPoint(-40, 25);
+        f.window->move(moved);
+        f.window->hide();
+        f.window->show();
+        QTRY_COMPARE(f.window->pos(), moved);
+    }
+
+    // Without a notification area the start into the tray ends minimised to the task bar, as Minimise does.
+    void startIntoTheTrayWithoutATrayEndsMinimised()
+    {
+        if (TrayArea::isAvailable())
+            QSKIP("this display has a notification area");
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#FALSE#,#TRUE#\r\n");
+        f.window->startUp();
+        QVERIFY(f.window->schedule().running());
+        QTest::qWait(100);
+        QVERIFY(f.window->isMinimized());
+        QVERIFY(f.window->windowState() & Qt::WindowMinimized);
+    }
+
+    // Colours, alignment and places as drawn; a fixture where the wrong answer looks different.
+    void controlsLook_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QColor>("background");
+        const QColor lightYellow(0xFF, 0xFF, 0xC0);
+        for (const char* name : {"Option1", "Option2", "Text1", "Text2"})
+            QTest::newRow(name) << QByteArray(name) << lightYellow;
+    }
+    void controlsLook()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QColor, background);
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n");
+        f.window->startUp();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto* control = f.find<QWidget>(name.constData());
+        const QImage shot = control->grab().toImage();
+        int matching = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                matching += shot.pixelColor(x, y) == background;
+        QVERIFY2(matching * 2 > shot.width() * shot.height(),
+                 qPrintable(QStringLiteral("%1 of %2 pixels").arg(matching).arg(shot.width() * shot.height())));
+    }
+
+    void displayTimeUnitStandsClearOfItsBox()
+    {
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n");
+        f.window->startUp();
+        auto* unit = f.find<QLabel>("Label4");
+        auto* box = f.find<QLineEdit>("Text2");
+        QVERIFY(!unit->geometry().intersects(box->geometry()));
+        QVERIFY(unit->width() >= unit->sizeHint().width());
+        QVERIFY(unit->alignment() & Qt::AlignAbsolute);
+        QCOMPARE(unit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+        QCOMPARE(f.find<QLabel>("Label6")->toolTip(), QStringLiteral("   لا تنس التوقيع في سجل الزوار  "));
     }
 };
 

@@ -330,12 +330,33 @@ private slots:
         QCOMPARE(line.text(), expected);
     }
 
-    void failurePutsTheReasonFirst()
+    void failurePutsTheReasonFirstOnALineOfItsOwn_data()
     {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("firstLine");  // empty: the Arabic text alone
+        QTest::newRow("a reason") << "Couldn't connect to server"
+                                  << "Couldn't connect to server";
+        QTest::newRow("a reason ending in a line break") << "Failure when receiving data from the peer\n"
+                                                         << "Failure when receiving data from the peer";
+        QTest::newRow("no reason") << ""
+                                   << "";
+    }
+    void failurePutsTheReasonFirstOnALineOfItsOwn()
+    {
+        QFETCH(QString, reason);
+        QFETCH(QString, firstLine);
+        const QString advice =
+            QStringLiteral("تعذر الارسال : يرجى معاودة المحاولة مع التأكد من صحة البيانات والاتصال بالانترنت ");
         MailStatusLine line;
-        line.onFailure(QStringLiteral("Couldn't connect to server"));
-        QCOMPARE(line.text(), QStringLiteral("Couldn't connect to serverتعذر الارسال : يرجى معاودة المحاولة مع "
-                                             "التأكد من صحة البيانات والاتصال بالانترنت "));
+        line.onStateChange(3);
+        QVERIFY(!line.failed());
+        line.onFailure(reason);
+        QCOMPARE(line.text(), firstLine.isEmpty() ? advice : firstLine + u'\n' + advice);
+        QVERIFY(line.failed());
+        line.onStateChange(99);  // an unknown state changes nothing
+        QVERIFY(line.failed());
+        line.onBeginSend();
+        QVERIFY(!line.failed());
     }
 };
 

@@ -15,13 +15,17 @@
 #include "support/recording_main_window.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 using onlinetest::HttpPeer;
@@ -189,6 +193,48 @@ private slots:
                                                   "علماً أن الاصدارة الحالية لديك رقمها 4.08\r\n"
                                                   "هل تريد الذهاب للموقع لتحميل هذا الاصدار ؟"));
         QCOMPARE(shown.at(1).text, QStringLiteral("شكراً لكم لتفحص التحديث ... ونأمل منكم تنزيل التحديث في اسرع وقت"));
+    }
+
+    // The question stands clear of the news it refers to, on the real window and box.
+    void newerEditionQuestionLeavesTheNewsReadable()
+    {
+        DataFixture data(false);
+        update1 window(data.folder(), nullptr, loopback(peer_.base(), peer_.base() + QStringLiteral("/v/newer")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* text8 = window.findChild<QPlainTextEdit*>(QStringLiteral("Text8"));
+        QRect news;
+        QRect question;
+        QString newsWhileAsked;
+        QTimer poll;  // the boxes are modal: look at them from inside their own event loop
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            if (box->windowTitle() == QStringLiteral("التحديث")) {
+                question = box->frameGeometry();
+                news = QRect(text8->mapToGlobal(QPoint(0, 0)), text8->size());
+                newsWhileAsked = text8->toPlainText();
+                box->done(QMessageBox::No);
+            } else {
+                box->done(QMessageBox::Ok);  // the thanks
+            }
+        });
+        poll.start(20);
+        QSignalSpy ended(&window, &update1::checkEnded);
+        window.CheckForUpdate();
+        QVERIFY(ended.wait(10000));
+        QVERIFY(question.isValid());
+        QVERIFY2(!question.intersects(news), qPrintable(QStringLiteral("question %1,%2 %3x%4 over news %5,%6 %7x%8")
+                                                            .arg(question.x())
+                                                            .arg(question.y())
+                                                            .arg(question.width())
+                                                            .arg(question.height())
+                                                            .arg(news.x())
+                                                            .arg(news.y())
+                                                            .arg(news.width())
+                                                            .arg(news.height())));
+        QVERIFY(newsWhileAsked.contains(QStringLiteral("إصدارة جديدة")));
     }
 
     void closingDeletesTheOldWorkFile()
@@ -544,14 +590,61 @@ private slots:
         QVERIFY(ended.first().at(0).toInt() != 0);
         const QString reason = ended.first().at(1).toString();
         QVERIFY(!reason.isEmpty());
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblReady"))->text(),
-                 reason + QStringLiteral("تعذر الارسال : يرجى معاودة المحاولة مع التأكد من صحة البيانات والاتصال "
-                                         "بالانترنت "));
+        auto* status = window.findChild<QLabel*>(QStringLiteral("lblReady"));
+        QCOMPARE(status->text(), reason.trimmed() + u'\n' +
+                                     QStringLiteral("تعذر الارسال : يرجى معاودة المحاولة مع التأكد من صحة البيانات "
+                                                    "والاتصال بالانترنت "));
+        QCOMPARE(status->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(status->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
         QVERIFY(recorder.messages().isEmpty());
         QVERIFY(command1->isEnabled());
         QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("Text2"))->isEnabled());
         QVERIFY(!window.findChild<QLabel*>(QStringLiteral("Label6"))->isVisibleTo(&window));
-        QCOMPARE(window.windowHeightTwips(), MailForm::kSendingHeight);
+        QVERIFY(window.windowHeightTwips() >= MailForm::kSendingHeight);  // taller still, when the reason needs it
+        QVERIFY(status->heightForWidth(status->width()) <= status->height());
+        QVERIFY(status->geometry().bottom() < window.height());
+    }
+
+    // However long the mailer's reason, every line of the failure stays in view, right to left.
+    void failureLineFitsItsReason_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("short") << "Timeout was reached";
+        QTest::newRow("three lines before") << "Failure when receiving data from the peer";
+        QTest::newRow("long") << "Login denied: 535 5.7.8 Username and Password not accepted. Learn more at the "
+                                 "provider's help pages about application passwords and two-step verification";
+    }
+    void failureLineFitsItsReason()
+    {
+        QFETCH(QString, reason);
+        // A server that takes the connection and never greets: the send stays under way while the mailer's
+        // events are played here.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        DataFixture data(false);
+        MailForm window(data.folder(), nullptr,
+                        loopback(QString(), QString(), QStringLiteral("smtp://127.0.0.1:%1").arg(silent.serverPort())));
+        window.show();
+        fill(window, QStringLiteral("n"), QStringLiteral("n@example.com"), QStringLiteral("s"), QStringLiteral("b"));
+        MessageRecorder recorder;
+        window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        emit window.Runtime1()->StateChange(2);
+        auto* status = window.findChild<QLabel*>(QStringLiteral("lblReady"));
+        QCOMPARE(status->layoutDirection(), Qt::LeftToRight);  // the mailer's English progress
+        emit window.Runtime1()->EndSend(56, reason);
+
+        QCOMPARE(status->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(status->text().startsWith(reason + u'\n'));
+        const int needed = status->heightForWidth(status->width());
+        QVERIFY2(needed <= status->height(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(status->height())));
+        QVERIFY(status->geometry().bottom() < window.height());
+        // The text really is drawn on the right: the rightmost quarter of the line holds ink.
+        const QImage shot = status->grab().toImage();
+        bool inkAtRight = false;
+        for (int y = 0; y < shot.height() && !inkAtRight; ++y)
+            for (int x = shot.width() * 3 / 4; x < shot.width() && !inkAtRight; ++x)
+                inkAtRight = qGray(shot.pixel(x, y)) < 100;
+        QVERIFY(inkAtRight);
     }
 
     void refusesBeforeSending_data()

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -58,8 +60,11 @@ class BackgroundGalleryTest : public QObject {
     Q_OBJECT
 private slots:
     void addWindowShowsTheCounterWithFourSpacesAndAdvancesIt();
+    void deliveredFolderTakesTheProposedName();
     void addStoresABmpUnchangedUnderTheNextNumber();
     void addButtonOpensTheWindowModally();
+    void pictureFilterOffersEveryFormatShown_data();
+    void pictureFilterOffersEveryFormatShown();
     void cancelledAddsAddNothingButAdvanceTheCounter_data();
     void cancelledAddsAddNothingButAdvanceTheCounter();
     void refusedNamesKeepTheWindowOpen_data();
@@ -68,6 +73,8 @@ private slots:
     void counterNeverReusesAPicturePresent();
     void counterLimitAddsNothing();
     void unreadablePictureAddsNothing();
+    void nameBoxesShowTheirTextAtTheRight_data();
+    void nameBoxesShowTheirTextAtTheRight();
     void renameReplacesTheNameOnly();
     void renameToTheSameNameWarns();
     void renameCancelReselectsTheEntry();
@@ -88,10 +95,38 @@ void BackgroundGalleryTest::addWindowShowsTheCounterWithFourSpacesAndAdvancesIt(
     putme window(f.data.folder(), form->gallery(), form.get());
     QCOMPARE(window.windowTitle(), QStringLiteral(" إضافة خلفية جديدة "));
     QCOMPARE(window.Text1->text(), QStringLiteral("الخلفية رقم    7"));
-    QCOMPARE(window.Text1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(window.Text1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
     QCOMPARE(f.read(QStringLiteral("bakg/num.txt")), QByteArray("8\r\n"));
     QCOMPARE(window.Command1->Caption(), QStringLiteral("موافق"));
     QCOMPARE(window.Command2->Caption(), QStringLiteral("إلغاء الأمر"));
+}
+
+// A fresh install: OK on the name the window proposes adds the picture at the first try.
+void BackgroundGalleryTest::deliveredFolderTakesTheProposedName()
+{
+    testsupport::DataFixture data;
+    testsupport::RecordingMainWindow main{data.folder()};
+    testsupport::MessageRecorder messages;
+    QTemporaryDir outside;
+    const QString png = outside.filePath(QStringLiteral("sea.png"));
+    SettingsFixture::writePicture(png, QColor(20, 60, 220), "PNG");
+    FileDialogs::setHook([&](const FileDialogs::OpenRequest&) { return png; });
+    Form3 form(data.folder(), &main);
+    const QStringList delivered = names(form.gallery());
+
+    for (int opening = 0; opening < 2; ++opening) {
+        putme window(data.folder(), form.gallery(), &form);
+        const QString proposed = window.Text1->text();
+        QVERIFY2(!delivered.contains(proposed), qPrintable(proposed));
+        window.Command1_Click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(names(form.gallery()).last(), proposed);
+    }
+    QCOMPARE(messages.messages().size(), 0);
+    QCOMPARE(names(form.gallery()).size(), delivered.size() + 2);
+    const QStringList files = form.gallery()->List2();
+    QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), delivered.size() + 2);  // no picture overwritten
+    FileDialogs::setHook({});
 }
 
 void BackgroundGalleryTest::addStoresABmpUnchangedUnderTheNextNumber()
@@ -118,7 +153,7 @@ void BackgroundGalleryTest::addStoresABmpUnchangedUnderTheNextNumber()
 
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(asked.title, QStringLiteral(" إختر الصورة التي ترغب أن تكون خلفية للتذكير"));
-    QVERIFY(asked.filter.startsWith(QLatin1String("All Images (*.JPG and *.BMP) (")));
+    QVERIFY(asked.filter.startsWith(QLatin1String("All Images (*.JPG, *.JPEG, *.PNG and *.BMP) (")));
     QCOMPARE(f.read(QStringLiteral("bakg/8.jpg")), bytes);  // the BMP kept as it is, under a ".jpg" name
     QCOMPARE(names(gallery).last(), QStringLiteral("غروب"));
     QCOMPARE(gallery->List2().last(), QStringLiteral("8.jpg"));
@@ -152,6 +187,43 @@ void BackgroundGalleryTest::addButtonOpensTheWindowModally()
     QCOMPARE(names(form->gallery()).size(), 2);
 }
 
+void BackgroundGalleryTest::pictureFilterOffersEveryFormatShown_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("offered");
+    for (const char* name : {"a.jpg", "b.JPG", "c.jpeg", "d.JPEG", "e.png", "f.PNG", "g.bmp", "h.BMP"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    QTest::newRow("not a picture") << QStringLiteral("notes.txt") << false;
+}
+
+// The first filter of the file dialog, matched as case-sensitively as a Linux file system does.
+void BackgroundGalleryTest::pictureFilterOffersEveryFormatShown()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, offered);
+    const QString all = putme::pictureDialogFilter().section(QStringLiteral(";;"), 0, 0);
+    const QString patterns = all.section(u'(', -1).chopped(1);
+    bool matched = false;
+    for (const QString& pattern : patterns.split(u' ', Qt::SkipEmptyParts))
+        matched = matched || QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive).match(fileName).hasMatch();
+    QCOMPARE(matched, offered);
+
+    // And a picture of that kind is added and previewed.
+    if (!offered || !fileName.endsWith(QLatin1String("png"), Qt::CaseInsensitive))
+        return;
+    SettingsFixture f(1);
+    QTemporaryDir outside;
+    const QString png = outside.filePath(fileName);
+    SettingsFixture::writePicture(png, QColor(200, 30, 160), "PNG");
+    FileDialogs::setHook([&](const FileDialogs::OpenRequest&) { return png; });
+    auto form = f.open();
+    putme window(f.data.folder(), form->gallery(), form.get());
+    window.Text1->setText(QStringLiteral("وردي"));
+    window.Command1_Click();
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QVERIFY(closeColour(centreColour(form->gallery()->Image1()), QColor(200, 30, 160)));
+}
+
 void BackgroundGalleryTest::cancelledAddsAddNothingButAdvanceTheCounter_data()
 {
     QTest::addColumn<bool>("fileDialogCancelled");
@@ -163,7 +235,7 @@ void BackgroundGalleryTest::cancelledAddsAddNothingButAdvanceTheCounter()
 {
     QFETCH(bool, fileDialogCancelled);
     SettingsFixture f(3);
-    f.write(QStringLiteral("bakg/num.txt"), "3\r\n");
+    f.write(QStringLiteral("bakg/num.txt"), "4\r\n");
     const QByteArray list = f.read(QStringLiteral("bakgr.txt"));
     int dialogs = 0;
     FileDialogs::setHook([&](const FileDialogs::OpenRequest&) {
@@ -179,10 +251,10 @@ void BackgroundGalleryTest::cancelledAddsAddNothingButAdvanceTheCounter()
         window.Command2_Click();
     QCOMPARE(window.result(), int(QDialog::Rejected));
     QCOMPARE(dialogs, fileDialogCancelled ? 1 : 0);
-    QCOMPARE(counter(f), 4);
+    QCOMPARE(counter(f), 5);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
     QCOMPARE(names(form->gallery()).size(), 3);
-    QVERIFY(!f.data.exists(QStringLiteral("bakg/4.jpg")));
+    QVERIFY(!f.data.exists(QStringLiteral("bakg/5.jpg")));
 }
 
 void BackgroundGalleryTest::refusedNamesKeepTheWindowOpen_data()
@@ -227,7 +299,8 @@ void BackgroundGalleryTest::refusedNamesKeepTheWindowOpen()
     QCOMPARE(window.Text2, QString());
     QCOMPARE(dialogs, 0);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
-    QCOMPARE(counter(f), 4);  // advanced by the opening all the same
+    // Advanced by the opening all the same, past the proposed name "3", which the gallery has.
+    QCOMPARE(counter(f), 5);
 }
 
 void BackgroundGalleryTest::counterNeverReusesAPicturePresent_data()
@@ -235,12 +308,15 @@ void BackgroundGalleryTest::counterNeverReusesAPicturePresent_data()
     QTest::addColumn<QByteArray>("counterFile");
     QTest::addColumn<QString>("shownNumber");
     QTest::addColumn<QString>("added");
-    QTest::newRow("missing counter") << QByteArray() << "5"
-                                     << "6.jpg";
-    QTest::newRow("unreadable counter") << QByteArray("abc\r\n") << "5"
-                                        << "6.jpg";
-    QTest::newRow("stale counter") << QByteArray("2\r\n") << "5"
-                                   << "6.jpg";
+    // The pictures 1 to 5 are there under the names "الخلفية رقم    1" to 5: the name moves on to 6.
+    QTest::newRow("missing counter") << QByteArray() << "6"
+                                     << "7.jpg";
+    QTest::newRow("unreadable counter") << QByteArray("abc\r\n") << "6"
+                                        << "7.jpg";
+    QTest::newRow("stale counter") << QByteArray("2\r\n") << "6"
+                                   << "7.jpg";
+    QTest::newRow("counter at the last name") << QByteArray("5\r\n") << "6"
+                                              << "7.jpg";
     QTest::newRow("counter ahead") << QByteArray("9\r\n") << "9"
                                    << "10.jpg";
 }
@@ -311,6 +387,43 @@ void BackgroundGalleryTest::unreadablePictureAddsNothing()
     QCOMPARE(names(form->gallery()).size(), 2);
     QCOMPARE(form->gallery()->List2().size(), 2);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
+}
+
+void BackgroundGalleryTest::nameBoxesShowTheirTextAtTheRight_data()
+{
+    QTest::addColumn<bool>("rename");
+    QTest::newRow("add window") << false;
+    QTest::newRow("rename window") << true;
+}
+
+// Where the name's ink lies in the box, in the right-to-left window as shown.
+void BackgroundGalleryTest::nameBoxesShowTheirTextAtTheRight()
+{
+    QFETCH(bool, rename);
+    SettingsFixture f(2);
+    auto form = f.open();
+    form->gallery()->selectIndex(1);
+    std::unique_ptr<QDialog> window;
+    QLineEdit* box = nullptr;
+    if (rename) {
+        auto* w = new ReNameMe(form->gallery(), 1, form.get());
+        box = w->Text1;
+        window.reset(w);
+    } else {
+        auto* w = new putme(f.data.folder(), form->gallery(), form.get());
+        box = w->Text1;
+        window.reset(w);
+    }
+    box->setText(QStringLiteral("بحر"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QImage shot = box->grab().toImage();
+    int leftmostInk = shot.width();
+    for (int y = 3; y < shot.height() - 3; ++y)
+        for (int x = 3; x < shot.width() - 3; ++x)
+            if (qGray(shot.pixel(x, y)) < 110)
+                leftmostInk = std::min(leftmostInk, x);
+    QVERIFY2(leftmostInk > shot.width() * 3 / 4, qPrintable(QString::number(leftmostInk)));
 }
 
 void BackgroundGalleryTest::renameReplacesTheNameOnly()
@@ -485,7 +598,7 @@ void BackgroundGalleryTest::changesStayOnDiskAfterCancelAndComeBackTrimmed()
     auto again = f.open();
     QCOMPARE(names(again->gallery()), (QStringList{QStringLiteral("الخلفية رقم    1"),
                                                    QStringLiteral("الخلفية رقم    2"), QStringLiteral("ليل")}));
-    QCOMPARE(again->gallery()->List2().last(), QStringLiteral("3.jpg"));
+    QCOMPARE(again->gallery()->List2().last(), QStringLiteral("4.jpg"));
 }
 
 void BackgroundGalleryTest::selectingPreviewsByContentAndKeepsThePreviewOnFailure()

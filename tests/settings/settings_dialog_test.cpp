@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -70,6 +72,8 @@ private slots:
     void preferredFontPresetsKeepItalic_data();
     void preferredFontPresetsKeepItalic();
     void fontDialogStartsFromTheCurrentFontAndCancelKeepsIt();
+    void fontDialogOkWithoutAChoiceKeepsTheStoredName_data();
+    void fontDialogOkWithoutAChoiceKeepsTheStoredName();
     void tabChangeGivesTheSampleTheFont();
     void frameAndPalettePicks();
     void runAtLogonFlagTakesPrecedence_data();
@@ -269,7 +273,7 @@ void SettingsDialogTest::fontDialogStartsFromTheCurrentFontAndCancelKeepsIt()
         return std::nullopt;
     });
     click(child<Command>(form.get(), "Command4"));
-    QCOMPARE(offered.family(), QStringLiteral("Tahoma"));
+    QCOMPARE(offered.family(), QFontInfo(QFont(QStringLiteral("Tahoma"))).family());  // as the sample draws it
     QCOMPARE(offered.pointSizeF(), 16.0);
     QCOMPARE(offered.bold(), false);
     QCOMPARE(offered.italic(), true);
@@ -291,6 +295,53 @@ void SettingsDialogTest::fontDialogStartsFromTheCurrentFontAndCancelKeepsIt()
     QCOMPARE(storedSettings(f).bold, QStringLiteral("1"));
     QCOMPARE(storedSettings(f).italic, false);
     QCOMPARE(f.main.text4, QStringLiteral("Amiri"));
+}
+
+void SettingsDialogTest::fontDialogOkWithoutAChoiceKeepsTheStoredName_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("withSubstitutions");
+    // The program's stand-ins, once installed, stay for the rest of the run: they come last.
+    for (bool program : {false, true}) {
+        for (const char* name : {"Tahoma", "MS Sans Serif", "Times New Roman", "Amiri"}) {
+            const QString row = QStringLiteral("%1, %2 stand-in")
+                                    .arg(QLatin1String(name),
+                                         program ? QStringLiteral("the program's") : QStringLiteral("fontconfig's"));
+            QTest::newRow(qPrintable(row)) << QString::fromLatin1(name) << program;
+        }
+    }
+}
+
+// The dialog offers the installed family the name is drawn with; OK on it changes the size only.
+void SettingsDialogTest::fontDialogOkWithoutAChoiceKeepsTheStoredName()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, withSubstitutions);
+    if (withSubstitutions)
+        installArabicFontSubstitutions();
+    SettingsFixture f;
+    f.write(QStringLiteral("sc.txt"), "0,100,100,\"16\",\"0\",#FALSE#,\"1.jpg\",0,0,#TRUE#,#TRUE#,1,0,0\r\n");
+    f.main.text4 = stored;
+    auto form = f.open();
+    auto* label1 = child<QLabel>(form.get(), "Label1");
+    const QString drawn = QFontInfo(label1->font()).family();
+
+    QFont offered;
+    FontDialogs::setHook([&](const QFont& initial) -> std::optional<QFont> {
+        offered = initial;
+        QFont confirmed = initial;  // the dialog's OK on what it preselected, at another size
+        confirmed.setPointSizeF(18);
+        return confirmed;
+    });
+    for (int time = 0; time < 2; ++time)
+        click(child<Command>(form.get(), "Command4"));
+    QCOMPARE(offered.family(), drawn);
+    QVERIFY2(QFontDatabase::families().contains(offered.family(), Qt::CaseInsensitive), qPrintable(offered.family()));
+    QCOMPARE(child<QComboBox>(form.get(), "Combo2")->currentText(), stored);
+    QCOMPARE(QFontInfo(label1->font()).family(), drawn);
+    form->Command2_Click();
+    QCOMPARE(f.main.text4, stored);
+    QCOMPARE(storedSettings(f).fontSize, QStringLiteral("18"));
 }
 
 void SettingsDialogTest::tabChangeGivesTheSampleTheFont()

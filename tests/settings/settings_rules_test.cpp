@@ -112,6 +112,8 @@ private slots:
     void blinkSwapsOnlyItsTwoColours();
     void pictureNumbers_data();
     void pictureNumbers();
+    void freeNameNumbers_data();
+    void freeNameNumbers();
     void highestPictureNumberIgnoresOtherFiles();
     void displayNames_data();
     void displayNames();
@@ -246,6 +248,35 @@ void SettingsRulesTest::pictureNumbers()
     // The add reads the counter again: one more than shown when the window wrote it.
     QCOMPARE(galleryrules::newPictureNumber(shown + 1, highest), added);
     QVERIFY(galleryrules::newPictureNumber(counter, highest) > highest);
+}
+
+void SettingsRulesTest::freeNameNumbers_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<int>>("namesInUse");  // numbers of default names the gallery holds
+    QTest::addColumn<QStringList>("otherNames");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("free") << 2 << QList<int>{1} << QStringList() << 2;
+    QTest::newRow("the delivered first entry") << 1 << QList<int>{1} << QStringList() << 2;
+    QTest::newRow("a run of names in use") << 3 << QList<int>{3, 4, 5, 7} << QStringList() << 6;
+    QTest::newRow("near names don't count")
+        << 3 << QList<int>{}
+        << QStringList{QStringLiteral("الخلفية رقم 3"), QStringLiteral("الخلفية رقم    3 "),
+                       QStringLiteral("الخلفية رقم    03")}
+        << 3;
+    QTest::newRow("never past the limit") << 32766 << QList<int>{32766, 32767} << QStringList() << 32767;
+}
+
+void SettingsRulesTest::freeNameNumbers()
+{
+    QFETCH(int, from);
+    QFETCH(QList<int>, namesInUse);
+    QFETCH(QStringList, otherNames);
+    QFETCH(int, expected);
+    QStringList names = otherNames;
+    for (int n : namesInUse)
+        names << galleryrules::defaultDisplayName(n);
+    QCOMPARE(galleryrules::freeNameNumber(from, names), expected);
 }
 
 void SettingsRulesTest::highestPictureNumberIgnoresOtherFiles()
