@@ -373,6 +373,7 @@ void Form2::startUp()
         Command2_Click();
         Minimize();
         Command1_Click();
+
     } else {
         Command2_Click();
         show();
@@ -484,6 +485,8 @@ void Form2::Minimize()
 {
     if (!TrayArea::isAvailable()) {
         // Without a notification area the window could never come back: minimise to the task bar instead.
+        // A window never shown before may still be mapped in its normal state; minimise it again then.
+        minimisePending_ = !placed_;
         showMinimized();
         return;
     }
@@ -496,6 +499,7 @@ void Form2::Minimize()
 
 void Form2::Restore()
 {
+    minimisePending_ = false;
     showNormal();
     raise();
     activateWindow();
@@ -537,10 +541,17 @@ void Form2::showEvent(QShowEvent* event)
 void Form2::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+
     // A window manager that ignores the fixed size may still maximise it: undo that at once.
+    if (event->type() != QEvent::WindowStateChange)
+        return;
     constexpr Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & stretched))
+    if (windowState() & stretched)
         QTimer::singleShot(0, this, [this, stretched] { setWindowState(windowState() & ~stretched); });
+    if (minimisePending_ && !(windowState() & Qt::WindowMinimized)) {
+        minimisePending_ = false;
+        QTimer::singleShot(0, this, &QWidget::showMinimized);
+    }
 }
 
 void Form2::hideEvent(QHideEvent* event)

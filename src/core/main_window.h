@@ -118,6 +118,7 @@ private:
     QFileSystemWatcher* groupWatcher_ = nullptr;
     QPixmap background_;
     bool inTray_ = false;
-    bool placed_ = false;
+    bool placed_ = false;           // centred at its first showing
+    bool minimisePending_ = false;  // asked to start minimised, not yet seen so
     bool exiting_ = false;
 };

@@ -350,9 +350,21 @@ private slots:
         WindowFixture f("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#FALSE#,#TRUE#\r\n");
         f.window->startUp();
         QVERIFY(f.window->schedule().running());
-        QTest::qWait(100);
-        QVERIFY(f.window->isMinimized());
-        QVERIFY(f.window->windowState() & Qt::WindowMinimized);
+        QTRY_VERIFY(f.window->isMinimized());
+
+        // A window manager that maps the new window normally all the same gets it minimised again, once.
+        f.window->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(f.window->isMinimized());
+        f.window->setWindowState(Qt::WindowNoState);
+        QTest::qWait(50);
+        QVERIFY(!f.window->isMinimized());
+
+        // Restore is the user's: it stays restored.
+        f.window->showMinimized();
+        f.window->Restore();
+        QTest::qWait(50);
+        QVERIFY(!f.window->isMinimized());
+        QVERIFY(f.window->isVisible());
     }
 
     // Colours, alignment and places as drawn; a fixture where the wrong answer looks different.
