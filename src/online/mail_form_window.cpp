@@ -146,12 +146,11 @@ void MailForm::showStatus()
 // The status line takes every line its text needs; while it is in view the window grows to hold it.
 void MailForm::fitStatusLine()
 {
-    const int height = std::max(twips::toPixels(kStatusLineHeight), lblReady->heightForWidth(lblReady->width()));
-    lblReady->resize(lblReady->width(), height);
-    const int bottom = lblReady->y() + height + twips::toPixels(kStatusLineMargin);
+    const int needed = lblReady->heightForWidth(lblReady->width());
+    lblReady->resize(lblReady->width(), std::max(twips::toPixels(kStatusLineHeight), needed));
     const bool statusInView = windowHeightTwips() >= kSendingHeight;
-    if (statusInView && this->height() < bottom)
-        setFixedSize(width(), bottom);
+    if (statusInView && lblReady->y() + needed > height())
+        setFixedSize(width(), lblReady->y() + needed + twips::toPixels(kStatusLineMargin));
 }
 
 void MailForm::Command1_Click()

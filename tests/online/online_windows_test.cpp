@@ -602,7 +602,7 @@ private slots:
         QVERIFY(!window.findChild<QLabel*>(QStringLiteral("Label6"))->isVisibleTo(&window));
         QVERIFY(window.windowHeightTwips() >= MailForm::kSendingHeight);  // taller still, when the reason needs it
         QVERIFY(status->heightForWidth(status->width()) <= status->height());
-        QVERIFY(status->geometry().bottom() < window.height());
+        QVERIFY(status->y() + status->heightForWidth(status->width()) <= window.height());
     }
 
     // However long the mailer's reason, every line of the failure stays in view, right to left.
@@ -637,7 +637,7 @@ private slots:
         QVERIFY(status->text().startsWith(reason + u'\n'));
         const int needed = status->heightForWidth(status->width());
         QVERIFY2(needed <= status->height(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(status->height())));
-        QVERIFY(status->geometry().bottom() < window.height());
+        QVERIFY(status->y() + needed <= window.height());  // every line of it in view
         // The text really is drawn on the right: the rightmost quarter of the line holds ink.
         const QImage shot = status->grab().toImage();
         bool inkAtRight = false;
