@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -198,6 +199,16 @@ void Form3::buildBackgroundTab(QWidget* page)
     color1 = makeChoice<QRadioButton>(page, "color1", QStringLiteral("لون الخط"), tw(1245, 3015, 1035, 285));
     color2 = makeChoice<QRadioButton>(page, "color2", QStringLiteral("لون الإطار"), tw(120, 3015, 1035, 285));
     color1->setChecked(true);
+    // The two colour options take the width their captions need (more at a large scale factor), keeping
+    // their right edges in line from the right: the second stands left of the first, never over it.
+    int rightEdge = color1->geometry().right();
+    for (QRadioButton* option : {color1, color2}) {
+        const int right = std::min(option->geometry().right(), rightEdge);
+        const int width = std::max(option->width(), option->sizeHint().width());
+        const int left = std::max(0, right + 1 - width);
+        option->setGeometry(left, option->y(), right + 1 - left, option->height());
+        rightEdge = left - 1;
+    }
     connect(Check3, &QCheckBox::toggled, this, &Form3::Check3_Click);
 
     col = new ColourPalette(page);

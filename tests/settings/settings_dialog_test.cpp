@@ -75,6 +75,7 @@ private slots:
     void fontDialogOkWithoutAChoiceKeepsTheStoredName_data();
     void fontDialogOkWithoutAChoiceKeepsTheStoredName();
     void tabChangeGivesTheSampleTheFont();
+    void colourOptionsShowTheirWholeCaptions();
     void frameAndPalettePicks();
     void runAtLogonFlagTakesPrecedence_data();
     void runAtLogonFlagTakesPrecedence();
@@ -342,6 +343,20 @@ void SettingsDialogTest::fontDialogOkWithoutAChoiceKeepsTheStoredName()
     form->Command2_Click();
     QCOMPARE(f.main.text4, stored);
     QCOMPARE(storedSettings(f).fontSize, QStringLiteral("18"));
+}
+
+void SettingsDialogTest::colourOptionsShowTheirWholeCaptions()
+{
+    SettingsFixture f;
+    auto form = f.open();
+    form->show();
+    auto* text = child<QRadioButton>(form.get(), "color1");
+    auto* frame = child<QRadioButton>(form.get(), "color2");
+    for (QRadioButton* option : {text, frame}) {
+        QVERIFY2(option->width() >= option->sizeHint().width(), qPrintable(option->text()));
+        QVERIFY(option->x() >= 0);
+    }
+    QVERIFY(frame->geometry().right() < text->x());  // the frame colour stands left of the text colour
 }
 
 void SettingsDialogTest::tabChangeGivesTheSampleTheFont()
