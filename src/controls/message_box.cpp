@@ -30,12 +30,24 @@ protected:
         if (event->spontaneous())
             return;
         QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-        const QRect area = placement::screenArea(owner && owner->isVisible() ? owner : nullptr);
+        const bool ownerShown = owner && owner->isVisible() && !owner->isMinimized();
+        const QRect area = placement::screenArea(ownerShown ? owner : nullptr);
+        // The box's own frame is not known before it appears; the owner's, drawn by the same window
+        // manager, stands in for it, so that the title bar too stays clear of what must be read.
+        QMargins frame;
+        if (ownerShown) {
+            const QRect outer = owner->frameGeometry();
+            const QRect inner = owner->geometry();
+            frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        }
+        const QSize outerSize = size().grownBy(frame);
+        const QPoint clientOffset(frame.left(), frame.top());
         if (keepInView_ && keepInView_->isVisible()) {
             const QRect uncovered(keepInView_->mapToGlobal(QPoint(0, 0)), keepInView_->size());
-            move(placement::clearOf(frameGeometry().size().expandedTo(size()), uncovered, area));
-        } else if (!owner || !owner->isVisible() || owner->isMinimized()) {
-            move(placement::centred(frameGeometry().size().expandedTo(size()), area));
+            move(placement::clearOf(outerSize, uncovered, area) + clientOffset);
+        } else if (!ownerShown) {
+            move(placement::centred(outerSize, area) + clientOffset);
         }
     }
 
