@@ -541,10 +541,9 @@ void Form2::showEvent(QShowEvent* event)
 void Form2::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-
-    // A window manager that ignores the fixed size may still maximise it: undo that at once.
     if (event->type() != QEvent::WindowStateChange)
         return;
+    // A window manager that ignores the fixed size may still maximise it: undo that at once.
     constexpr Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
     if (windowState() & stretched)
         QTimer::singleShot(0, this, [this, stretched] { setWindowState(windowState() & ~stretched); });
