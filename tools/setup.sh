@@ -17,12 +17,23 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Node runs the prayer-times comparison; any Node with npm will do (some ship npm inside their nodejs package).
+command -v node >/dev/null && command -v npm >/dev/null || missing+=(nodejs npm)
 if [ ${#missing[@]} -gt 0 ]; then
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
   echo "Installing: ${missing[*]}"
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The prayer-times comparison's reference library, at the version its lock file pins.
+reference=tests/prayer/reference
+installed=$(cd "$reference" && node -e "const f=require('fs');const v=(p)=>JSON.parse(f.readFileSync(p)).version;
+  try{console.log(v('node_modules/adhan/package.json')===require('./package.json').dependencies.adhan?'yes':'no')}
+  catch{console.log('no')}")
+if [ "$installed" != yes ]; then
+  (cd "$reference" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
 build_dir=${1:-build}

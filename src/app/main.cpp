@@ -9,12 +9,14 @@
 #include "core/main_window.h"
 #include "core/resources.h"
 #include "core/single_instance.h"
+#include "prayer/prayer_command.h"
 #include "termination_signals.h"
 #include "window_catalog.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 
 namespace {
 
@@ -33,10 +35,26 @@ QIcon programIcon()
     return pngIcon(QStringLiteral(":/icons/qorvel-%1.png"), {16, 24, 32, 48, 64, 128, 256});
 }
 
+// `--prayer-times` and `--help` are answered on the terminal, before anything needs a display or the data folder.
+int runCommandLineIfAsked(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!prayer::isCommandLineRequest(arguments))
+        return -1;
+    const prayer::CommandResult result = prayer::runCommandLine(arguments, prayer::CommandEnvironment::current());
+    std::fputs(result.output.toLocal8Bit().constData(), stdout);
+    std::fputs(result.errors.toLocal8Bit().constData(), stderr);
+    return result.exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (const int exitCode = runCommandLineIfAsked(argc, argv); exitCode >= 0)
+        return exitCode;
     preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setStyle(new DeferredIconStyle);

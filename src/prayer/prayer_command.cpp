@@ -1,0 +1,170 @@
+#include "prayer_command.h"
+
+#include "prayer_moments.h"
+#include "zone_places.h"
+
+#include <QTimeZone>
+#include <optional>
+
+namespace prayer {
+
+namespace {
+
+const QString prayerTimesOption = QStringLiteral("--prayer-times");
+
+struct Request {
+    bool help = false;
+    std::optional<QDate> date;
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    std::optional<QByteArray> zone;
+    std::optional<Method> method;
+    AsrShadow asrShadow = AsrShadow::Standard;
+    HighLatitudeRule highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
+};
+
+CommandResult failure(const QString& message)
+{
+    return CommandResult{2, {}, QStringLiteral("Qorvel: %1\n").arg(message)};
+}
+
+std::optional<double> parseDegrees(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// Fills `request`, or says what is wrong with the arguments.
+QString parseArguments(const QStringList& arguments, Request& request)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString name = arguments[i];
+        std::optional<QString> value;
+        if (const qsizetype equals = name.indexOf(u'='); name.startsWith(QStringLiteral("--")) && equals > 0) {
+            value = name.mid(equals + 1);
+            name = name.left(equals);
+        }
+        if (name == u"--help" || name == u"-h") {
+            request.help = true;
+            continue;
+        }
+        if (name == prayerTimesOption)
+            continue;
+        static const QStringList withValue = {QStringLiteral("--date"), QStringLiteral("--lat"),
+                                              QStringLiteral("--lon"),  QStringLiteral("--tz"),
+                                              QStringLiteral("--method"), QStringLiteral("--asr"),
+                                              QStringLiteral("--high-latitude")};
+        if (!withValue.contains(name))
+            return QStringLiteral("unknown option %1 (see --help)").arg(name);
+        if (!value) {
+            if (i + 1 >= arguments.size())
+                return QStringLiteral("%1 needs a value").arg(name);
+            value = arguments[++i];
+        }
+        if (name == u"--date") {
+            const QDate date = QDate::fromString(*value, Qt::ISODate);
+            if (!date.isValid() || value->size() != 10)
+                return QStringLiteral("--date wants a date as YYYY-MM-DD, not \"%1\"").arg(*value);
+            request.date = date;
+        } else if (name == u"--lat" || name == u"--lon") {
+            const auto degrees = parseDegrees(*value);
+            if (!degrees)
+                return QStringLiteral("%1 wants a number of degrees, not \"%2\"").arg(name, *value);
+            (name == u"--lat" ? request.latitude : request.longitude) = degrees;
+        } else if (name == u"--tz") {
+            const QByteArray zone = value->toUtf8();
+            if (!QTimeZone(zone).isValid())
+                return QStringLiteral("unknown time zone \"%1\" (an IANA name such as Europe/London)").arg(*value);
+            request.zone = zone;
+        } else if (name == u"--method") {
+            request.method = methodFromCommandName(*value);
+            if (!request.method)
+                return QStringLiteral("unknown method \"%1\"; one of: %2").arg(*value, methodCommandNames().join(u", "));
+        } else if (name == u"--asr") {
+            if (*value == u"standard")
+                request.asrShadow = AsrShadow::Standard;
+            else if (*value == u"hanafi")
+                request.asrShadow = AsrShadow::Hanafi;
+            else
+                return QStringLiteral("--asr is standard or hanafi, not \"%1\"").arg(*value);
+        } else if (name == u"--high-latitude") {
+            if (*value == u"middle")
+                request.highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
+            else if (*value == u"seventh")
+                request.highLatitudeRule = HighLatitudeRule::SeventhOfTheNight;
+            else if (*value == u"twilight")
+                request.highLatitudeRule = HighLatitudeRule::TwilightAngle;
+            else
+                return QStringLiteral("--high-latitude is middle, seventh or twilight, not \"%1\"").arg(*value);
+        }
+    }
+    if (request.latitude.has_value() != request.longitude.has_value())
+        return QStringLiteral("--lat and --lon go together");
+    if (request.latitude) {
+        const QString problem = positionProblem(GeoPosition{*request.latitude, *request.longitude});
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool isCommandLineRequest(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == prayerTimesOption || arguments[i] == u"--help" || arguments[i] == u"-h")
+            return true;
+    }
+    return false;
+}
+
+CommandEnvironment CommandEnvironment::current()
+{
+    return CommandEnvironment{systemZoneId(), prayer::zoneInfoFolder(), QDateTime::currentDateTimeUtc()};
+}
+
+QString commandUsage()
+{
+    return QStringLiteral(
+               "Usage: Qorvel --prayer-times [--date YYYY-MM-DD] [--lat DEG --lon DEG] [--tz IANA-ZONE]\n"
+               "                             [--method NAME] [--asr standard|hanafi]\n"
+               "                             [--high-latitude middle|seventh|twilight]\n"
+               "Prints the day's Fajr, sunrise, Dhuhr, Asr, Maghrib and Isha as HH:MM in the zone's local time.\n"
+               "Without --lat and --lon the place is the principal city of the zone; without --tz the zone is the\n"
+               "system's; without --method the method is the one usual in the zone's country.\n"
+               "Methods: %1\n")
+        .arg(methodCommandNames().join(u", "));
+}
+
+CommandResult runCommandLine(const QStringList& arguments, const CommandEnvironment& environment)
+{
+    Request request;
+    if (const QString problem = parseArguments(arguments, request); !problem.isEmpty())
+        return failure(problem);
+    if (request.help)
+        return CommandResult{0, commandUsage(), {}};
+
+    const QByteArray zoneId = request.zone.value_or(environment.systemZone);
+    const ZoneDirectory directory = ZoneDirectory::load(environment.zoneInfoFolder);
+    const DefaultPlace fromZone = defaultPlaceForZone(directory, zoneId);
+
+    CommandResult result;
+    PrayerPlace place = fromZone.place;
+    if (request.latitude) {
+        place.position = GeoPosition{*request.latitude, *request.longitude};
+        place.name.clear();
+    } else if (!fromZone.problem.isEmpty()) {
+        result.errors = QStringLiteral("Qorvel: %1; using Makkah with the Muslim World League\n").arg(fromZone.problem);
+    }
+    if (request.method)
+        place.method = *request.method;
+
+    const PrayerCalendar calendar(place, PrayerSettings{place.method, request.asrShadow, request.highLatitudeRule});
+    const QDate date = request.date.value_or(environment.now.toTimeZone(calendar.zone()).date());
+    result.output = calendar.formatLine(calendar.timesOn(date)) + u'\n';
+    return result;
+}
+
+}  // namespace prayer

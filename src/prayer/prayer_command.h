@@ -1,0 +1,33 @@
+#pragma once
+// The command line `Qorvel --prayer-times [options]` (and `Qorvel --help`): prints the day's six times and ends,
+// before any window, display or data folder is touched.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace prayer {
+
+// Whether the arguments (program name first) ask for the command line rather than the program's windows.
+bool isCommandLineRequest(const QStringList& arguments);
+
+struct CommandEnvironment {
+    QByteArray systemZone;  // IANA name of the system's zone
+    QString zoneInfoFolder;  // where zone1970.tab lies
+    QDateTime now;           // "today" is this moment's date in the zone asked about
+
+    static CommandEnvironment current();
+};
+
+struct CommandResult {
+    int exitCode = 0;  // 0 done, 2 a bad argument
+    QString output;    // stdout
+    QString errors;    // stderr: the reason of a failure, or a note on the place used
+};
+
+CommandResult runCommandLine(const QStringList& arguments, const CommandEnvironment& environment);
+
+QString commandUsage();
+
+}  // namespace prayer
