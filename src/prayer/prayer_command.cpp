@@ -51,9 +51,9 @@ QString parseArguments(const QStringList& arguments, Request& request)
         }
         if (name == prayerTimesOption)
             continue;
-        static const QStringList withValue = {QStringLiteral("--date"), QStringLiteral("--lat"),
-                                              QStringLiteral("--lon"),  QStringLiteral("--tz"),
-                                              QStringLiteral("--method"), QStringLiteral("--asr"),
+        static const QStringList withValue = {QStringLiteral("--date"),         QStringLiteral("--lat"),
+                                              QStringLiteral("--lon"),          QStringLiteral("--tz"),
+                                              QStringLiteral("--method"),       QStringLiteral("--asr"),
                                               QStringLiteral("--high-latitude")};
         if (!withValue.contains(name))
             return QStringLiteral("unknown option %1 (see --help)").arg(name);
@@ -80,7 +80,8 @@ QString parseArguments(const QStringList& arguments, Request& request)
         } else if (name == u"--method") {
             request.method = methodFromCommandName(*value);
             if (!request.method)
-                return QStringLiteral("unknown method \"%1\"; one of: %2").arg(*value, methodCommandNames().join(u", "));
+                return QStringLiteral("unknown method \"%1\"; one of: %2")
+                    .arg(*value, methodCommandNames().join(u", "));
         } else if (name == u"--asr") {
             if (*value == u"standard")
                 request.asrShadow = AsrShadow::Standard;

@@ -13,7 +13,7 @@ namespace prayer {
 bool isCommandLineRequest(const QStringList& arguments);
 
 struct CommandEnvironment {
-    QByteArray systemZone;  // IANA name of the system's zone
+    QByteArray systemZone;   // IANA name of the system's zone
     QString zoneInfoFolder;  // where zone1970.tab lies
     QDateTime now;           // "today" is this moment's date in the zone asked about
 

@@ -9,57 +9,57 @@ MethodParameters parametersOf(Method method)
     // Turkish approximation add for the height of the horizon and the sun's disc.
     MethodParameters p;
     switch (method) {
-    case Method::MuslimWorldLeague:
-        p.fajrAngle = 18;
-        p.ishaAngle = 17;
-        p.adjustmentMinutes[Dhuhr] = 1;
-        break;
-    case Method::UmmAlQura:
-        p.fajrAngle = 18.5;
-        p.ishaAngle = 0;
-        p.ishaMinutes = 90;
-        p.ishaMinutesInRamadan = 120;
-        break;
-    case Method::Egyptian:
-        p.fajrAngle = 19.5;
-        p.ishaAngle = 17.5;
-        p.adjustmentMinutes[Dhuhr] = 1;
-        break;
-    case Method::Karachi:
-        p.fajrAngle = 18;
-        p.ishaAngle = 18;
-        p.adjustmentMinutes[Dhuhr] = 1;
-        break;
-    case Method::NorthAmerica:
-        p.fajrAngle = 15;
-        p.ishaAngle = 15;
-        p.adjustmentMinutes[Dhuhr] = 1;
-        break;
-    case Method::Dubai:
-        p.fajrAngle = 18.2;
-        p.ishaAngle = 18.2;
-        p.adjustmentMinutes = {0, -3, 3, 3, 3, 0};
-        break;
-    case Method::Kuwait:
-        p.fajrAngle = 18;
-        p.ishaAngle = 17.5;
-        break;
-    case Method::Qatar:
-        p.fajrAngle = 18;
-        p.ishaAngle = 0;
-        p.ishaMinutes = 90;
-        break;
-    case Method::Singapore:
-        p.fajrAngle = 20;
-        p.ishaAngle = 18;
-        p.adjustmentMinutes[Dhuhr] = 1;
-        p.rounding = Rounding::Up;
-        break;
-    case Method::Turkey:
-        p.fajrAngle = 18;
-        p.ishaAngle = 17;
-        p.adjustmentMinutes = {0, -7, 5, 4, 7, 0};
-        break;
+        case Method::MuslimWorldLeague:
+            p.fajrAngle = 18;
+            p.ishaAngle = 17;
+            p.adjustmentMinutes[Dhuhr] = 1;
+            break;
+        case Method::UmmAlQura:
+            p.fajrAngle = 18.5;
+            p.ishaAngle = 0;
+            p.ishaMinutes = 90;
+            p.ishaMinutesInRamadan = 120;
+            break;
+        case Method::Egyptian:
+            p.fajrAngle = 19.5;
+            p.ishaAngle = 17.5;
+            p.adjustmentMinutes[Dhuhr] = 1;
+            break;
+        case Method::Karachi:
+            p.fajrAngle = 18;
+            p.ishaAngle = 18;
+            p.adjustmentMinutes[Dhuhr] = 1;
+            break;
+        case Method::NorthAmerica:
+            p.fajrAngle = 15;
+            p.ishaAngle = 15;
+            p.adjustmentMinutes[Dhuhr] = 1;
+            break;
+        case Method::Dubai:
+            p.fajrAngle = 18.2;
+            p.ishaAngle = 18.2;
+            p.adjustmentMinutes = {0, -3, 3, 3, 3, 0};
+            break;
+        case Method::Kuwait:
+            p.fajrAngle = 18;
+            p.ishaAngle = 17.5;
+            break;
+        case Method::Qatar:
+            p.fajrAngle = 18;
+            p.ishaAngle = 0;
+            p.ishaMinutes = 90;
+            break;
+        case Method::Singapore:
+            p.fajrAngle = 20;
+            p.ishaAngle = 18;
+            p.adjustmentMinutes[Dhuhr] = 1;
+            p.rounding = Rounding::Up;
+            break;
+        case Method::Turkey:
+            p.fajrAngle = 18;
+            p.ishaAngle = 17;
+            p.adjustmentMinutes = {0, -7, 5, 4, 7, 0};
+            break;
     }
     return p;
 }
@@ -67,26 +67,26 @@ MethodParameters parametersOf(Method method)
 QString commandNameOf(Method method)
 {
     switch (method) {
-    case Method::MuslimWorldLeague:
-        return QStringLiteral("mwl");
-    case Method::UmmAlQura:
-        return QStringLiteral("umm-al-qura");
-    case Method::Egyptian:
-        return QStringLiteral("egyptian");
-    case Method::Karachi:
-        return QStringLiteral("karachi");
-    case Method::NorthAmerica:
-        return QStringLiteral("isna");
-    case Method::Dubai:
-        return QStringLiteral("dubai");
-    case Method::Kuwait:
-        return QStringLiteral("kuwait");
-    case Method::Qatar:
-        return QStringLiteral("qatar");
-    case Method::Singapore:
-        return QStringLiteral("singapore");
-    case Method::Turkey:
-        return QStringLiteral("turkey");
+        case Method::MuslimWorldLeague:
+            return QStringLiteral("mwl");
+        case Method::UmmAlQura:
+            return QStringLiteral("umm-al-qura");
+        case Method::Egyptian:
+            return QStringLiteral("egyptian");
+        case Method::Karachi:
+            return QStringLiteral("karachi");
+        case Method::NorthAmerica:
+            return QStringLiteral("isna");
+        case Method::Dubai:
+            return QStringLiteral("dubai");
+        case Method::Kuwait:
+            return QStringLiteral("kuwait");
+        case Method::Qatar:
+            return QStringLiteral("qatar");
+        case Method::Singapore:
+            return QStringLiteral("singapore");
+        case Method::Turkey:
+            return QStringLiteral("turkey");
     }
     return {};
 }
@@ -94,26 +94,26 @@ QString commandNameOf(Method method)
 QString displayNameOf(Method method)
 {
     switch (method) {
-    case Method::MuslimWorldLeague:
-        return QStringLiteral("رابطة العالم الإسلامي");
-    case Method::UmmAlQura:
-        return QStringLiteral("أم القرى، مكة المكرمة");
-    case Method::Egyptian:
-        return QStringLiteral("الهيئة المصرية العامة للمساحة");
-    case Method::Karachi:
-        return QStringLiteral("جامعة العلوم الإسلامية، كراتشي");
-    case Method::NorthAmerica:
-        return QStringLiteral("الجمعية الإسلامية لأمريكا الشمالية");
-    case Method::Dubai:
-        return QStringLiteral("دبي");
-    case Method::Kuwait:
-        return QStringLiteral("الكويت");
-    case Method::Qatar:
-        return QStringLiteral("قطر");
-    case Method::Singapore:
-        return QStringLiteral("سنغافورة");
-    case Method::Turkey:
-        return QStringLiteral("رئاسة الشؤون الدينية التركية");
+        case Method::MuslimWorldLeague:
+            return QStringLiteral("رابطة العالم الإسلامي");
+        case Method::UmmAlQura:
+            return QStringLiteral("أم القرى، مكة المكرمة");
+        case Method::Egyptian:
+            return QStringLiteral("الهيئة المصرية العامة للمساحة");
+        case Method::Karachi:
+            return QStringLiteral("جامعة العلوم الإسلامية، كراتشي");
+        case Method::NorthAmerica:
+            return QStringLiteral("الجمعية الإسلامية لأمريكا الشمالية");
+        case Method::Dubai:
+            return QStringLiteral("دبي");
+        case Method::Kuwait:
+            return QStringLiteral("الكويت");
+        case Method::Qatar:
+            return QStringLiteral("قطر");
+        case Method::Singapore:
+            return QStringLiteral("سنغافورة");
+        case Method::Turkey:
+            return QStringLiteral("رئاسة الشؤون الدينية التركية");
     }
     return {};
 }

@@ -22,8 +22,9 @@ enum class Method {
     Turkey,
 };
 inline constexpr std::array<Method, 10> allMethods = {
-    Method::MuslimWorldLeague, Method::UmmAlQura, Method::Egyptian, Method::Karachi,   Method::NorthAmerica,
-    Method::Dubai,             Method::Kuwait,    Method::Qatar,    Method::Singapore, Method::Turkey,
+    Method::MuslimWorldLeague, Method::UmmAlQura, Method::Egyptian, Method::Karachi,
+    Method::NorthAmerica,      Method::Dubai,     Method::Kuwait,   Method::Qatar,
+    Method::Singapore,         Method::Turkey,
 };
 
 // How long the afternoon shadow must grow: once (standard, the Shafi'i, Maliki and Hanbali schools) or twice
@@ -40,10 +41,10 @@ enum class Rounding { Nearest, Up };
 enum TimeIndex { Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha, TimeCount };
 
 struct MethodParameters {
-    double fajrAngle = 18;      // degrees below the horizon
-    double ishaAngle = 17;      // degrees below the horizon; unused when ishaMinutes is set
-    int ishaMinutes = 0;        // Isha this many minutes after Maghrib, when not 0
-    int ishaMinutesInRamadan = 0;  // the same during the month of Ramadan, when not 0
+    double fajrAngle = 18;                           // degrees below the horizon
+    double ishaAngle = 17;                           // degrees below the horizon; unused when ishaMinutes is set
+    int ishaMinutes = 0;                             // Isha this many minutes after Maghrib, when not 0
+    int ishaMinutesInRamadan = 0;                    // the same during the month of Ramadan, when not 0
     std::array<int, TimeCount> adjustmentMinutes{};  // added to each time before rounding
     Rounding rounding = Rounding::Nearest;
 };

@@ -40,12 +40,12 @@ DayPart dayPartAt(const QDateTime& moment, const QList<DayTimes>& days)
 int groupAt(const QDateTime& moment, const QList<DayTimes>& days, int otherGroup)
 {
     switch (dayPartAt(moment, days)) {
-    case DayPart::Morning:
-        return morningGroup;
-    case DayPart::Evening:
-        return eveningGroup;
-    case DayPart::Other:
-        break;
+        case DayPart::Morning:
+            return morningGroup;
+        case DayPart::Evening:
+            return eveningGroup;
+        case DayPart::Other:
+            break;
     }
     return otherGroup;
 }

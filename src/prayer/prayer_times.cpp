@@ -103,8 +103,7 @@ public:
     double asr(AsrShadow shadow) const
     {
         const double noonZenith = std::abs(position_.latitude - day_.declination);
-        const double altitude =
-            degreesOf(std::atan(1.0 / (static_cast<int>(shadow) + std::tan(radians(noonZenith)))));
+        const double altitude = degreesOf(std::atan(1.0 / (static_cast<int>(shadow) + std::tan(radians(noonZenith)))));
         return timeAtAltitude(altitude, true);
     }
 
@@ -113,7 +112,8 @@ private:
     double localHourAngle(double m) const
     {
         const double sidereal = day_.apparentSiderealTime + siderealDegreesPerDay * m;
-        const double ascension = interpolateAngle(before_.rightAscension, day_.rightAscension, after_.rightAscension, m);
+        const double ascension =
+            interpolateAngle(before_.rightAscension, day_.rightAscension, after_.rightAscension, m);
         return signedDegrees(sidereal + position_.longitude - ascension);
     }
 
@@ -126,8 +126,7 @@ private:
 // Seconds since the epoch of a time given in hours from 0h UT of a date.
 double epochSeconds(QDate date, double hoursFromMidnight)
 {
-    return static_cast<double>(QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch())
-           + hoursFromMidnight * 3600.0;
+    return static_cast<double>(QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch()) + hoursFromMidnight * 3600.0;
 }
 
 QDateTime roundedToMinute(double seconds, Rounding rounding)
@@ -178,12 +177,12 @@ SunDays sunDaysFor(GeoPosition position, QDate date)
 double nightPortion(HighLatitudeRule rule, double angle)
 {
     switch (rule) {
-    case HighLatitudeRule::MiddleOfTheNight:
-        return 1.0 / 2.0;
-    case HighLatitudeRule::SeventhOfTheNight:
-        return 1.0 / 7.0;
-    case HighLatitudeRule::TwilightAngle:
-        return angle / 60.0;
+        case HighLatitudeRule::MiddleOfTheNight:
+            return 1.0 / 2.0;
+        case HighLatitudeRule::SeventhOfTheNight:
+            return 1.0 / 7.0;
+        case HighLatitudeRule::TwilightAngle:
+            return angle / 60.0;
     }
     return 1.0 / 2.0;
 }
@@ -228,7 +227,7 @@ DayTimes computeDayTimes(GeoPosition position, QDate date, const PrayerSettings&
     seconds[Fajr] = std::isnan(fajr) || fajr < earliestFajr ? earliestFajr : fajr;
 
     const int ishaMinutes = parameters.ishaMinutesInRamadan != 0 && isInRamadan(date) ? parameters.ishaMinutesInRamadan
-                                                                                     : parameters.ishaMinutes;
+                                                                                      : parameters.ishaMinutes;
     if (ishaMinutes != 0) {
         seconds[Isha] = sunset + ishaMinutes * 60.0;
     } else {

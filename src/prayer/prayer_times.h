@@ -36,9 +36,9 @@ struct PrayerSettings {
 };
 
 struct DayTimes {
-    QDate date;                                 // the calendar date at the place
+    QDate date;                                // the calendar date at the place
     std::array<QDateTime, TimeCount> times{};  // instants in UTC, each on a whole minute
-    bool sunFromNearestDay = false;             // the sun neither rose nor set: polar day or night
+    bool sunFromNearestDay = false;            // the sun neither rose nor set: polar day or night
 
     const QDateTime& operator[](TimeIndex index) const { return times[index]; }
 };

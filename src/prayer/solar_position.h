@@ -11,8 +11,8 @@
 namespace prayer {
 
 struct SolarPosition {
-    double declination = 0;         // degrees
-    double rightAscension = 0;      // degrees, 0 to 360
+    double declination = 0;           // degrees
+    double rightAscension = 0;        // degrees, 0 to 360
     double apparentSiderealTime = 0;  // at Greenwich, degrees, 0 to 360
 };
 

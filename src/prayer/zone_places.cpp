@@ -140,7 +140,8 @@ QList<ZonePlace> ZoneDirectory::cities() const
 {
     QList<ZonePlace> list = zones1970_;
     for (const ZonePlace& place : zonesByCountry_) {
-        const bool listed = std::any_of(list.begin(), list.end(), [&](const ZonePlace& p) { return p.zoneId == place.zoneId; });
+        const bool listed =
+            std::any_of(list.begin(), list.end(), [&](const ZonePlace& p) { return p.zoneId == place.zoneId; });
         if (!listed)
             list.append(place);
     }
@@ -167,8 +168,8 @@ DefaultPlace defaultPlaceForZone(const ZoneDirectory& directory, const QByteArra
     if (!directory.problem().isEmpty()) {
         result.problem = directory.problem();
     } else if (const auto place = directory.placeOfZone(QString::fromUtf8(zoneId))) {
-        result.place = PrayerPlace{place->cityName(), place->position, zoneId,
-                                   defaultMethodForCountry(place->countryCode())};
+        result.place =
+            PrayerPlace{place->cityName(), place->position, zoneId, defaultMethodForCountry(place->countryCode())};
         return result;
     } else {
         result.problem = QStringLiteral("the time zone %1 names no city").arg(QString::fromUtf8(zoneId));

@@ -1,0 +1,206 @@
+#include "prayer/prayer_command.h"
+#include "prayer/prayer_method.h"
+#include "support/test_main.h"
+#include "zone_fixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace prayer;
+
+namespace {
+
+const QRegularExpression sixTimes(QStringLiteral("^([0-2]\\d:[0-5]\\d ){5}[0-2]\\d:[0-5]\\d\\n$"));
+
+CommandEnvironment environmentWith(const ZoneFolderFixture& folder, const QByteArray& systemZone = "Africa/Cairo")
+{
+    return CommandEnvironment{systemZone, folder.path(), QDateTime(QDate(2026, 5, 10), QTime(12, 0), Qt::UTC)};
+}
+
+CommandResult run(const QStringList& arguments, const CommandEnvironment& environment)
+{
+    return runCommandLine(QStringList{QStringLiteral("Qorvel")} + arguments, environment);
+}
+
+}  // namespace
+
+// `Qorvel --prayer-times`: arguments, defaults, errors, and the real program running without a display or data.
+class PrayerCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void recognised_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("commandLine");
+        QTest::newRow("no arguments") << QStringList{"Qorvel"} << false;
+        QTest::newRow("Qt's own") << QStringList{"Qorvel", "-platform", "xcb"} << false;
+        QTest::newRow("prayer times") << QStringList{"Qorvel", "--prayer-times"} << true;
+        QTest::newRow("help") << QStringList{"Qorvel", "--help"} << true;
+        QTest::newRow("program name alone looks like it") << QStringList{"--prayer-times"} << false;
+    }
+    void recognised()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, commandLine);
+        QCOMPARE(isCommandLineRequest(arguments), commandLine);
+    }
+
+    void badArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList{"--prayer-times", "--frobnicate"}
+                                        << "unknown option --frobnicate";
+        QTest::newRow("date without value") << QStringList{"--prayer-times", "--date"} << "--date needs a value";
+        QTest::newRow("date not ISO") << QStringList{"--prayer-times", "--date", "15/03/2026"} << "YYYY-MM-DD";
+        QTest::newRow("no such date") << QStringList{"--prayer-times", "--date", "2026-02-30"} << "YYYY-MM-DD";
+        QTest::newRow("latitude alone") << QStringList{"--prayer-times", "--lat", "21"} << "--lat and --lon";
+        QTest::newRow("latitude out of range")
+            << QStringList{"--prayer-times", "--lat", "95", "--lon", "0"} << "latitude must be between -90 and 90";
+        QTest::newRow("longitude out of range")
+            << QStringList{"--prayer-times", "--lat", "0", "--lon", "-200"} << "longitude must be between -180 and 180";
+        QTest::newRow("latitude not a number")
+            << QStringList{"--prayer-times", "--lat", "north", "--lon", "0"} << "number of degrees";
+        QTest::newRow("latitude NaN") << QStringList{"--prayer-times", "--lat", "nan", "--lon", "0"}
+                                      << "number of degrees";
+        QTest::newRow("unknown zone") << QStringList{"--prayer-times", "--tz", "Mars/Olympus_Mons"}
+                                      << "unknown time zone";
+        QTest::newRow("unknown method") << QStringList{"--prayer-times", "--method", "tehran"} << "mwl, umm-al-qura";
+        QTest::newRow("bad asr") << QStringList{"--prayer-times", "--asr", "maliki"} << "standard or hanafi";
+        QTest::newRow("bad rule") << QStringList{"--prayer-times", "--high-latitude", "half"} << "middle, seventh";
+    }
+    void badArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        ZoneFolderFixture folder;
+        const CommandResult result = run(arguments, environmentWith(folder));
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY(result.output.isEmpty());
+        QVERIFY2(result.errors.contains(message), qPrintable(result.errors));
+        QVERIFY(result.errors.startsWith(u"Qorvel: "_qs));
+        QCOMPARE(result.errors.count(u'\n'), 1);  // one line
+    }
+
+    void helpListsTheMethods()
+    {
+        ZoneFolderFixture folder;
+        const CommandResult result = run({"--prayer-times", "--help"}, environmentWith(folder));
+        QCOMPARE(result.exitCode, 0);
+        for (const QString& name : methodCommandNames())
+            QVERIFY2(result.output.contains(name), qPrintable(name));
+        QVERIFY(result.output.endsWith(u'\n'));
+    }
+
+    // What the defaults stand for, spelled out: the same line either way.
+    void defaultsEqualExplicitArguments_data()
+    {
+        QTest::addColumn<QByteArray>("systemZone");
+        QTest::addColumn<QStringList>("implicit");
+        QTest::addColumn<QStringList>("explicit_");
+        QTest::newRow("the system's zone, its city and method")
+            << QByteArray("Africa/Cairo") << QStringList{}
+            << QStringList{"--date", "2026-05-10", "--lat",        "30.05",    "--lon",
+                           "31.25",  "--tz",       "Africa/Cairo", "--method", "egyptian"};
+        QTest::newRow("a zone given: its city and country's method")
+            << QByteArray("Africa/Cairo") << QStringList{"--tz", "Asia/Riyadh", "--date", "2026-03-01"}
+            << QStringList{"--date",    "2026-03-01", "--lat",       "24.633333", "--lon",
+                           "46.716667", "--tz",       "Asia/Riyadh", "--method",  "umm-al-qura"};
+        QTest::newRow("a place given: the system's zone")
+            << QByteArray("America/Toronto") << QStringList{"--lat", "45.42", "--lon", "-75.7", "--method", "mwl"}
+            << QStringList{"--date", "2026-05-10", "--lat",           "45.42",    "--lon",
+                           "-75.7",  "--tz",       "America/Toronto", "--method", "mwl"};
+        QTest::newRow("a zone with no city: Makkah on the user's clock")
+            << QByteArray("Etc/UTC") << QStringList{}
+            << QStringList{"--date",  "2026-05-10", "--lat",   "21.4225",  "--lon",
+                           "39.8262", "--tz",       "Etc/UTC", "--method", "mwl"};
+        QTest::newRow("equals signs") << QByteArray("Africa/Cairo")
+                                      << QStringList{"--date=2026-05-10", "--tz=Europe/London", "--method=isna"}
+                                      << QStringList{"--date",    "2026-05-10", "--lat",         "51.508333", "--lon",
+                                                     "-0.125278", "--tz",       "Europe/London", "--method",  "isna"};
+    }
+    void defaultsEqualExplicitArguments()
+    {
+        QFETCH(QByteArray, systemZone);
+        QFETCH(QStringList, implicit);
+        QFETCH(QStringList, explicit_);
+        ZoneFolderFixture folder;
+        const CommandResult implicitResult =
+            run(QStringList{"--prayer-times"} + implicit, environmentWith(folder, systemZone));
+        const CommandResult explicitResult =
+            run(QStringList{"--prayer-times"} + explicit_, environmentWith(folder, systemZone));
+        QCOMPARE(implicitResult.exitCode, 0);
+        QCOMPARE(explicitResult.exitCode, 0);
+        QVERIFY2(sixTimes.match(implicitResult.output).hasMatch(), qPrintable(implicitResult.output));
+        QCOMPARE(implicitResult.output, explicitResult.output);
+        QVERIFY(explicitResult.errors.isEmpty());
+    }
+
+    void missingZoneTableSaysSoAndUsesMakkah()
+    {
+        ZoneFolderFixture folder;
+        folder.remove("zone1970.tab");
+        const CommandResult result = run({"--prayer-times", "--date", "2026-05-10"}, environmentWith(folder));
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.errors.contains(u"zone1970.tab"_qs) && result.errors.contains(u"Makkah"_qs),
+                 qPrintable(result.errors));
+        const CommandResult makkahInCairo = run({"--prayer-times", "--date", "2026-05-10", "--lat", "21.4225", "--lon",
+                                                 "39.8262", "--tz", "Africa/Cairo", "--method", "mwl"},
+                                                environmentWith(folder));
+        QCOMPARE(result.output, makkahInCairo.output);
+    }
+
+    // Summer time: Cairo's clocks go forward on the last Friday of April, and the times move with them.
+    void localTimeFollowsTheClockChange()
+    {
+        ZoneFolderFixture folder;
+        const auto dhuhr = [&](const char* date) {
+            const CommandResult result =
+                run({"--prayer-times", "--tz", "Africa/Cairo", "--date", QString::fromLatin1(date)},
+                    environmentWith(folder));
+            return QTime::fromString(result.output.split(u' ').value(2), u"HH:mm"_qs);
+        };
+        const int shift = dhuhr("2026-04-23").secsTo(dhuhr("2026-04-24"));
+        QVERIFY2(shift >= 59 * 60 && shift <= 61 * 60, qPrintable(QString::number(shift)));
+    }
+
+    // The real program answers on the terminal with no display, and leaves no data folder behind.
+    void realProgramNeedsNoDisplayNorDataFolder()
+    {
+        QTemporaryDir dir;
+        const QString program = dir.filePath(u"Qorvel"_qs);
+        QVERIFY(QFile::copy(QStringLiteral(QORVEL_BUILD_DIR "/Qorvel"), program));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(u"HOME"_qs, dir.filePath(u"home"_qs));
+        environment.insert(u"XDG_DATA_HOME"_qs, dir.filePath(u"home/data"_qs));
+        environment.insert(u"XDG_CONFIG_HOME"_qs, dir.filePath(u"home/config"_qs));
+
+        const auto runProgram = [&](const QStringList& arguments, int expectedCode) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(program, arguments);
+            QVERIFY(process.waitForFinished(20000));
+            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process.exitCode(), expectedCode);
+            const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+            const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+            if (expectedCode == 0)
+                QVERIFY2(sixTimes.match(output).hasMatch(), qPrintable(output + errors));
+            else
+                QVERIFY2(output.isEmpty() && errors.count(u'\n') == 1, qPrintable(output + errors));
+        };
+        runProgram({"--prayer-times", "--tz", "Asia/Karachi", "--date", "2026-08-01"}, 0);
+        runProgram({"--prayer-times"}, 0);
+        runProgram({"--prayer-times", "--lat", "100", "--lon", "0"}, 2);
+        QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList{u"Qorvel"_qs});
+    }
+};
+
+QORVEL_TEST(PrayerCommandTest)
+#include "prayer_command_test.moc"

@@ -1,0 +1,48 @@
+#pragma once
+// A small time-zone database folder for a test: zone1970.tab, zone.tab and the links of tzdata.zi, in the shapes
+// the real files have.
+
+#include <QFile>
+#include <QTemporaryDir>
+
+class ZoneFolderFixture {
+public:
+    ZoneFolderFixture()
+    {
+        write("zone1970.tab",
+              "# tzdb timezone descriptions\n"
+              "#codes\tcoordinates\tTZ\tcomments\n"
+              "EG\t+3003+03115\tAfrica/Cairo\n"
+              "SA,AQ,KW,YE\t+2438+04643\tAsia/Riyadh\tSyowa\n"
+              "SG,AQ,MY\t+0117+10351\tAsia/Singapore\tpeninsular Malaysia, Concordia\n"
+              "CA\t+4339-07923\tAmerica/Toronto\tEastern - ON & QC (most areas)\n"
+              "GB,GG,IM,JE\t+513030-0000731\tEurope/London\n"
+              "AR\t-3436-05827\tAmerica/Argentina/Buenos_Aires\tBuenos Aires (BA, CF)\n"
+              "DE,DK,NO,SE,SJ\t+5230+01322\tEurope/Berlin\tmost of Germany\n"
+              "not a line\n"
+              "XX\t+9999+99999\tBad/Coordinates\n");
+        write("zone.tab",
+              "#code\tcoordinates\tTZ\tcomments\n"
+              "KW\t+2920+04759\tAsia/Kuwait\n"
+              "NO\t+5955+01045\tEurope/Oslo\n");
+        write("tzdata.zi",
+              "# version 2024a\n"
+              "R E 1957 o - May 10 0 1 S\n"
+              "L Asia/Singapore Asia/Kuala_Lumpur\n"
+              "L Asia/Riyadh Asia/Aden\n"
+              "L Europe/London Europe/Belfast\n");
+    }
+
+    QString path() const { return dir_.path(); }
+    void remove(const char* name) const { QFile::remove(dir_.filePath(QString::fromLatin1(name))); }
+
+private:
+    void write(const char* name, const QByteArray& text) const
+    {
+        QFile file(dir_.filePath(QString::fromLatin1(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+    }
+
+    QTemporaryDir dir_;
+};

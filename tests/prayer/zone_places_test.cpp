@@ -1,0 +1,184 @@
+#include "prayer/zone_places.h"
+#include "support/test_main.h"
+#include "zone_fixture.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+using namespace prayer;
+
+// The time-zone tables: coordinates, lines, links, the place and method Qorvel assumes from a zone.
+class ZonePlacesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void coordinates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::newRow("degrees and minutes") << "+3003+03115" << true << 30.05 << 31.25;
+        QTest::newRow("south and west") << "-3436-05827" << true << -34.6 << -58.45;
+        QTest::newRow("with seconds") << "+513030-0000731" << true << 51.508333 << -0.125278;
+        QTest::newRow("equator and meridian") << "+0000+00000" << true << 0.0 << 0.0;
+        QTest::newRow("no sign") << "3003+03115" << false << 0.0 << 0.0;
+        QTest::newRow("no longitude") << "+3003" << false << 0.0 << 0.0;
+        QTest::newRow("minutes over 59") << "+3060+03115" << false << 0.0 << 0.0;
+        QTest::newRow("latitude over 90") << "+9100+03115" << false << 0.0 << 0.0;
+        QTest::newRow("letters") << "+30ab+03115" << false << 0.0 << 0.0;
+        QTest::newRow("odd digits") << "+300+03115" << false << 0.0 << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0 << 0.0;
+    }
+    void coordinates()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        const auto position = parseIso6709(text);
+        QCOMPARE(position.has_value(), valid);
+        if (valid) {
+            QVERIFY2(qAbs(position->latitude - latitude) < 1e-5, qPrintable(QString::number(position->latitude)));
+            QVERIFY2(qAbs(position->longitude - longitude) < 1e-5, qPrintable(QString::number(position->longitude)));
+        }
+    }
+
+    void tableSkipsCommentsAndBrokenLines()
+    {
+        ZoneFolderFixture folder;
+        const ZoneDirectory directory = ZoneDirectory::load(folder.path());
+        QVERIFY(directory.problem().isEmpty());
+        QStringList ids;
+        for (const ZonePlace& place : directory.cities())
+            ids << place.zoneId;
+        QVERIFY(!ids.contains(u"Bad/Coordinates"_qs));
+        // zone1970.tab's seven good lines and the two zones only zone.tab names, sorted by city.
+        QCOMPARE(ids,
+                 QStringList({"America/Argentina/Buenos_Aires", "Europe/Berlin", "Africa/Cairo", "Asia/Kuwait",
+                              "Europe/London", "Europe/Oslo", "Asia/Riyadh", "Asia/Singapore", "America/Toronto"}));
+        QCOMPARE(directory.cities().first().cityName(), u"Argentina / Buenos Aires"_qs);
+    }
+
+    void defaultPlace_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<int>("method");
+        QTest::newRow("Saudi Arabia") << QByteArray("Asia/Riyadh") << "Riyadh" << 24.6333 << int(Method::UmmAlQura);
+        QTest::newRow("Egypt") << QByteArray("Africa/Cairo") << "Cairo" << 30.05 << int(Method::Egyptian);
+        QTest::newRow("Canada") << QByteArray("America/Toronto") << "Toronto" << 43.65 << int(Method::NorthAmerica);
+        QTest::newRow("United Kingdom") << QByteArray("Europe/London") << "London" << 51.508333
+                                        << int(Method::MuslimWorldLeague);
+        QTest::newRow("Malaysia through a link")
+            << QByteArray("Asia/Kuala_Lumpur") << "Singapore" << 1.2833 << int(Method::Singapore);
+        QTest::newRow("Yemen through a link")
+            << QByteArray("Asia/Aden") << "Riyadh" << 24.6333 << int(Method::UmmAlQura);
+        // A zone zone1970.tab folds into another keeps its own city from zone.tab.
+        QTest::newRow("Kuwait from zone.tab")
+            << QByteArray("Asia/Kuwait") << "Kuwait" << 29.3333 << int(Method::MuslimWorldLeague);
+        QTest::newRow("Norway from zone.tab")
+            << QByteArray("Europe/Oslo") << "Oslo" << 59.9167 << int(Method::MuslimWorldLeague);
+    }
+    void defaultPlace()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, city);
+        QFETCH(double, latitude);
+        QFETCH(int, method);
+        ZoneFolderFixture folder;
+        const DefaultPlace found = defaultPlaceForZone(ZoneDirectory::load(folder.path()), zone);
+        QVERIFY2(found.problem.isEmpty(), qPrintable(found.problem));
+        QCOMPARE(found.place.name, city);
+        QVERIFY2(qAbs(found.place.position.latitude - latitude) < 1e-3,
+                 qPrintable(QString::number(found.place.position.latitude)));
+        QCOMPARE(int(found.place.method), method);
+        QCOMPARE(found.place.zoneId, zone);
+    }
+
+    // Whatever goes wrong, Makkah with the Muslim World League, on the user's own clock when the zone is known.
+    void fallsBackToMakkah_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<bool>("tableMissing");
+        QTest::addColumn<QByteArray>("shownIn");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("zone with no city")
+            << QByteArray("Etc/UTC") << false << QByteArray("Etc/UTC") << "names no city";
+        QTest::newRow("unknown zone") << QByteArray("Nowhere/Atlantis") << false << QByteArray("Asia/Riyadh")
+                                      << "unknown time zone";
+        QTest::newRow("empty zone") << QByteArray() << false << QByteArray("Asia/Riyadh") << "unknown time zone";
+        QTest::newRow("zone1970.tab missing")
+            << QByteArray("Africa/Cairo") << true << QByteArray("Africa/Cairo") << "zone1970.tab";
+    }
+    void fallsBackToMakkah()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(bool, tableMissing);
+        QFETCH(QByteArray, shownIn);
+        QFETCH(QString, problem);
+        ZoneFolderFixture folder;
+        if (tableMissing)
+            folder.remove("zone1970.tab");
+        const DefaultPlace found = defaultPlaceForZone(ZoneDirectory::load(folder.path()), zone);
+        QVERIFY2(found.problem.contains(problem), qPrintable(found.problem));
+        QCOMPARE(found.place.name, makkah().name);
+        QCOMPARE(found.place.position.latitude, makkah().position.latitude);
+        QCOMPARE(found.place.method, Method::MuslimWorldLeague);
+        QCOMPARE(found.place.zoneId, shownIn);
+    }
+
+    void systemTablesNameTheirCities()
+    {
+        const ZoneDirectory directory = ZoneDirectory::load();
+        if (!directory.problem().isEmpty())
+            QSKIP(qPrintable(directory.problem()));
+        const auto cairo = directory.placeOfZone(u"Africa/Cairo"_qs);
+        QVERIFY(cairo);
+        QCOMPARE(cairo->countryCode(), u"EG"_qs);
+        QVERIFY(directory.cities().size() > 300);
+        // Every city the picker offers has a zone Qt can show times in.
+        for (const ZonePlace& place : directory.cities())
+            QVERIFY2(QTimeZone(place.zoneId.toUtf8()).isValid(), qPrintable(place.zoneId));
+    }
+
+    void countryMethods_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<int>("method");
+        QTest::newRow("SA") << "SA" << int(Method::UmmAlQura);
+        QTest::newRow("EG") << "EG" << int(Method::Egyptian);
+        QTest::newRow("PK") << "PK" << int(Method::Karachi);
+        QTest::newRow("US") << "US" << int(Method::NorthAmerica);
+        QTest::newRow("CA") << "CA" << int(Method::NorthAmerica);
+        QTest::newRow("SG") << "SG" << int(Method::Singapore);
+        QTest::newRow("MY") << "MY" << int(Method::Singapore);
+        QTest::newRow("ID") << "ID" << int(Method::Singapore);
+        QTest::newRow("TR") << "TR" << int(Method::Turkey);
+        QTest::newRow("lower case") << "tr" << int(Method::Turkey);
+        QTest::newRow("GB") << "GB" << int(Method::MuslimWorldLeague);
+        QTest::newRow("AE") << "AE" << int(Method::MuslimWorldLeague);
+        QTest::newRow("none") << "" << int(Method::MuslimWorldLeague);
+    }
+    void countryMethods()
+    {
+        QFETCH(QString, country);
+        QFETCH(int, method);
+        QCOMPARE(int(defaultMethodForCountry(country)), method);
+    }
+
+    void methodNamesRoundTrip()
+    {
+        QCOMPARE(methodCommandNames().size(), qsizetype(allMethods.size()));
+        for (Method method : allMethods) {
+            QCOMPARE(methodFromCommandName(commandNameOf(method)), method);
+            QVERIFY(!displayNameOf(method).isEmpty());
+        }
+        QCOMPARE(methodFromCommandName(u"UMM-AL-QURA"_qs), Method::UmmAlQura);
+        QVERIFY(!methodFromCommandName(u"tehran"_qs));
+        QVERIFY(!methodFromCommandName(QString()));
+    }
+};
+
+QORVEL_TEST(ZonePlacesTest)
+#include "zone_places_test.moc"
