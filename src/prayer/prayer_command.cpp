@@ -19,8 +19,8 @@ struct Request {
     std::optional<double> longitude;
     std::optional<QByteArray> zone;
     std::optional<Method> method;
-    AsrShadow asrShadow = AsrShadow::Standard;
-    HighLatitudeRule highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
+    std::optional<AsrShadow> asrShadow;
+    std::optional<HighLatitudeRule> highLatitudeRule;
 };
 
 CommandResult failure(const QString& message)
@@ -123,7 +123,8 @@ bool isCommandLineRequest(const QStringList& arguments)
 
 CommandEnvironment CommandEnvironment::current()
 {
-    return CommandEnvironment{systemZoneId(), prayer::zoneInfoFolder(), QDateTime::currentDateTimeUtc()};
+    // Nothing is saved yet: the place and method come from the time zone.
+    return CommandEnvironment{systemZoneId(), prayer::zoneInfoFolder(), QDateTime::currentDateTimeUtc(), std::nullopt};
 }
 
 QString commandUsage()
@@ -147,22 +148,31 @@ CommandResult runCommandLine(const QStringList& arguments, const CommandEnvironm
     if (request.help)
         return CommandResult{0, commandUsage(), {}};
 
-    const QByteArray zoneId = request.zone.value_or(environment.systemZone);
-    const ZoneDirectory directory = ZoneDirectory::load(environment.zoneInfoFolder);
-    const DefaultPlace fromZone = defaultPlaceForZone(directory, zoneId);
-
     CommandResult result;
-    PrayerPlace place = fromZone.place;
+    PrayerPlace place;
+    PrayerSettings settings;
+    if (environment.stored && !request.zone) {
+        // The user's own choice, unless a zone asks for that zone's place.
+        place = environment.stored->place;
+        settings = environment.stored->settings;
+    } else {
+        const QByteArray zoneId = request.zone.value_or(environment.systemZone);
+        const DefaultPlace fromZone = defaultPlaceForZone(ZoneDirectory::load(environment.zoneInfoFolder), zoneId);
+        place = fromZone.place;
+        settings.method = place.method;
+        if (!request.latitude && !fromZone.problem.isEmpty())
+            result.errors =
+                QStringLiteral("Qorvel: %1; using Makkah with the Muslim World League\n").arg(fromZone.problem);
+    }
     if (request.latitude) {
         place.position = GeoPosition{*request.latitude, *request.longitude};
         place.name.clear();
-    } else if (!fromZone.problem.isEmpty()) {
-        result.errors = QStringLiteral("Qorvel: %1; using Makkah with the Muslim World League\n").arg(fromZone.problem);
     }
-    if (request.method)
-        place.method = *request.method;
+    settings.method = request.method.value_or(settings.method);
+    settings.asrShadow = request.asrShadow.value_or(settings.asrShadow);
+    settings.highLatitudeRule = request.highLatitudeRule.value_or(settings.highLatitudeRule);
 
-    const PrayerCalendar calendar(place, PrayerSettings{place.method, request.asrShadow, request.highLatitudeRule});
+    const PrayerCalendar calendar(place, settings);
     const QDate date = request.date.value_or(environment.now.toTimeZone(calendar.zone()).date());
     result.output = calendar.formatLine(calendar.timesOn(date)) + u'\n';
     return result;

@@ -17,7 +17,8 @@ const QRegularExpression sixTimes(QStringLiteral("^([0-2]\\d:[0-5]\\d ){5}[0-2]\
 
 CommandEnvironment environmentWith(const ZoneFolderFixture& folder, const QByteArray& systemZone = "Africa/Cairo")
 {
-    return CommandEnvironment{systemZone, folder.path(), QDateTime(QDate(2026, 5, 10), QTime(12, 0), Qt::UTC)};
+    return CommandEnvironment{systemZone, folder.path(), QDateTime(QDate(2026, 5, 10), QTime(12, 0), Qt::UTC),
+                              std::nullopt};
 }
 
 CommandResult run(const QStringList& arguments, const CommandEnvironment& environment)
@@ -137,6 +138,40 @@ private slots:
         QVERIFY2(sixTimes.match(implicitResult.output).hasMatch(), qPrintable(implicitResult.output));
         QCOMPARE(implicitResult.output, explicitResult.output);
         QVERIFY(explicitResult.errors.isEmpty());
+    }
+
+    // A saved place and settings stand in for the zone's, and arguments still override them.
+    void storedChoice_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("explicit_");
+        QTest::newRow("as saved")
+            << QStringList{}
+            << QStringList{"--lat",   "64.15", "--lon",  "-21.94",          "--tz",   "Atlantic/Reykjavik", "--method",
+                           "karachi", "--asr", "hanafi", "--high-latitude", "seventh"};
+        QTest::newRow("another method")
+            << QStringList{"--method", "mwl"}
+            << QStringList{"--lat", "64.15", "--lon",  "-21.94",          "--tz",   "Atlantic/Reykjavik", "--method",
+                           "mwl",   "--asr", "hanafi", "--high-latitude", "seventh"};
+        QTest::newRow("another zone: its own place")
+            << QStringList{"--tz", "Africa/Cairo"}
+            << QStringList{"--lat", "30.05", "--lon", "31.25", "--tz", "Africa/Cairo", "--method", "egyptian"};
+    }
+    void storedChoice()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, explicit_);
+        ZoneFolderFixture folder;
+        CommandEnvironment withStored = environmentWith(folder, "Asia/Riyadh");
+        withStored.stored =
+            StoredPrayerChoice{PrayerPlace{u"Reykjavik"_qs, {64.15, -21.94}, "Atlantic/Reykjavik", Method::Karachi},
+                               PrayerSettings{Method::Karachi, AsrShadow::Hanafi, HighLatitudeRule::SeventhOfTheNight}};
+        const QStringList date{"--prayer-times", "--date", "2026-06-01"};
+        const CommandResult stored = run(date + arguments, withStored);
+        const CommandResult spelledOut = run(date + explicit_, environmentWith(folder, "Asia/Riyadh"));
+        QCOMPARE(stored.exitCode, 0);
+        QVERIFY2(sixTimes.match(stored.output).hasMatch(), qPrintable(stored.output));
+        QCOMPARE(stored.output, spelledOut.output);
     }
 
     void missingZoneTableSaysSoAndUsesMakkah()
