@@ -96,7 +96,13 @@ QHash<QString, QString> parseZoneLinks(const QByteArray& text)
 QString zoneInfoFolder()
 {
     const QString fromEnvironment = qEnvironmentVariable("TZDIR");
-    return fromEnvironment.isEmpty() ? QStringLiteral("/usr/share/zoneinfo") : fromEnvironment;
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    for (const char* folder : {"/usr/share/zoneinfo", "/usr/lib/zoneinfo", "/usr/share/lib/zoneinfo"}) {
+        if (QFile::exists(QString::fromLatin1(folder) + QStringLiteral("/zone1970.tab")))
+            return QString::fromLatin1(folder);
+    }
+    return QStringLiteral("/usr/share/zoneinfo");
 }
 
 ZoneDirectory ZoneDirectory::load(const QString& folder)

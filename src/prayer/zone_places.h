@@ -33,7 +33,7 @@ QList<ZonePlace> parseZoneTable(const QByteArray& text);
 // The links of tzdata.zi ("L target alias"), as alias to target.
 QHash<QString, QString> parseZoneLinks(const QByteArray& text);
 
-// The folder of the time-zone database: $TZDIR when set, else /usr/share/zoneinfo.
+// The folder of the time-zone database: $TZDIR when set, else the first usual folder that holds zone1970.tab.
 QString zoneInfoFolder();
 
 // The zone tables of one folder, read once.
