@@ -140,6 +140,7 @@ if (lines.length !== cases.length) {
 const failures = [];
 const largest = {}; // per method: minutes
 let compared = 0, comparedPolar = 0, excluded = 0, oneMinute = 0, asrExcluded = 0;
+const oneMinuteCases = [];
 cases.forEach((c, i) => {
   const [secondsText, line] = lines[i].split('|');
   const ours = secondsText.split(' ').map((s) => Number(s) * 1000);
@@ -165,7 +166,7 @@ cases.forEach((c, i) => {
     if (k === 3 && asrOutside) return;
     const minutes = Math.abs(t - reference[k]) / 60000;
     largest[c.method] = Math.max(largest[c.method] ?? 0, minutes);
-    if (minutes >= 1) ++oneMinute;
+    if (minutes >= 1 && ++oneMinute <= 20) oneMinuteCases.push(`${label}: ${names[k]}`);
     if (minutes > 1) failures.push(`${label}: ${names[k]} differs by ${minutes} min`);
   });
   // The local clock times must be the instants shown in the zone, summer time included.
@@ -207,6 +208,7 @@ console.log(`adhan ${adhanVersion}: ${cases.length} cases (${places.length} plac
 console.log(`compared ${compared + comparedPolar}, of them polar (sun of the nearest day) ${comparedPolar}, excluded (adhan undefined) ${excluded}`);
 console.log(`polar Asr not compared (adhan's, unrounded, outside the afternoon): ${asrExcluded}`);
 console.log(`times differing by a minute: ${oneMinute} of ${(compared + comparedPolar) * 6 - asrExcluded}`);
+for (const c of oneMinuteCases) console.log(`  ${c}`);
 console.log(`largest difference per method (minutes): ${Object.entries(largest).map(([m, v]) => `${m} ${v}`).join(', ')}`);
 console.log(`command line runs: ${commandRuns}`);
 if (failures.length) {
