@@ -4,6 +4,7 @@
 
 #include <QCalendar>
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -212,7 +213,8 @@ DayTimes computeDayTimes(GeoPosition position, QDate date, const PrayerSettings&
 
     const double sunrise = epochSeconds(date, day.sunrise());
     const double sunset = epochSeconds(date, day.sunset());
-    const double night = epochSeconds(date.addDays(1), sun.next.sunrise()) - sunset;
+    // Next to the poles the sun can set later than it rises the next day, by the clock of the two days: no night.
+    const double night = std::max(0.0, epochSeconds(date.addDays(1), sun.next.sunrise()) - sunset);
     const double transit = epochSeconds(date, day.transit());
 
     std::array<double, TimeCount> seconds{};
@@ -241,11 +243,23 @@ DayTimes computeDayTimes(GeoPosition position, QDate date, const PrayerSettings&
     // noon and sunset keeps the order of the day.
     seconds[Asr] = std::isnan(asr) || asr <= transit || asr >= sunset ? (transit + sunset) / 2.0 : asr;
 
+    // Every time is defined by now; should arithmetic still fail, noon stands in rather than a nonsense hour.
+    for (double& value : seconds) {
+        if (!std::isfinite(value))
+            value = transit;
+    }
+
     DayTimes result;
     result.date = date;
     result.sunFromNearestDay = sun.fromNearestDay;
     for (int i = 0; i < TimeCount; ++i)
         result.times[i] = roundedToMinute(seconds[i] + parameters.adjustmentMinutes[i] * 60.0, parameters.rounding);
+    // Where the night or the afternoon shrinks to minutes, the methods' minute offsets could swap two times; keep
+    // the order of the day.
+    result.times[Fajr] = std::min(result.times[Fajr], result.times[Sunrise]);
+    result.times[Asr] =
+        std::clamp(result.times[Asr], result.times[Dhuhr], std::max(result.times[Dhuhr], result.times[Maghrib]));
+    result.times[Isha] = std::max(result.times[Isha], result.times[Maghrib]);
     return result;
 }
 

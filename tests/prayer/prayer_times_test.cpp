@@ -45,8 +45,8 @@ private slots:
         QVERIFY(found.contains(problem));
     }
 
-    // Polar day, polar night and the poles themselves: six whole-minute times in the order of the day, within a
-    // day of the date's noon, for every method and rule.
+    // Polar day, polar night and the poles themselves: six whole-minute times in the order of the day, Dhuhr at the
+    // date's own noon and the rest within a day of it, for every method and rule.
     void everyPlaceGetsSixOrderedTimes_data()
     {
         QTest::addColumn<double>("latitude");
@@ -59,6 +59,8 @@ private slots:
         QTest::newRow("McMurdo winter") << -77.85 << 166.67 << QDate(2026, 6, 15) << true;
         QTest::newRow("north pole") << 90.0 << 0.0 << QDate(2026, 6, 21) << true;
         QTest::newRow("south pole") << -90.0 << 0.0 << QDate(2026, 6, 21) << true;
+        // The sun circles the horizon: it sets later than it rises again the next day.
+        QTest::newRow("beside the pole at the equinox") << 89.99 << -179.99 << QDate(2026, 3, 20) << true;
         QTest::newRow("Oslo summer, no twilight angle") << 59.91 << 10.75 << QDate(2026, 6, 21) << false;
         QTest::newRow("date line west") << -14.0 << -171.0 << QDate(2026, 3, 1) << false;
         QTest::newRow("date line east") << 1.87 << 179.9 << QDate(2026, 9, 1) << false;
@@ -69,7 +71,8 @@ private slots:
         QFETCH(double, longitude);
         QFETCH(QDate, date);
         QFETCH(bool, polar);
-        const QDateTime noon(date, QTime(12, 0), Qt::UTC);
+        // Local mean noon; the true noon is within the equation of time (under 17 minutes) of it.
+        const QDateTime meanNoon = QDateTime(date, QTime(12, 0), Qt::UTC).addSecs(qRound(-longitude / 15.0 * 3600));
         for (Method method : allMethods) {
             for (auto rule : {HighLatitudeRule::MiddleOfTheNight, HighLatitudeRule::SeventhOfTheNight,
                               HighLatitudeRule::TwilightAngle}) {
@@ -77,10 +80,11 @@ private slots:
                     const DayTimes day = computeDayTimes({latitude, longitude}, date, {method, shadow, rule});
                     const QString what = commandNameOf(method) + QStringLiteral(": ") + describe(day);
                     QCOMPARE(day.sunFromNearestDay, polar);
+                    QVERIFY2(qAbs(day[Dhuhr].secsTo(meanNoon)) < 25 * 60, qPrintable(what));
                     for (int i = 0; i < TimeCount; ++i) {
                         QVERIFY2(day.times[i].isValid(), qPrintable(what));
                         QCOMPARE(day.times[i].time().second(), 0);
-                        QVERIFY2(qAbs(day.times[i].secsTo(noon)) < 24 * 3600, qPrintable(what));
+                        QVERIFY2(qAbs(day.times[i].secsTo(day[Dhuhr])) < 24 * 3600, qPrintable(what));
                         if (i > 0)
                             QVERIFY2(day.times[i - 1] <= day.times[i], qPrintable(what));
                     }
