@@ -93,6 +93,31 @@ private slots:
         }
     }
 
+    // The same guarantees over the whole globe, month by month.
+    void orderHoldsEverywhere()
+    {
+        for (double latitude = -90; latitude <= 90; latitude += 7.5) {
+            for (double longitude : {-179.5, -64.0, 0.0, 77.0, 179.5}) {
+                for (int month = 1; month <= 12; ++month) {
+                    const QDate date(2026, month, 1 + (month * 7) % 28);
+                    const QDateTime meanNoon =
+                        QDateTime(date, QTime(12, 0), Qt::UTC).addSecs(qRound(-longitude / 15.0 * 3600));
+                    for (Method method : allMethods) {
+                        const DayTimes day = computeDayTimes({latitude, longitude}, date, {method});
+                        const QString what = QStringLiteral("%1 %2 %3 %4: ")
+                                                 .arg(latitude)
+                                                 .arg(longitude)
+                                                 .arg(date.toString(Qt::ISODate), commandNameOf(method)) +
+                                             describe(day);
+                        QVERIFY2(qAbs(day[Dhuhr].secsTo(meanNoon)) < 25 * 60, qPrintable(what));
+                        for (int i = 1; i < TimeCount; ++i)
+                            QVERIFY2(day.times[i - 1] <= day.times[i], qPrintable(what));
+                    }
+                }
+            }
+        }
+    }
+
     // Umm al-Qura: Isha 90 minutes after Maghrib, 120 in Ramadan (1447 runs from 18 February to 19 March 2026 by
     // the tabular calendar).
     void ummAlQuraIshaInRamadan_data()
