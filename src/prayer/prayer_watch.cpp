@@ -1,0 +1,60 @@
+#include "prayer_watch.h"
+
+namespace prayer {
+
+PrayerWatch::PrayerWatch(const PrayerCalendar& calendar, int quietMinutes, Clock clock, QObject* parent)
+    : QObject(parent), calendar_(calendar), quietMinutes_(quietMinutes), clock_(std::move(clock))
+{
+    timer_.setSingleShot(true);
+    // Whole-second accuracy is plenty for minutes-long windows and lets the system batch the wake-up.
+    timer_.setTimerType(Qt::VeryCoarseTimer);
+    connect(&timer_, &QTimer::timeout, this, &PrayerWatch::refresh);
+    refresh();
+}
+
+int PrayerWatch::groupFor(int otherGroup) const
+{
+    switch (dayPart_) {
+        case DayPart::Morning:
+            return morningGroup;
+        case DayPart::Evening:
+            return eveningGroup;
+        case DayPart::Other:
+            break;
+    }
+    return otherGroup;
+}
+
+void PrayerWatch::setCalendar(const PrayerCalendar& calendar)
+{
+    calendar_ = calendar;
+    refresh();
+}
+
+void PrayerWatch::setQuietMinutes(int minutes)
+{
+    quietMinutes_ = minutes;
+    refresh();
+}
+
+void PrayerWatch::refresh()
+{
+    const QDateTime now = clock_();
+    const QList<DayTimes> days = calendar_.daysAround(now);
+    const DayPart part = dayPartAt(now, days);
+    const bool quiet = isQuietAt(now, days, quietMinutes_);
+    nextPrayer_ = nextPrayerAfter(now, days);
+    nextCheck_ = nextChangeAfter(now, days, quietMinutes_);
+    if (!nextCheck_.isValid())
+        nextCheck_ = now.addSecs(24 * 3600);  // not reached with the days around now; a day later asks again
+    // A second late, so that the clock stands past the boundary when the timer wakes.
+    timer_.start(std::chrono::milliseconds(now.msecsTo(nextCheck_) + 1000));
+
+    const bool different = part != dayPart_ || quiet != quiet_;
+    dayPart_ = part;
+    quiet_ = quiet;
+    if (different)
+        emit changed();
+}
+
+}  // namespace prayer
