@@ -81,7 +81,7 @@ private slots:
         QTemporaryDir app;
         const QString portable = app.path() + "/qorvel";
         QDir().mkpath(portable);
-        const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/qorvel";
+        const QString perUser = DataFolder::perUserFolder();
         QDir(perUser).removeRecursively();
         writeFile(perUser + "/option.txt", "1\r\n");  // a stale copy from an earlier read-only run
         writeFile(perUser + "/sc.txt", "chosen while read-only\r\n");
