@@ -104,9 +104,8 @@ bool Schedule::Start()
         MessageBoxes::show(dialogParent_, QMessageBox::Warning, kSaveFailedTitle, kSaveFailedMessage);
     }
 
-    ReminderPopup& popup = ensurePopup();
-    popup.showCollapsed();
-
+    // The popup, its picture and its fonts wait for the first reminder: a schedule of minutes may run
+    // long before one comes, and the program waits in the notification area meanwhile.
     timer1_.setCount(int(roundHalfEven(valueOf(Text1))));
     endHolding();
     gate_.resume();
@@ -162,8 +161,7 @@ void Schedule::reminderDue()
 void Schedule::showReminder()
 {
     showing_ = true;
-    if (popup_)
-        popup_->Timer_Click();
+    ensurePopup().Timer_Click();
     // The popup switches the timer on again once the reminder has withdrawn, so reminders never overlap.
     timer1_.setEnabled(false);
 }
@@ -332,14 +330,15 @@ bool Schedule::Svsetting(QString* error)
 
 void Schedule::seldate_click()
 {
-    QStringList& list = ensurePopup().List1();
-    list.clear();
+    entries_.clear();
     const QString file = groupFile(Text9);
-    if (file.isEmpty())
-        return;
-    listfile::appendEntries(folder_.file(file), list);
-    if (Text9 == QLatin1String("1"))
-        list += builtinAdhkar();
+    if (!file.isEmpty()) {
+        listfile::appendEntries(folder_.file(file), entries_);
+        if (Text9 == QLatin1String("1"))
+            entries_ += builtinAdhkar();
+    }
+    if (popup_)
+        popup_->List1() = entries_;
 }
 
 void Schedule::readActiveGroup()
@@ -383,8 +382,11 @@ void Schedule::fillDefaults()
 
 ReminderPopup& Schedule::ensurePopup()
 {
-    if (!popup_)
+    if (!popup_) {
         popup_ = makePopup_();
+        popup_->List1() = entries_;
+        popup_->showCollapsed();
+    }
     return *popup_;
 }
 

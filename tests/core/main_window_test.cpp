@@ -259,7 +259,7 @@ private slots:
         f.find<QAction>("group2")->trigger();
         QCOMPARE(f.data.read("option.txt"), QByteArray("2\r\n"));
         QCOMPARE(f.window->Text9(), QStringLiteral("2"));
-        QCOMPARE(f.window->schedule().popup()->List1(), QStringList{QStringLiteral("ذكر الصباح")});
+        QCOMPARE(f.window->schedule().entries(), QStringList{QStringLiteral("ذكر الصباح")});
         f.find<QAction>("group4")->trigger();
         QCOMPARE(f.data.read("option.txt"), QByteArray("4\r\n"));
         emit tary->aboutToShow();

@@ -110,6 +110,7 @@ private slots:
     void startSavesAndStopDestroysThePopup()
     {
         ScheduleFixture f;
+        f.schedule->Text9 = "2";  // the morning group
         f.schedule->Text1 = "7";
         f.schedule->Text2 = "30";
         f.schedule->Option1 = false;
@@ -118,23 +119,31 @@ private slots:
         QCOMPARE(f.schedule->Timer1().unit(), int(ExtraTimer::Minutes));
         QCOMPARE(f.data.read("background.txt"),
                  QByteArray("\"1\",\"MS Sans Serif\",\"0\",\"7\",\"30\",#FALSE#,#TRUE#\r\n"));
-        QCOMPARE(f.popupsAlive, 1);
-        QCOMPARE(f.last->shownCollapsed, 1);
-
-        RecordingPopup* popup = f.last;
-        int stopped = 0;
-        f.configure = nullptr;
-        QObject::connect(f.schedule.get(), &Schedule::stateChanged, [&](bool running) { stopped += !running; });
-        const int timersBefore = popup->timersStopped;
-        Q_UNUSED(timersBefore);
+        // Nothing of the popup is built until a reminder is due: the program may wait minutes in the tray.
+        QCOMPARE(f.popupsMade, 0);
+        QVERIFY(!f.schedule->entries().isEmpty());
         f.schedule->Stop();
         QCOMPARE(f.popupsAlive, 0);
-        QVERIFY(!f.schedule->Timer1().enabled());
-        QCOMPARE(stopped, 1);
 
-        // A fresh Start makes a fresh popup, which reads its settings anew.
-        QVERIFY(f.schedule->Start());
-        QCOMPARE(f.popupsMade, 2);
+        // Reminders every second, a second lasting 20 ms.
+        ExtraTimer::setMillisecondsPerSecond(20);
+        f.schedule->Text1 = "1";
+        f.schedule->Option1 = true;
+        f.schedule->Option2 = false;
+        int stopped = 0;
+        QObject::connect(f.schedule.get(), &Schedule::stateChanged, [&](bool running) { stopped += !running; });
+        for (int run = 1; run <= 2; ++run) {
+            QVERIFY(f.schedule->Start());
+            QTRY_COMPARE_WITH_TIMEOUT(f.popupsMade, run, 2000);
+            QCOMPARE(f.popupsAlive, 1);
+            QCOMPARE(f.last->shownCollapsed, 1);
+            QCOMPARE(f.last->reminders, 1);
+            QCOMPARE(f.last->List1(), f.schedule->entries());  // built with the group's entries
+            f.schedule->Stop();
+            QCOMPARE(f.popupsAlive, 0);  // a fresh Start makes a fresh popup, which reads its settings anew
+            QVERIFY(!f.schedule->Timer1().enabled());
+            QCOMPARE(stopped, run);
+        }
     }
 
     void startGoesOnWhenSettingsCannotBeSaved()
@@ -178,7 +187,7 @@ private slots:
             f.data.write(name, file);
         f.schedule->Text9 = group;
         f.schedule->seldate_click();
-        QStringList& list = f.schedule->popup()->List1();
+        const QStringList& list = f.schedule->entries();
         QCOMPARE(list.size(), expected);
         if (expected > 0)
             QCOMPARE(list.first(), first);
