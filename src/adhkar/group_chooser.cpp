@@ -3,11 +3,14 @@
 #include "adhkar/adhkar_editor.h"
 #include "adhkar/wrapping_option_button.h"
 #include "controls/command_button.h"
+#include "controls/message_box.h"
 #include "controls/twips.h"
 #include "core/active_group.h"
+#include "core/extra_settings.h"
 #include "core/main_window_link.h"
 #include "core/settings_files.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -17,7 +20,7 @@ namespace groupchoice {
 
 int groupToSelect(std::optional<int> stored)
 {
-    if (stored && *stored >= 1 && *stored <= 3)
+    if (stored && ((*stored >= 1 && *stored <= 3) || *stored == activegroup::kByTimeOfDay))
         return *stored;
     return 4;
 }
@@ -32,6 +35,7 @@ std::optional<EditButtons> editButtonsFor(int group)
         case 3:
             return EditButtons{false, false, true};
         case 4:
+        case activegroup::kByTimeOfDay:
             return EditButtons{};
         default:
             return std::nullopt;
@@ -50,7 +54,7 @@ Form5::Form5(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     setFont(font);
-    setFixedSize(twips::size(4215, 3795));
+    setFixedSize(twips::size(4215, 4530));
 
     buildControls();
     Form_Load();
@@ -93,18 +97,34 @@ void Form5::buildControls()
     option(3, QStringLiteral("أذكار المساء :"), twips::rect(1680, 2265, 2295, 255));
     Command3_ = button("Command3", QStringLiteral("إضافة \\ تعديل"), twips::rect(240, 2115, 1335, 495));
 
+    option(activegroup::kByTimeOfDay,
+           QStringLiteral("حسب وقت اليوم: الصباح من الفجر إلى الظهر والمساء من العصر إلى العشاء"),
+           twips::rect(240, 2700, 3750, 450));
+    otherLabel_ = new QLabel(QStringLiteral("وفي سائر الأوقات :"), this);
+    otherLabel_->setObjectName(QStringLiteral("Label2"));
+    otherLabel_->setGeometry(twips::rect(2640, 3180, 1335, 330));
+    otherGroup_ = new QComboBox(this);
+    otherGroup_->setObjectName(QStringLiteral("Combo1"));
+    otherGroup_->setGeometry(twips::rect(240, 3165, 2340, 330));
+    otherGroup_->addItem(QStringLiteral("أدعية من القرآن الكريم"), 4);
+    otherGroup_->addItem(QStringLiteral("الأذكار المدمجة والمضافة إليها"), 1);
+    otherGroup_->addItem(QStringLiteral("أذكار الصباح"), 2);
+    otherGroup_->addItem(QStringLiteral("أذكار المساء"), 3);
+    otherLabel_->setBuddy(otherGroup_);
+
     Label1_ = new QLabel(QStringLiteral("* ملاحظة :عدد العبارات المدمجة مع البرنامج = 155 عبارة "), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setGeometry(twips::rect(0, 2715, 3990, 435));
+    Label1_->setGeometry(twips::rect(0, 3570, 3990, 435));
     Label1_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     Label1_->setWordWrap(true);
 
-    Command4_ = button("Command4", QStringLiteral("خروج"), twips::rect(1320, 3015, 1575, 615));
+    Command4_ = button("Command4", QStringLiteral("خروج"), twips::rect(1320, 3840, 1575, 615));
 
     connect(Command1_, &Command::Click, this, &Form5::Command1_Click);
     connect(Command2_, &Command::Click, this, &Form5::Command2_Click);
     connect(Command3_, &Command::Click, this, &Form5::Command3_Click);
     connect(Command4_, &Command::Click, this, &Form5::Command4_Click);
+    connect(otherGroup_, &QComboBox::activated, this, &Form5::OtherGroup_Change);
 }
 
 void Form5::Form_Load()
@@ -112,6 +132,8 @@ void Form5::Form_Load()
     loading_ = true;
     const int group = groupchoice::groupToSelect(readActiveGroup(folder_.file(QLatin1String(datafiles::kOption))));
     options_[group - 1]->setChecked(true);
+    const ExtraSettings extras = extrasettings::read(folder_.file(QLatin1String(datafiles::kExtras)));
+    otherGroup_->setCurrentIndex(std::max(0, otherGroup_->findData(extras.prayer.otherGroup)));
     loading_ = false;
     UpdateEditButtons();
 }
@@ -124,7 +146,7 @@ void Form5::Option_Click(int group)
 
 int Form5::selectedGroup() const
 {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < int(options_.size()); ++i) {
         if (options_[i]->isChecked())
             return i + 1;
     }
@@ -139,6 +161,24 @@ void Form5::UpdateEditButtons()
     Command1_->setEnabled(buttons->Command1);
     Command2_->setEnabled(buttons->Command2);
     Command3_->setEnabled(buttons->Command3);
+    const bool byTime = selectedGroup() == activegroup::kByTimeOfDay;
+    otherLabel_->setEnabled(byTime);
+    otherGroup_->setEnabled(byTime);
+}
+
+void Form5::OtherGroup_Change()
+{
+    // Kept in extras.txt with the other new options: option.txt keeps its one number for older releases.
+    const QString path = folder_.file(QLatin1String(datafiles::kExtras));
+    ExtraSettings extras = extrasettings::read(path);
+    extras.prayer.otherGroup = otherGroup_->currentData().toInt();
+    QString error;
+    if (!extrasettings::write(path, extras, &error)) {
+        MessageBoxes::show(this, QMessageBox::Critical, QStringLiteral("    حدث خطأ    "),
+                           QStringLiteral("تعذر حفظ المجموعة المختارة في الملف «extras.txt»، "
+                                          "فلن يأخذ البرنامج بها.\n") +
+                               error);
+    }
 }
 
 void Form5::Command1_Click()

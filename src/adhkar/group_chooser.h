@@ -10,12 +10,14 @@
 
 class Command;
 class MainWindowLink;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 
 namespace groupchoice {
 
-// The group an opening selects for what "option.txt" holds: 1, 2 and 3 their own, anything else 4.
+// The group an opening selects for what "option.txt" holds: 1, 2, 3 and 5 (by the time of day) their own,
+// anything else 4.
 int groupToSelect(std::optional<int> stored);
 
 // Which of the three editor buttons are enabled for a group; nothing for no group (the buttons stay as they are).
@@ -45,7 +47,7 @@ public:
     // Whether the close box ended the chooser, so that the next opening must make a new one.
     bool unloaded() const { return unloaded_; }
 
-    // The selected group, 1 to 4, or 0 when none is selected.
+    // The selected group, 1 to 5, or 0 when none is selected.
     int selectedGroup() const;
     void UpdateEditButtons();
 
@@ -62,6 +64,7 @@ private:
     void Form_Load();
     void Option_Click(int group);
     void openEditor(bool builtInNote);
+    void OtherGroup_Change();
     void centreOnScreen();
 
     DataFolder folder_;
@@ -69,7 +72,9 @@ private:
     bool loading_ = false;
     bool unloaded_ = false;
 
-    std::array<QRadioButton*, 4> options_{};  // Option1 to Option4
+    std::array<QRadioButton*, 5> options_{};  // Option1 to Option5
+    QLabel* otherLabel_ = nullptr;
+    QComboBox* otherGroup_ = nullptr;  // the group of the hours outside morning and evening
     Command* Command1_ = nullptr;
     Command* Command2_ = nullptr;
     Command* Command3_ = nullptr;

@@ -43,7 +43,11 @@ int runCommandLineIfAsked(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!prayer::isCommandLineRequest(arguments))
         return -1;
-    const prayer::CommandResult result = prayer::runCommandLine(arguments, prayer::CommandEnvironment::current());
+    // Only to know where the program lies; no display is asked for.
+    const QCoreApplication core(argc, argv);
+    const QString dataFolder = DataFolder::existingDataFolder(QCoreApplication::applicationDirPath());
+    const prayer::CommandResult result =
+        prayer::runCommandLine(arguments, prayer::CommandEnvironment::current(dataFolder));
     std::fputs(result.output.toLocal8Bit().constData(), stdout);
     std::fputs(result.errors.toLocal8Bit().constData(), stderr);
     return result.exitCode;

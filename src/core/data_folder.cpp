@@ -90,6 +90,24 @@ QString DataFolder::perUserFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Qorvel/qorvel");
 }
 
+QString DataFolder::existingDataFolder(const QString& exeFolder)
+{
+    return existingDataFolder(exeFolder, perUserFolder());
+}
+
+QString DataFolder::existingDataFolder(const QString& exeFolder, const QString& perUserFolder)
+{
+    // The same order as locate(): a read-only folder beside the program gives way to the per-user copy.
+    const QString besideExe = QDir::cleanPath(exeFolder) + QStringLiteral("/qorvel");
+    if (isWritableFolder(besideExe))
+        return besideExe;
+    if (QFileInfo(perUserFolder).isDir())
+        return perUserFolder;
+    if (QFileInfo(besideExe).isDir())
+        return besideExe;
+    return {};
+}
+
 QString DataFolder::earlierPerUserFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/qorvel");

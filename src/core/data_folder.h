@@ -18,6 +18,11 @@ public:
     // moved (or copied) to the per-user folder once, when that one doesn't exist yet.
     static DataFolder locate(const QString& exeFolder, const QString& perUserFolder, const QString& earlierFolder);
 
+    // The folder locate() would use, when it exists already: the "qorvel" beside the program, else the per-user
+    // folder; empty when neither does. Creates, moves and writes nothing (the command line reads through it).
+    static QString existingDataFolder(const QString& exeFolder);
+    static QString existingDataFolder(const QString& exeFolder, const QString& perUserFolder);
+
     // The per-user data folder: "Qorvel/qorvel" in the user's data location (~/.local/share on Linux).
     static QString perUserFolder();
     // Where earlier releases kept it: the application's own data location (organisation and application

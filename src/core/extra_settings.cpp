@@ -20,7 +20,7 @@ const QString kSkip = QStringLiteral("skip");
 bool isKnown(const QString& key)
 {
     return key == kHoldWhileFullScreen || key == kAfterFullScreen || key == kPauseWhileAway || key == kAwayMinutes ||
-           key == kDisplayFollowsText || key == kReadingSpeed;
+           key == kDisplayFollowsText || key == kReadingSpeed || prayer::isChoiceKey(key);
 }
 
 void readFlag(const QString& value, bool& target)
@@ -75,6 +75,7 @@ ExtraSettings parse(const QString& text)
         } else if (key == kReadingSpeed) {
             readWhole(value, ExtraSettings::kMinWordsPerMinute, ExtraSettings::kMaxWordsPerMinute,
                       s.readingWordsPerMinute);
+        } else if (prayer::readChoiceKey(key, value, s.prayer)) {
         } else {
             // A key of another program's version: keep its last value, at the place it first stood.
             auto same = std::find_if(s.otherKeys.begin(), s.otherKeys.end(),
@@ -100,6 +101,8 @@ QString format(const ExtraSettings& s)
     line(kAwayMinutes, QString::number(s.awayMinutes));
     line(kDisplayFollowsText, flag(s.displayFollowsText));
     line(kReadingSpeed, QString::number(s.readingWordsPerMinute));
+    for (const auto& [key, value] : prayer::choiceKeys(s.prayer))
+        line(key, value);
     for (const auto& [key, value] : s.otherKeys) {
         // A line break in either would break the file apart; such a pair can't have been read from it.
         if (!isKnown(key) && !key.contains(u'\r') && !key.contains(u'\n') && !value.contains(u'\r') &&

@@ -4,6 +4,8 @@
 // falls back to its default on its own when it is missing or unreadable, and keys this program doesn't know
 // are written back as they were read, so a newer program's settings survive this one.
 
+#include "prayer/prayer_choice.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -18,6 +20,9 @@ struct ExtraSettings {
     int awayMinutes = 5;
     bool displayFollowsText = false;
     int readingWordsPerMinute = 130;
+
+    // The prayer times: place, method, the quiet after each prayer, the group outside morning and evening.
+    prayer::PrayerChoice prayer;
 
     // Lines of keys this program doesn't use, in the order they were read.
     QList<QPair<QString, QString>> otherKeys;

@@ -56,6 +56,7 @@ constexpr TrayGroup kTrayGroups[] = {
     {4, "group4", u"أدعية من القرآن الكريم"},
     {2, "group2", u"أذكار الصباح"},
     {3, "group3", u"أذكار المساء"},
+    {activegroup::kByTimeOfDay, "group5", u"حسب وقت اليوم"},
 };
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place)
@@ -336,7 +337,10 @@ void Form2::refreshTrayMenu()
 
 void Form2::refreshTrayTip()
 {
-    TA1_->setToolTip(traytip::text(schedule_.status(), schedule_.now()));
+    QStringList more;
+    if (const QString prayer = schedule_.dayRhythm().nextPrayerLine(); !prayer.isEmpty())
+        more << prayer;
+    TA1_->setToolTip(traytip::text(schedule_.status(), schedule_.now(), more));
 }
 
 void Form2::chooseGroup(int group)

@@ -9,7 +9,14 @@ ReminderGate::Verdict ReminderGate::due()
     if (paused())
         return Verdict::Paused;
     if (holding_)
-        return Verdict::Hold;
+        return quietUntil_.isValid() ? Verdict::Quiet : Verdict::Hold;
+    if (quietSource_) {
+        if (const QDateTime until = quietSource_(clock_()); until.isValid()) {
+            holding_ = true;
+            quietUntil_ = until;
+            return Verdict::Quiet;
+        }
+    }
     // The full screen comes first: a film is watched without touching anything, which is not being away.
     if (settings_.holdWhileFullScreen && fullScreen()) {
         if (settings_.afterFullScreen == ExtraSettings::AfterFullScreen::Skip)
@@ -22,9 +29,17 @@ ReminderGate::Verdict ReminderGate::due()
     return Verdict::Show;
 }
 
+ReminderGate::Verdict ReminderGate::quietEnded()
+{
+    if (!holding_ || !quietUntil_.isValid())
+        return Verdict::Skip;
+    cancelHold();
+    return due();
+}
+
 ReminderGate::Verdict ReminderGate::fullScreenEnded()
 {
-    if (!holding_)
+    if (!holding_ || quietUntil_.isValid())
         return Verdict::Skip;
     if (paused()) {
         holding_ = false;
@@ -41,7 +56,7 @@ ReminderGate::Verdict ReminderGate::fullScreenEnded()
 void ReminderGate::pauseUntil(const QDateTime& until)
 {
     pausedUntil_ = until;
-    holding_ = false;
+    cancelHold();
 }
 
 bool ReminderGate::paused()

@@ -19,13 +19,17 @@ public:
         Skip,    // dropped: the next one comes after a full interval
         Away,    // dropped: the user is away or the screen is locked
         Paused,  // dropped: the user paused the reminders
+        Quiet,   // one reminder waits for the quiet after a prayer to end (quietUntil())
     };
+    // The end of the quiet after a prayer that a moment falls in; invalid outside one.
+    using QuietSource = std::function<QDateTime(const QDateTime&)>;
 
     ReminderGate(DesktopProbe* probe, Clock clock);
 
     void setProbe(DesktopProbe* probe) { probe_ = probe; }
     void setClock(Clock clock) { clock_ = std::move(clock); }
     void setSettings(const ExtraSettings& settings) { settings_ = settings; }
+    void setQuietSource(QuietSource source) { quietSource_ = std::move(source); }
     const ExtraSettings& settings() const { return settings_; }
 
     // A reminder falls due. While one is held, another due adds nothing: the user gets one after the full screen.
@@ -33,8 +37,16 @@ public:
     // The desktop reported the end of the full screen. Show once when it has ended; Hold while another full
     // screen is on. The idle time is not asked here: whoever watched a film touched nothing meanwhile.
     Verdict fullScreenEnded();
+    // The quiet after a prayer should have ended: the held reminder goes through due() again, so it shows once,
+    // or waits on for a quiet that runs on or a full screen.
+    Verdict quietEnded();
+    QDateTime quietUntil() const { return quietUntil_; }
     bool holding() const { return holding_; }
-    void cancelHold() { holding_ = false; }
+    void cancelHold()
+    {
+        holding_ = false;
+        quietUntil_ = {};
+    }
 
     // No reminder until the given time; a pause ends a hold.
     void pauseUntil(const QDateTime& until);
@@ -54,6 +66,8 @@ private:
     DesktopProbe* probe_;
     Clock clock_;
     ExtraSettings settings_;
+    QuietSource quietSource_;
     QDateTime pausedUntil_;
+    QDateTime quietUntil_;  // set while the held reminder waits for a quiet to end
     bool holding_ = false;
 };

@@ -1,6 +1,7 @@
 #include "core/schedule.h"
 
 #include "controls/message_box.h"
+#include "core/active_group.h"
 #include "core/builtin_list.h"
 #include "core/list_file.h"
 #include "core/settings_files.h"
@@ -19,17 +20,20 @@ const QString kSaveFailedTitle = QStringLiteral("تعذر حفظ الإعداد�
 const QString kSaveFailedMessage =
     QStringLiteral("تعذر حفظ إعدادات البرنامج في مجلد البيانات، وسيعمل التذكير بالإعدادات الحالية حتى إغلاق البرنامج.");
 
-QString groupFile(const QString& text9)
+QString groupFile(int group)
 {
-    if (text9 == QLatin1String("1"))
-        return datafiles::kGroup1;
-    if (text9 == QLatin1String("2"))
-        return datafiles::kGroup2;
-    if (text9 == QLatin1String("3"))
-        return datafiles::kGroup3;
-    if (text9 == QLatin1String("4"))
-        return datafiles::kGroup4;
-    return {};
+    switch (group) {
+        case 1:
+            return datafiles::kGroup1;
+        case 2:
+            return datafiles::kGroup2;
+        case 3:
+            return datafiles::kGroup3;
+        case 4:
+            return datafiles::kGroup4;
+        default:
+            return {};
+    }
 }
 
 }  // namespace
@@ -39,8 +43,14 @@ Schedule::Schedule(const DataFolder& folder, PopupFactory makePopup, QObject* pa
       folder_(folder),
       makePopup_(std::move(makePopup)),
       clock_([] { return QDateTime::currentDateTime(); }),
+      rhythm_([this] { return clock_(); }),
       gate_(nullptr, [this] { return clock_(); })
 {
+    gate_.setQuietSource([this](const QDateTime& moment) { return rhythm_.quietUntil(moment); });
+    connect(&rhythm_, &DayRhythm::changed, this, &Schedule::dayRhythmChanged);
+    quietTimer_.setSingleShot(true);
+    quietTimer_.setTimerType(Qt::VeryCoarseTimer);
+    connect(&quietTimer_, &QTimer::timeout, this, &Schedule::afterQuiet);
     connect(&timer1_, &ExtraTimer::timeElapsed, this, &Schedule::reminderDue);
 
     resumeTimer_.setSingleShot(true);
@@ -138,6 +148,8 @@ void Schedule::Stop()
 void Schedule::reminderDue()
 {
     probe();  // the gate asks the desktop through it
+    // The rhythm's timer counts elapsed time; after a suspend or a clock change it is set right here.
+    rhythm_.refresh();
     switch (gate_.due()) {
         case ReminderGate::Verdict::Show:
             showReminder();
@@ -153,6 +165,43 @@ void Schedule::reminderDue()
             break;
         case ReminderGate::Verdict::Paused:
             timer1_.setEnabled(false);
+            break;
+        case ReminderGate::Verdict::Quiet:
+            timer1_.setEnabled(false);
+            waitForQuietEnd();
+            break;
+    }
+    emit statusChanged();
+}
+
+void Schedule::waitForQuietEnd()
+{
+    // A second late, so that the clock stands past the quiet's end when the timer wakes.
+    const qint64 ms = clock_().msecsTo(gate_.quietUntil()) + 1000;
+    quietTimer_.start(int(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max())));
+}
+
+void Schedule::afterQuiet()
+{
+    if (!running_)
+        return;
+    rhythm_.refresh();
+    switch (gate_.quietEnded()) {
+        case ReminderGate::Verdict::Show:
+            showReminder();
+            break;
+        case ReminderGate::Verdict::Hold:
+            startHolding();
+            break;
+        case ReminderGate::Verdict::Quiet:
+            waitForQuietEnd();  // woke early, or another quiet follows
+            break;
+        case ReminderGate::Verdict::Skip:
+        case ReminderGate::Verdict::Away:
+            if (!showing_)
+                armLongTimer();
+            break;
+        case ReminderGate::Verdict::Paused:
             break;
     }
     emit statusChanged();
@@ -180,7 +229,8 @@ void Schedule::startHolding()
 void Schedule::endHolding()
 {
     settleTimer_.stop();
-    if (gate_.holding() && probe_)
+    quietTimer_.stop();
+    if (gate_.holding() && !gate_.quietUntil().isValid() && probe_)
         probe_->stopWatching();
     gate_.cancelHold();
 }
@@ -195,6 +245,9 @@ void Schedule::afterFullScreen()
             break;
         case ReminderGate::Verdict::Hold:
             probe().watchFullScreenEnd();  // another full screen took over
+            break;
+        case ReminderGate::Verdict::Quiet:
+            waitForQuietEnd();
             break;
         case ReminderGate::Verdict::Skip:
         case ReminderGate::Verdict::Away:
@@ -223,6 +276,7 @@ void Schedule::setLongTimerEnabled(bool on)
 void Schedule::loadExtraSettings()
 {
     gate_.setSettings(extrasettings::read(folder_.file(datafiles::kExtras)));
+    rhythm_.setChoice(gate_.settings().prayer);
 }
 
 int Schedule::staySeconds(int displaySeconds, const QString& text) const
@@ -276,6 +330,8 @@ TrayStatus Schedule::status() const
         s.status = ScheduleStatus::Stopped;
     else if (showing_)
         s.status = ScheduleStatus::Showing;
+    else if (gate_.holding() && gate_.quietUntil().isValid())
+        s.status = ScheduleStatus::Quiet;
     else if (gate_.holding())
         s.status = ScheduleStatus::Held;
     else if (gate_.pausedUntil().isValid())
@@ -283,7 +339,7 @@ TrayStatus Schedule::status() const
     else
         s.status = ScheduleStatus::Waiting;
     s.nextDue = nextDue_;
-    s.pausedUntil = gate_.pausedUntil();
+    s.pausedUntil = s.status == ScheduleStatus::Quiet ? gate_.quietUntil() : gate_.pausedUntil();
     return s;
 }
 
@@ -330,15 +386,34 @@ bool Schedule::Svsetting(QString* error)
 
 void Schedule::seldate_click()
 {
+    if (Text9 == QString::number(activegroup::kByTimeOfDay))
+        loadExtraSettings();  // the chooser and the settings keep the other hours' group and the place there
     entries_.clear();
-    const QString file = groupFile(Text9);
+    loadedGroup_ = listGroup();
+    const QString file = groupFile(loadedGroup_);
     if (!file.isEmpty()) {
         listfile::appendEntries(folder_.file(file), entries_);
-        if (Text9 == QLatin1String("1"))
+        if (loadedGroup_ == 1)
             entries_ += builtinAdhkar();
     }
     if (popup_)
         popup_->List1() = entries_;
+}
+
+int Schedule::listGroup() const
+{
+    if (Text9 == QString::number(activegroup::kByTimeOfDay))
+        return rhythm_.group();
+    const int group = Text9.toInt();
+    return group >= 1 && group <= 4 && Text9 == QString::number(group) ? group : 0;
+}
+
+void Schedule::dayRhythmChanged()
+{
+    // The part of the day turned: the popup's list follows at once, not at the next Start.
+    if (listGroup() != loadedGroup_)
+        seldate_click();
+    emit statusChanged();
 }
 
 void Schedule::readActiveGroup()

@@ -4,6 +4,7 @@
 
 #include "controls/extra_timer.h"
 #include "core/data_folder.h"
+#include "core/day_rhythm.h"
 #include "core/reminder_gate.h"
 #include "core/reminder_popup.h"
 #include "core/tray_status.h"
@@ -78,6 +79,10 @@ public:
     const ExtraSettings& extraSettings() const { return gate_.settings(); }
     // How long a fully shown reminder with this text stays.
     int staySeconds(int displaySeconds, const QString& text) const;
+    // The group of the time of day, the quiet after prayers and the next prayer, from extras.txt.
+    DayRhythm& dayRhythm() { return rhythm_; }
+    // The group whose list the popup shows: Text9's, or the time of day's when Text9 asks for it; 0 for none.
+    int listGroup() const;
 
     // Quick actions of the notification area. Each does nothing while the schedule is stopped.
     // One reminder at once (false when none could be shown); the interval starts again after it.
@@ -112,6 +117,9 @@ private:
     void startHolding();
     void endHolding();
     void afterFullScreen();
+    void waitForQuietEnd();
+    void afterQuiet();
+    void dayRhythmChanged();
     void endPause();
 
     DataFolder folder_;
@@ -126,8 +134,11 @@ private:
     ReminderGate::Clock clock_;
     std::unique_ptr<DesktopProbe> ownProbe_;
     DesktopProbe* probe_ = nullptr;
+    DayRhythm rhythm_;
+    int loadedGroup_ = 0;  // the group the popup's list was filled from
     ReminderGate gate_;
     QTimer resumeTimer_;  // one shot, to the end of a pause
     QTimer settleTimer_;  // one shot, a moment after a full screen ended
+    QTimer quietTimer_;   // one shot, to the end of the quiet after a prayer
     QWidget* dialogParent_ = nullptr;
 };

@@ -18,6 +18,8 @@ QString scheduleLine(const TrayStatus& s, const QDateTime& now)
             return QStringLiteral("التذكير يعمل، وذكر معروض الآن");
         case ScheduleStatus::Held:
             return QStringLiteral("التذكير ينتظر انتهاء ملء الشاشة");
+        case ScheduleStatus::Quiet:
+            return QStringLiteral("التذكير ينتظر بعد الصلاة حتى الساعة %1").arg(clockTime(s.pausedUntil));
         case ScheduleStatus::Paused:
             if (s.pausedUntil.time() == QTime(0, 0) && s.pausedUntil.date() > now.date())
                 return QStringLiteral("التذكير متوقف مؤقتاً حتى منتصف الليل (بداية الغد)");

@@ -10,12 +10,13 @@ enum class ScheduleStatus {
     Showing,  // running; a reminder is on screen
     Held,     // running; a reminder waits for a full screen to end
     Paused,   // running; no reminder until a time
+    Quiet,    // running; a reminder waits for the quiet after a prayer to end
 };
 
 struct TrayStatus {
     ScheduleStatus status = ScheduleStatus::Stopped;
     QDateTime nextDue;      // Waiting
-    QDateTime pausedUntil;  // Paused
+    QDateTime pausedUntil;  // Paused, and Quiet: when the reminders come back
 };
 
 namespace traytip {

@@ -1,5 +1,6 @@
 #include "prayer_command.h"
 
+#include "prayer_choice.h"
 #include "prayer_moments.h"
 #include "zone_places.h"
 
@@ -121,10 +122,13 @@ bool isCommandLineRequest(const QStringList& arguments)
     return false;
 }
 
-CommandEnvironment CommandEnvironment::current()
+CommandEnvironment CommandEnvironment::current(const QString& dataFolder)
 {
-    // Nothing is saved yet: the place and method come from the time zone.
-    return CommandEnvironment{systemZoneId(), prayer::zoneInfoFolder(), QDateTime::currentDateTimeUtc(), std::nullopt};
+    const QByteArray zone = systemZoneId();
+    const QString zoneFolder = prayer::zoneInfoFolder();
+    const std::optional<StoredPrayerChoice> stored =
+        dataFolder.isEmpty() ? std::nullopt : readStoredChoice(dataFolder, ZoneDirectory::load(zoneFolder), zone);
+    return CommandEnvironment{zone, zoneFolder, QDateTime::currentDateTimeUtc(), stored};
 }
 
 QString commandUsage()

@@ -28,7 +28,8 @@ struct CommandEnvironment {
     QDateTime now;                             // "today" is this moment's date in the zone asked about
     std::optional<StoredPrayerChoice> stored;  // used unless --tz names another zone
 
-    static CommandEnvironment current();
+    // The system's zone and now; the stored choice from extras.txt in `dataFolder` (read only) when given.
+    static CommandEnvironment current(const QString& dataFolder = {});
 };
 
 struct CommandResult {

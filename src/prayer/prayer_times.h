@@ -24,6 +24,7 @@ namespace prayer {
 struct GeoPosition {
     double latitude = 0;   // degrees, north positive, -90 to 90
     double longitude = 0;  // degrees, east positive, -180 to 180
+    bool operator==(const GeoPosition&) const = default;
 };
 
 // Empty when the position can be used; otherwise why not, in a sentence.

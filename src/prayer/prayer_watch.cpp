@@ -43,14 +43,19 @@ void PrayerWatch::refresh()
     const QList<DayTimes> days = calendar_.daysAround(now);
     const DayPart part = dayPartAt(now, days);
     const bool quiet = isQuietAt(now, days, quietMinutes_);
-    nextPrayer_ = nextPrayerAfter(now, days);
+    const std::optional<NextPrayer> nextPrayer = nextPrayerAfter(now, days);
     nextCheck_ = nextChangeAfter(now, days, quietMinutes_);
     if (!nextCheck_.isValid())
         nextCheck_ = now.addSecs(24 * 3600);  // not reached with the days around now; a day later asks again
+    // The next prayer is shown to the user, so its passing is a change too (Maghrib changes nothing else).
+    if (nextPrayer && nextPrayer->time < nextCheck_)
+        nextCheck_ = nextPrayer->time;
     // A second late, so that the clock stands past the boundary when the timer wakes.
     timer_.start(std::chrono::milliseconds(now.msecsTo(nextCheck_) + 1000));
 
-    const bool different = part != dayPart_ || quiet != quiet_;
+    const auto prayerOf = [](const std::optional<NextPrayer>& p) { return p ? p->time : QDateTime(); };
+    const bool different = part != dayPart_ || quiet != quiet_ || prayerOf(nextPrayer) != prayerOf(nextPrayer_);
+    nextPrayer_ = nextPrayer;
     dayPart_ = part;
     quiet_ = quiet;
     if (different)

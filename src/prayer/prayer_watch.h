@@ -26,6 +26,7 @@ public:
     // When the timer is set to wake: the next change.
     QDateTime nextCheck() const { return nextCheck_; }
 
+    const PrayerCalendar& calendar() const { return calendar_; }
     void setCalendar(const PrayerCalendar& calendar);
     void setQuietMinutes(int minutes);
 
@@ -34,7 +35,7 @@ public:
     void refresh();
 
 signals:
-    // The day part or the quiet changed.
+    // The day part, the quiet or the next prayer changed.
     void changed();
 
 private:

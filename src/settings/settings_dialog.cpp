@@ -7,12 +7,14 @@
 #include "controls/message_box.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "core/active_group.h"
 #include "core/file_io.h"
 #include "core/main_window_link.h"
 #include "core/value_of.h"
 #include "settings/background_gallery.h"
 #include "settings/corner_picker.h"
 #include "settings/popup_settings_file.h"
+#include "settings/prayer_tab.h"
 #include "settings/reminder_options_tab.h"
 #include "settings/settings_rules.h"
 #include "settings/startup_module.h"
@@ -113,6 +115,8 @@ Form3::Form3(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     buildProgramTab(programPage);
     reminderOptions_ = new ReminderOptionsTab;
     SSTab1->addTab(reminderOptions_, QStringLiteral("التذكير"));
+    prayerOptions_ = new PrayerTab;
+    SSTab1->addTab(prayerOptions_, QStringLiteral("الصلاة"));
     fitTabsInOneRow();
 
     Command2 = makeButton(this, "Command2", QStringLiteral("تطبيق"), tw(2520, 5640, 1695, 495));
@@ -274,7 +278,9 @@ void Form3::load()
 {
     gallery_->load();
     loadPopupSettings();
-    reminderOptions_->load(extrasettings::read(folder_.file(QString::fromLatin1(datafiles::kExtras))));
+    const ExtraSettings extras = extrasettings::read(folder_.file(QString::fromLatin1(datafiles::kExtras)));
+    reminderOptions_->load(extras);
+    prayerOptions_->load(extras.prayer);
 
     // The main window's flag decides the run-at-logon box when it is plainly 1 or 0.
     Check1->setChecked(runAtLogonFromFlag(main_->Text6(), Check1->isChecked()));
@@ -480,7 +486,9 @@ void Form3::Command2_Click()
         reportSaveFailure(QString::fromLatin1(datafiles::kPopup));
         return;
     }
-    if (!extrasettings::write(extrasFile.path, reminderOptions_->values())) {
+    ExtraSettings extras = reminderOptions_->values();
+    extras.prayer = prayerOptions_->choice();
+    if (!extrasettings::write(extrasFile.path, extras)) {
         popupFile.restore();
         reportSaveFailure(QString::fromLatin1(datafiles::kExtras));
         return;
@@ -501,6 +509,9 @@ void Form3::Command2_Click()
     }
     // The logon entry changes only once every file is stored, so a failed Apply leaves it as it was.
     StartUP::applyRunAtLogon(runAtLogon);
+    // The list follows a new place or method of the time of day at once.
+    if (main_->Text9() == QString::number(activegroup::kByTimeOfDay))
+        main_->Wiswis2_click();
     hide();
     accept();
 }

@@ -20,6 +20,7 @@ class QLabel;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+class PrayerTab;
 class ReminderOptionsTab;
 class Shape;
 
@@ -98,6 +99,7 @@ private:
     QLabel* Label1 = nullptr;
 
     ReminderOptionsTab* reminderOptions_ = nullptr;
+    PrayerTab* prayerOptions_ = nullptr;
 
     QTimer* Timer7_ = nullptr;
     QString text1_;  // "1" or "0", mirror of Check1

@@ -84,7 +84,8 @@ void GroupChooserTest::groupToSelect_data()
     QTest::newRow("3") << 3 << 3;
     QTest::newRow("4") << 4 << 4;
     QTest::newRow("0") << 0 << 4;
-    QTest::newRow("5") << 5 << 4;
+    QTest::newRow("5: by the time of day") << 5 << 5;
+    QTest::newRow("6") << 6 << 4;
     QTest::newRow("-2") << -2 << 4;
     QTest::newRow("unreadable") << -100 << 4;
 }
@@ -104,6 +105,7 @@ void GroupChooserTest::editButtonsFor_data()
     QTest::newRow("2") << 2 << u"010"_qs;
     QTest::newRow("3") << 3 << u"001"_qs;
     QTest::newRow("4") << 4 << u"000"_qs;
+    QTest::newRow("5: by the time of day") << 5 << u"000"_qs;
     QTest::newRow("none") << 0 << QString();
 }
 
@@ -133,7 +135,8 @@ void GroupChooserTest::loadsFromOptionFile_data()
     QTest::newRow("missing") << false << QByteArray() << 4 << u"000"_qs;
     QTest::newRow("empty") << true << QByteArray() << 4 << u"000"_qs;
     QTest::newRow("0") << true << QByteArray("0\r\n") << 4 << u"000"_qs;
-    QTest::newRow("5") << true << QByteArray("5\r\n") << 4 << u"000"_qs;
+    QTest::newRow("5") << true << QByteArray("5\r\n") << 5 << u"000"_qs;
+    QTest::newRow("6") << true << QByteArray("6\r\n") << 4 << u"000"_qs;
     QTest::newRow("a word") << true << textcodec::encode(u"صباح\r\n"_qs) << 4 << u"000"_qs;
 }
 
@@ -166,6 +169,7 @@ void GroupChooserTest::pickingWritesAtOnce_data()
     QTest::newRow("2") << 2 << u"010"_qs;
     QTest::newRow("3") << 3 << u"001"_qs;
     QTest::newRow("4") << 4 << u"000"_qs;
+    QTest::newRow("5: by the time of day") << 5 << u"000"_qs;
 }
 
 void GroupChooserTest::pickingWritesAtOnce()

@@ -56,10 +56,10 @@ private slots:
         QTest::newRow("the last of a repeated key wins") << "away_minutes=9\naway_minutes=11\n"
                                                          << changed([](ExtraSettings& s) { s.awayMinutes = 11; });
         QTest::newRow("unknown keys kept in order, last value")
-            << "prayer_place=مكة\naway_minutes=3\nprayer_method=4\nprayer_place=المدينة\n"
+            << "calendar_place=مكة\naway_minutes=3\ncalendar_style=4\ncalendar_place=المدينة\n"
             << changed([](ExtraSettings& s) {
                    s.awayMinutes = 3;
-                   s.otherKeys = {{"prayer_place", "المدينة"}, {"prayer_method", "4"}};
+                   s.otherKeys = {{"calendar_place", "المدينة"}, {"calendar_style", "4"}};
                });
     }
     void parse()
@@ -73,8 +73,8 @@ private slots:
     {
         testsupport::DataFixture data(false);
         const QString path = data.path("extras.txt");
-        data.write("extras.txt", textcodec::encode("prayer_place=مكة المكرمة\nreading_words_per_minute=150\n"
-                                                   "quiet_minutes=20\n"));
+        data.write("extras.txt", textcodec::encode("calendar_place=مكة المكرمة\nreading_words_per_minute=150\n"
+                                                   "calendar_days=20\n"));
         ExtraSettings s = extrasettings::read(path);
         QCOMPARE(s.readingWordsPerMinute, 150);
         s.displayFollowsText = true;
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(bytes,
                  textcodec::encode("hold_while_full_screen=1\r\nafter_full_screen=show_once\r\npause_while_away=1\r\n"
                                    "away_minutes=5\r\ndisplay_follows_text=1\r\nreading_words_per_minute=150\r\n"
-                                   "prayer_place=مكة المكرمة\r\nquiet_minutes=20\r\n"));
+                                   "calendar_place=مكة المكرمة\r\ncalendar_days=20\r\n"));
         QVERIFY(bytes.contains("\xe3\xdf\xc9"));  // "مكة" in Windows-1256, not UTF-8
         QCOMPARE(extrasettings::read(path), s);
     }

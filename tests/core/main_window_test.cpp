@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -266,7 +267,14 @@ private slots:
         QVERIFY(f.find<QAction>("group4")->isChecked() && !f.find<QAction>("group2")->isChecked());
 
         f.window->Command2_Click();
-        QCOMPARE(tip->toolTip(), QStringLiteral("برنامج Qorvel\nالتذكير متوقف"));
+        // The schedule's line, then the next prayer and its time.
+        const QStringList tipLines = tip->toolTip().split(u'\n');
+        QCOMPARE(tipLines.mid(0, 2), (QStringList{QStringLiteral("برنامج Qorvel"), QStringLiteral("التذكير متوقف")}));
+        QCOMPARE(tipLines.size(), 3);
+        QVERIFY2(QRegularExpression(QStringLiteral("^الصلاة القادمة: (الفجر|الظهر|العصر|المغرب|العشاء) \\d\\d:\\d\\d$"))
+                     .match(tipLines[2])
+                     .hasMatch(),
+                 qPrintable(tipLines[2]));
         emit tary->aboutToShow();
         QVERIFY(!f.find<QAction>("showNow")->isEnabled());
         QVERIFY(!f.find<QMenu>("pauseMenu")->isEnabled());

@@ -24,7 +24,7 @@ T* child(QWidget* parent, const char* name)
 }
 
 const QByteArray kStored = textcodec::encode(
-    "prayer_place=مكة\r\nhold_while_full_screen=1\r\nafter_full_screen=skip\r\npause_while_away=0\r\n"
+    "calendar_place=مكة\r\nhold_while_full_screen=1\r\nafter_full_screen=skip\r\npause_while_away=0\r\n"
     "away_minutes=9\r\ndisplay_follows_text=1\r\nreading_words_per_minute=100\r\n");
 
 }  // namespace
@@ -39,7 +39,7 @@ private slots:
         f.write(QStringLiteral("extras.txt"), kStored);
         auto form = f.open();
         auto* tabs = child<QTabWidget>(form.get(), "SSTab1");
-        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->count(), 5);
         QCOMPARE(tabs->currentIndex(), 2);
         QCOMPARE(tabs->tabText(3), QStringLiteral("التذكير"));
         QVERIFY(child<QCheckBox>(form.get(), "holdFullScreen")->isChecked());
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(f.read(QStringLiteral("extras.txt")),
                  textcodec::encode("hold_while_full_screen=1\r\nafter_full_screen=show_once\r\npause_while_away=1\r\n"
                                    "away_minutes=15\r\ndisplay_follows_text=1\r\nreading_words_per_minute=100\r\n"
-                                   "prayer_place=مكة\r\n"));
+                                   "calendar_place=مكة\r\n"));
     }
 
     void cancelStoresNothing()

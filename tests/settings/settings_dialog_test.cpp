@@ -99,7 +99,7 @@ void SettingsDialogTest::opensOnProgramTabWithTheTimerOff()
     QCOMPARE(form->windowTitle(), QStringLiteral(" الاعدادات"));
     QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
     auto* tabs = child<QTabWidget>(form.get(), "SSTab1");
-    QCOMPARE(tabs->count(), 4);  // the fourth holds the reminder options of extras.txt
+    QCOMPARE(tabs->count(), 5);  // the fourth and fifth hold the options of extras.txt
     QCOMPARE(tabs->tabText(0), QStringLiteral("خصائص إخرى"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("الخلفية "));
     QCOMPARE(tabs->tabText(2), QStringLiteral(" اعدادات البرنامج"));

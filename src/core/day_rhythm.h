@@ -1,0 +1,50 @@
+#pragma once
+// The day's rhythm for the reminders, from the prayer choices of extras.txt: the group the time of day calls for,
+// the quiet after each prayer, and the next prayer for the tooltip. One single-shot timer, set to the next change,
+// tells when the group or the quiet changes; nothing wakes in between.
+
+#include "prayer/prayer_choice.h"
+#include "prayer/prayer_watch.h"
+
+#include <QObject>
+#include <memory>
+
+class DayRhythm : public QObject {
+    Q_OBJECT
+public:
+    using Clock = prayer::PrayerWatch::Clock;
+
+    explicit DayRhythm(Clock clock, QObject* parent = nullptr);
+    ~DayRhythm() override;
+
+    // Takes the choice; the place is looked up again only when the choice or the system's zone changed.
+    void setChoice(const prayer::PrayerChoice& choice);
+    const prayer::PrayerChoice& choice() const { return choice_; }
+    const prayer::PrayerCalendar& calendar() const;
+
+    // The group "by the time of day" stands for now: morning, evening or the user's other group.
+    int group() const;
+    // The end of the quiet after a prayer that `moment` falls in; invalid outside one or when the quiet is off.
+    QDateTime quietUntil(const QDateTime& moment) const;
+    // "الصلاة القادمة: العصر 15:32", in the place's local time; empty when unknown.
+    QString nextPrayerLine() const;
+
+    // Answers again from the clock: after a clock or time-zone change, a resume, or before a reminder.
+    void refresh();
+
+    // The place a choice stands for, for the settings' preview as well.
+    static prayer::ResolvedChoice resolve(const prayer::PrayerChoice& choice);
+
+signals:
+    // The group of the time of day, the quiet or the next prayer changed.
+    void changed();
+
+private:
+    int quietMinutes() const;
+
+    Clock clock_;
+    prayer::PrayerChoice choice_;
+    QByteArray resolvedZone_;
+    bool resolved_ = false;
+    std::unique_ptr<prayer::PrayerWatch> watch_;
+};

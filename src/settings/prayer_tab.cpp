@@ -1,0 +1,221 @@
+#include "settings/prayer_tab.h"
+
+#include "prayer/prayer_choice.h"
+#include "prayer/prayer_moments.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using prayer::PrayerChoice;
+
+namespace {
+
+QDoubleSpinBox* makeDegrees(QWidget* parent, const char* name, double limit)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(-limit, limit);
+    box->setDecimals(4);
+    box->setLayoutDirection(Qt::LeftToRight);  // a signed number reads left to right
+    return box;
+}
+
+}  // namespace
+
+PrayerTab::PrayerTab(const prayer::ZoneDirectory& directory, const QByteArray& systemZone, QWidget* parent)
+    : QWidget(parent), directory_(directory), systemZone_(systemZone), date_(QDate::currentDate())
+{
+    setObjectName(QStringLiteral("prayerOptions"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
+    buildPlace();
+    buildMethod();
+    buildQuiet();
+    buildTimes();
+    load(PrayerChoice{});
+}
+
+void PrayerTab::buildPlace()
+{
+    auto* frame = new QGroupBox(QStringLiteral("المكان"), this);
+    frame->setObjectName(QStringLiteral("placeFrame"));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setVerticalSpacing(2);
+    automatic_ = new QRadioButton(QStringLiteral("حسب المنطقة الزمنية للنظام"), frame);
+    automatic_->setObjectName(QStringLiteral("placeAutomatic"));
+    city_ = new QRadioButton(QStringLiteral("مدينة :"), frame);
+    city_->setObjectName(QStringLiteral("placeCity"));
+    coordinates_ = new QRadioButton(QStringLiteral("العرض والطول :"), frame);
+    coordinates_->setObjectName(QStringLiteral("placeCoordinates"));
+    cities_ = new QComboBox(frame);
+    cities_->setObjectName(QStringLiteral("cities"));
+    for (const prayer::ZonePlace& place : directory_.cities())
+        cities_->addItem(place.cityName(), place.zoneId);
+    latitude_ = makeDegrees(frame, "latitude", 90);
+    longitude_ = makeDegrees(frame, "longitude", 180);
+    auto* degrees = new QHBoxLayout;
+    degrees->addWidget(latitude_);
+    degrees->addWidget(longitude_);
+    grid->addWidget(automatic_, 0, 0, 1, 2);
+    grid->addWidget(city_, 1, 0);
+    grid->addWidget(cities_, 1, 1);
+    grid->addWidget(coordinates_, 2, 0);
+    grid->addLayout(degrees, 2, 1);
+    grid->setColumnStretch(1, 1);
+    static_cast<QBoxLayout*>(layout())->addWidget(frame);
+
+    for (QRadioButton* r : {automatic_, city_, coordinates_})
+        connect(r, &QRadioButton::toggled, this, &PrayerTab::showTimes);
+    connect(cities_, &QComboBox::currentIndexChanged, this, &PrayerTab::showTimes);
+    connect(latitude_, &QDoubleSpinBox::valueChanged, this, &PrayerTab::showTimes);
+    connect(longitude_, &QDoubleSpinBox::valueChanged, this, &PrayerTab::showTimes);
+}
+
+void PrayerTab::buildMethod()
+{
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    method_ = new QComboBox(this);
+    method_->setObjectName(QStringLiteral("method"));
+    method_->addItem(QStringLiteral("المعتادة في بلد المكان"), -1);
+    for (const prayer::Method m : prayer::allMethods)
+        method_->addItem(prayer::displayNameOf(m), int(m));
+    asr_ = new QComboBox(this);
+    asr_->setObjectName(QStringLiteral("asr"));
+    asr_->addItem(QStringLiteral("الجمهور: ظل الشيء مثله"), int(prayer::AsrShadow::Standard));
+    asr_->addItem(QStringLiteral("الحنفي: ظل الشيء مثلاه"), int(prayer::AsrShadow::Hanafi));
+    auto* methodLabel = new QLabel(QStringLiteral("طريقة الحساب :"), this);
+    methodLabel->setBuddy(method_);
+    auto* asrLabel = new QLabel(QStringLiteral("وقت العصر :"), this);
+    asrLabel->setBuddy(asr_);
+    grid->addWidget(methodLabel, 0, 0);
+    grid->addWidget(method_, 0, 1);
+    grid->addWidget(asrLabel, 1, 0);
+    grid->addWidget(asr_, 1, 1);
+    grid->setColumnStretch(1, 1);
+    static_cast<QBoxLayout*>(layout())->addLayout(grid);
+    connect(method_, &QComboBox::currentIndexChanged, this, &PrayerTab::showTimes);
+    connect(asr_, &QComboBox::currentIndexChanged, this, &PrayerTab::showTimes);
+}
+
+void PrayerTab::buildQuiet()
+{
+    auto* row = new QHBoxLayout;
+    quiet_ = new QCheckBox(QStringLiteral("لا تعرض التذكير بعد دخول وقت الصلاة مدة"), this);
+    quiet_->setObjectName(QStringLiteral("quietAfterPrayer"));
+    quietMinutes_ = new QSpinBox(this);
+    quietMinutes_->setObjectName(QStringLiteral("quietMinutes"));
+    quietMinutes_->setRange(PrayerChoice::kMinQuietMinutes, PrayerChoice::kMaxQuietMinutes);
+    quietMinutes_->setSuffix(QStringLiteral(" دقيقة"));
+    row->addWidget(quiet_);
+    row->addWidget(quietMinutes_);
+    row->addStretch();
+    static_cast<QBoxLayout*>(layout())->addLayout(row);
+    connect(quiet_, &QCheckBox::toggled, quietMinutes_, &QWidget::setEnabled);
+}
+
+void PrayerTab::buildTimes()
+{
+    auto* frame = new QGroupBox(QStringLiteral("مواقيت اليوم"), this);
+    frame->setObjectName(QStringLiteral("timesFrame"));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setVerticalSpacing(1);
+    place_ = new QLabel(frame);
+    place_->setObjectName(QStringLiteral("timesPlace"));
+    place_->setWordWrap(true);
+    grid->addWidget(place_, 0, 0, 1, 4);
+    for (int i = 0; i < prayer::TimeCount; ++i) {
+        auto* name = new QLabel(prayer::arabicNameOf(prayer::TimeIndex(i)), frame);
+        times_[i] = new QLabel(frame);
+        times_[i]->setObjectName(QStringLiteral("time%1").arg(i));
+        // Three rows of two: Fajr and sunrise, Dhuhr and Asr, Maghrib and Isha.
+        grid->addWidget(name, 1 + i / 2, (i % 2) * 2);
+        grid->addWidget(times_[i], 1 + i / 2, (i % 2) * 2 + 1);
+    }
+    static_cast<QBoxLayout*>(layout())->addWidget(frame);
+    static_cast<QBoxLayout*>(layout())->addStretch();
+}
+
+void PrayerTab::load(const PrayerChoice& choice)
+{
+    loading_ = true;
+    automatic_->setChecked(choice.placeMode == PrayerChoice::PlaceMode::Automatic);
+    city_->setChecked(choice.placeMode == PrayerChoice::PlaceMode::City);
+    coordinates_->setChecked(choice.placeMode == PrayerChoice::PlaceMode::Coordinates);
+    // The city shown first is the one the system's zone gives, so that picking a city starts near home.
+    const QString zone = choice.cityZone.isEmpty() ? QString::fromUtf8(systemZone_) : choice.cityZone;
+    cities_->setCurrentIndex(std::max(0, cities_->findData(zone)));
+    latitude_->setValue(choice.position.latitude);
+    longitude_->setValue(choice.position.longitude);
+    method_->setCurrentIndex(std::max(0, method_->findData(choice.method ? int(*choice.method) : -1)));
+    asr_->setCurrentIndex(std::max(0, asr_->findData(int(choice.asrShadow))));
+    quiet_->setChecked(choice.quietAfterPrayer);
+    quietMinutes_->setValue(choice.quietMinutes);
+    quietMinutes_->setEnabled(choice.quietAfterPrayer);
+    loaded_ = choice;
+    loading_ = false;
+    showTimes();
+}
+
+PrayerChoice PrayerTab::choice() const
+{
+    PrayerChoice c = loaded_;  // what the tab doesn't show (the high-latitude rule, the other group) stays
+    c.placeMode = city_->isChecked()          ? PrayerChoice::PlaceMode::City
+                  : coordinates_->isChecked() ? PrayerChoice::PlaceMode::Coordinates
+                                              : PrayerChoice::PlaceMode::Automatic;
+    if (c.placeMode == PrayerChoice::PlaceMode::City || !loaded_.cityZone.isEmpty())
+        c.cityZone = cities_->currentData().toString();
+    c.position = prayer::GeoPosition{latitude_->value(), longitude_->value()};
+    const int method = method_->currentData().toInt();
+    c.method = method < 0 ? std::nullopt : std::optional(prayer::Method(method));
+    c.asrShadow = prayer::AsrShadow(asr_->currentData().toInt());
+    c.quietAfterPrayer = quiet_->isChecked();
+    c.quietMinutes = quietMinutes_->value();
+    return c;
+}
+
+void PrayerTab::setDate(QDate date)
+{
+    date_ = date;
+    showTimes();
+}
+
+QStringList PrayerTab::shownTimes() const
+{
+    QStringList shown;
+    for (const QLabel* t : times_)
+        shown << t->text();
+    return shown;
+}
+
+void PrayerTab::showTimes()
+{
+    if (loading_)
+        return;
+    cities_->setEnabled(city_->isChecked());
+    latitude_->setEnabled(coordinates_->isChecked());
+    longitude_->setEnabled(coordinates_->isChecked());
+    const prayer::ResolvedChoice resolved = prayer::resolveChoice(choice(), directory_, systemZone_);
+    const prayer::PrayerCalendar calendar(resolved.stored.place, resolved.stored.settings);
+    const QStringList line = calendar.formatLine(calendar.timesOn(date_)).split(u' ');
+    for (int i = 0; i < prayer::TimeCount; ++i)
+        times_[i]->setText(line.value(i));
+    const QString where = resolved.stored.place.name.isEmpty()
+                              ? QStringLiteral("%1، %2")
+                                    .arg(resolved.stored.place.position.latitude, 0, 'f', 2)
+                                    .arg(resolved.stored.place.position.longitude, 0, 'f', 2)
+                              : resolved.stored.place.name;
+    place_->setText(QStringLiteral("%1 — %2").arg(where, prayer::displayNameOf(resolved.stored.settings.method)));
+}
