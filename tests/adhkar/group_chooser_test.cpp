@@ -8,6 +8,7 @@
 #include "support/test_main.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -73,6 +74,7 @@ private slots:
     void editorButtonsOpenTheEditor_data();
     void editorButtonsOpenTheEditor();
     void failedPickIsReported();
+    void otherHoursGroupGoesToExtras();
 };
 
 void GroupChooserTest::groupToSelect_data()
@@ -344,6 +346,35 @@ void GroupChooserTest::failedPickIsReported()
     QCOMPARE(messages.messages().size(), 1);
     QVERIFY(messages.messages().first().text.contains(u"option.txt"_qs));
     QCOMPARE(enabledButtons(chooser), u"010"_qs);
+}
+
+// "By the time of day" names the group of the other hours in extras.txt; option.txt keeps its one number.
+void GroupChooserTest::otherHoursGroupGoesToExtras()
+{
+    testsupport::DataFixture data(false);
+    data.write("option.txt", "2\r\n");
+    data.write("extras.txt", "away_minutes=9\r\nsome_newer_key=x\r\n");
+    RecordingMainWindow main(data.folder());
+    Form5 chooser(data.folder(), &main);
+    chooser.show();
+    auto* other = chooser.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    QVERIFY(other);
+    QVERIFY(!other->isEnabled());
+    QCOMPARE(other->currentData().toInt(), 4);
+
+    QTest::mouseClick(option(chooser, 5), Qt::LeftButton);
+    QCOMPARE(data.read("option.txt"), QByteArray("5\r\n"));
+    QVERIFY(other->isEnabled());
+    other->setCurrentIndex(other->findData(2));
+    emit other->activated(other->currentIndex());
+    const QByteArray extras = data.read("extras.txt");
+    QVERIFY2(extras.contains("\r\ntime_of_day_other_group=2\r\n"), extras.constData());
+    QVERIFY(extras.contains("away_minutes=9\r\n") && extras.contains("some_newer_key=x\r\n"));
+
+    // A new opening shows the choice.
+    Form5 again(data.folder(), &main);
+    QCOMPARE(again.selectedGroup(), 5);
+    QCOMPARE(again.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentData().toInt(), 2);
 }
 
 QORVEL_TEST(GroupChooserTest)

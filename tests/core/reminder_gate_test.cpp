@@ -199,6 +199,53 @@ private slots:
         QCOMPARE(traytip::text(status, kNoon, {QStringLiteral("سطر آخر")}).split(u'\n'),
                  (QStringList{QStringLiteral("برنامج Qorvel"), line, QStringLiteral("سطر آخر")}));
     }
+
+    // The quiet after a prayer, 12:00 to 12:20: a reminder due inside it waits and shows once at its end.
+    void quietAfterPrayer_data()
+    {
+        QTest::addColumn<int>("dueMinute");  // minutes after noon
+        QTest::addColumn<Verdict>("atDue");
+        QTest::addColumn<int>("endMinute");  // when the quiet's timer wakes
+        QTest::addColumn<bool>("fullScreenAtEnd");
+        QTest::addColumn<int>("pauseMinute");  // -1: no pause meanwhile
+        QTest::addColumn<Verdict>("atEnd");
+        QTest::newRow("before the prayer: shown") << -1 << Verdict::Show << 20 << false << -1 << Verdict::Skip;
+        QTest::newRow("inside: held, shown once at the end")
+            << 5 << Verdict::Quiet << 20 << false << -1 << Verdict::Show;
+        QTest::newRow("timer woke early: waits on") << 5 << Verdict::Quiet << 19 << false << -1 << Verdict::Quiet;
+        QTest::newRow("a full screen at the end: waits for it")
+            << 5 << Verdict::Quiet << 20 << true << -1 << Verdict::Hold;
+        QTest::newRow("a pause drops the held one") << 5 << Verdict::Quiet << 20 << false << 10 << Verdict::Skip;
+        QTest::newRow("the quiet's last minute still holds")
+            << 19 << Verdict::Quiet << 20 << false << -1 << Verdict::Show;
+    }
+    void quietAfterPrayer()
+    {
+        QFETCH(int, dueMinute);
+        QFETCH(Verdict, atDue);
+        QFETCH(int, endMinute);
+        QFETCH(bool, fullScreenAtEnd);
+        QFETCH(int, pauseMinute);
+        QFETCH(Verdict, atEnd);
+        GateFixture f;
+        const QDateTime quietEnd = kNoon.addSecs(20 * 60);
+        f.gate.setQuietSource([&](const QDateTime& t) { return t >= kNoon && t < quietEnd ? quietEnd : QDateTime(); });
+        f.now = kNoon.addSecs(dueMinute * 60);
+        QCOMPARE(f.gate.due(), atDue);
+        if (atDue == Verdict::Quiet) {
+            QCOMPARE(f.gate.quietUntil(), quietEnd);
+            QCOMPARE(f.gate.due(), Verdict::Quiet);  // a second due adds nothing
+        }
+        if (pauseMinute >= 0) {
+            f.now = kNoon.addSecs(pauseMinute * 60);
+            f.gate.pauseUntil(f.now.addSecs(60));
+        }
+        f.now = kNoon.addSecs(endMinute * 60);
+        f.probe.fullScreen = fullScreenAtEnd;
+        QCOMPARE(f.gate.quietEnded(), atEnd);
+        if (atEnd == Verdict::Show)
+            QVERIFY(!f.gate.holding());
+    }
 };
 
 QORVEL_TEST(ReminderGateTest)

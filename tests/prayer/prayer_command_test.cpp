@@ -234,6 +234,37 @@ private slots:
         runProgram({"--prayer-times", "--lat", "100", "--lon", "0"}, 2);
         QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QCOMPARE(left, QStringList{u"Qorvel"_qs});
+
+        // With a saved place the plain command uses it, reading the per-user folder and writing nothing.
+        environment.insert(u"TZ"_qs, u"Europe/London"_qs);
+        const auto output = [&](const QStringList& arguments) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(program, QStringList{"--prayer-times", "--date", "2026-08-01"} + arguments);
+            process.waitForFinished(20000);
+            return QString::fromLocal8Bit(process.readAllStandardOutput());
+        };
+        const QString fromZone = output({});
+        const QString folder = dir.filePath(u"home/data/Qorvel/qorvel"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray stored =
+            "away_minutes=7\r\nprayer_place=coords\r\nprayer_lat=30.0000\r\n"
+            "prayer_lon=-0.1000\r\nprayer_method=karachi\r\nprayer_asr=hanafi\r\n";
+        {
+            QFile extras(folder + u"/extras.txt"_qs);
+            QVERIFY(extras.open(QIODevice::WriteOnly));
+            extras.write(stored);
+        }
+        const QString fromStored = output({});
+        QVERIFY2(sixTimes.match(fromStored).hasMatch(), qPrintable(fromStored));
+        QVERIFY(fromStored != fromZone);
+        QCOMPARE(fromStored, output({"--lat", "30", "--lon", "-0.1", "--method", "karachi", "--asr", "hanafi"}));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"extras.txt"_qs});
+        QFile extras(folder + u"/extras.txt"_qs);
+        QVERIFY(extras.open(QIODevice::ReadOnly));
+        QCOMPARE(extras.readAll(), stored);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{u"home"_qs, u"Qorvel"_qs}));
     }
 };
 
