@@ -63,7 +63,9 @@ void PrayerTab::buildPlace()
     for (const prayer::ZonePlace& place : directory_.cities())
         cities_->addItem(place.cityName(), place.zoneId);
     latitude_ = makeDegrees(frame, "latitude", 90);
+    latitude_->setToolTip(QStringLiteral("خط العرض: موجب في الشمال"));
     longitude_ = makeDegrees(frame, "longitude", 180);
+    longitude_->setToolTip(QStringLiteral("خط الطول: موجب في الشرق"));
     auto* degrees = new QHBoxLayout;
     degrees->addWidget(latitude_);
     degrees->addWidget(longitude_);
@@ -112,7 +114,7 @@ void PrayerTab::buildMethod()
 void PrayerTab::buildQuiet()
 {
     auto* row = new QHBoxLayout;
-    quiet_ = new QCheckBox(QStringLiteral("لا تعرض التذكير بعد دخول وقت الصلاة مدة"), this);
+    quiet_ = new QCheckBox(QStringLiteral("لا تذكير بعد الأذان مدة"), this);
     quiet_->setObjectName(QStringLiteral("quietAfterPrayer"));
     quietMinutes_ = new QSpinBox(this);
     quietMinutes_->setObjectName(QStringLiteral("quietMinutes"));
