@@ -4,6 +4,7 @@ temporary portable copy, and is watched from outside through the X server.
 
 1. A stored interval starts the schedule at once: no main window, an icon in the notification area; SIGTERM
    ends the program cleanly (exit code 0).
+   With the main window open, SIGTERM ends it within a second, three times over.
 2. One reminder after another: an interval of 1 second, a display time of 3 seconds, a one-entry group. The
    popup appears at the chosen corner, grows to its full height, stays about 3 seconds, withdraws, and the
    next one begins one interval after the withdrawal.
@@ -131,6 +132,31 @@ def test_starts_in_tray_and_ends_on_sigterm(display, build):
         if proc.poll() is None:
             proc.kill()
         shutil.rmtree(app, ignore_errors=True)
+
+
+def test_ends_within_a_second_with_the_main_window_open(display, build):
+    for attempt in range(1, 4):
+        app = portable_copy(build, '"1","MS Sans Serif","0","0","10",#FALSE#,#FALSE#')  # no interval: stopped
+        proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        try:
+            shown = None
+            end = time.monotonic() + 10
+            while shown is None and time.monotonic() < end:
+                shown = next((w for w in display.windows_of(proc.pid)
+                              if (display.info(w) or (False,))[0] and "Qorvel -" in display.title(w)), None)
+                time.sleep(0.1)
+            check(shown is not None, f"run {attempt}: the main window is open")
+            time.sleep(0.5)
+            sent = time.monotonic()
+            proc.send_signal(signal.SIGTERM)
+            code = proc.wait(timeout=10)
+            took = time.monotonic() - sent
+            check(code == 0 and took < 1.0, f"run {attempt}: SIGTERM ends it cleanly in {took:.3f} s (exit code {code})")
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+            shutil.rmtree(app, ignore_errors=True)
 
 
 def popup_of(display, pid):
@@ -330,7 +356,8 @@ def run_tests(tests, usage, tools_present, missing):
 
 def main():
     # The window manager of the last test stays out of the others' way.
-    return run_tests((test_starts_in_tray_and_ends_on_sigterm, test_reminders_follow_each_other,
+    return run_tests((test_starts_in_tray_and_ends_on_sigterm, test_ends_within_a_second_with_the_main_window_open,
+                      test_reminders_follow_each_other,
                       test_full_screen_holds_the_reminder), __doc__, have_tools(), "Xvfb, xdotool, xwininfo or trayer")
 
 
