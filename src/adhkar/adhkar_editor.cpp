@@ -1,5 +1,6 @@
 #include "adhkar/adhkar_editor.h"
 
+#include "adhkar/entry_input_box.h"
 #include "adhkar/entry_text.h"
 #include "adhkar/list_control.h"
 #include "controls/command_button.h"
@@ -133,7 +134,8 @@ void Form4::buildControls()
     // Starts right below the list, so that the add mode's two-line prompt clears the input box.
     Label2_ = label("Label2", QStringLiteral("التعديل والاضافة :"), twips::rect(255, 3300, 4080, 510));
 
-    Text1_ = new QPlainTextEdit(this);
+    Text1_ = new EntryInputBox(this);
+    connect(Text1_, &EntryInputBox::refused, this, &Form4::refuse);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setFont(small);
     Text1_->setGeometry(twips::rect(240, 3780, 4095, 1695));

@@ -10,7 +10,7 @@ class Command;
 class MainWindowLink;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
+class EntryInputBox;
 class QTimer;
 
 class Form4 : public QDialog {
@@ -79,6 +79,6 @@ private:
     QLabel* Label3_ = nullptr;
     QLabel* Label4_ = nullptr;
     QListWidget* List1_ = nullptr;
-    QPlainTextEdit* Text1_ = nullptr;
+    EntryInputBox* Text1_ = nullptr;
     QTimer* Timer1_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <algorithm>
 
 int CountLines(const QString& text)
 {
@@ -38,6 +39,21 @@ bool isBlank(const QString& text)
             return false;
     }
     return true;
+}
+
+qsizetype longestLineWhenInserted(QStringView before, QStringView text, QStringView after)
+{
+    qsizetype longest = 0;
+    qsizetype line = before.size();
+    for (const QChar c : text) {
+        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator) {
+            longest = std::max(longest, line);
+            line = 0;
+        } else {
+            ++line;
+        }
+    }
+    return std::max(longest, line + after.size());
 }
 
 Problem problemOf(const QString& entry)

@@ -32,6 +32,10 @@ enum class Problem {
 // shows at its smallest size.
 inline constexpr qsizetype kMaxEntryLength = 2000;
 
+// The length of the longest line that putting `text` between `before` and `after` (the rest of the line it
+// lands in) makes. Line ends are CR, LF and the paragraph separator, as the input box cuts its lines.
+qsizetype longestLineWhenInserted(QStringView before, QStringView text, QStringView after);
+
 // The first problem found in one entry as it would be stored.
 Problem problemOf(const QString& entry);
 // The first problem among the lines of an input that adds several entries at once (empty lines are allowed),

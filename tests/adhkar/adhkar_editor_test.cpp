@@ -4,7 +4,11 @@
 #include "editor_fixture.h"
 #include "support/test_main.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -36,6 +40,8 @@ private slots:
     void blankInputIsRefused();
     void unstorableInputIsRefusedWhole_data();
     void unstorableInputIsRefusedWhole();
+    void overlongPasteOrDropIsRefusedAtOnce_data();
+    void overlongPasteOrDropIsRefusedAtOnce();
     void editsInPlace();
     void hugeEntryInTheFileIsKeptAndShownCut();
     void entryTooLongToShowWholeAsksFirst_data();
@@ -269,6 +275,80 @@ void AdhkarEditorTest::entryTooLongToShowWholeAsksFirst()
         answer == QMessageBox::Yes ? QStringList{u"قديمة"_qs, u"قصيرة"_qs, longEntry} : QStringList{u"قديمة"_qs};
     QCOMPARE(f.fileEntries(), expected);
     QCOMPARE(f.items(), expected);
+}
+
+void AdhkarEditorTest::overlongPasteOrDropIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("typed");         // already in the box
+    QTest::addColumn<bool>("selectTyped");      // the insert replaces what was typed
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<bool>("drop");             // dropped rather than pasted
+    QTest::addColumn<bool>("accepted");
+
+    const QString megabyte(1024 * 1024, u'س');
+    const QString limit(entrytext::kMaxEntryLength, u'ح');
+    QString manyShortLines;
+    while (manyShortLines.size() < 1024 * 1024)
+        manyShortLines += u"سبحان الله وبحمده\r\n"_qs;
+    const QString typed(600, u'ل');
+
+    QTest::newRow("1 MB without spaces or line ends") << QString() << false << megabyte << false << false;
+    QTest::newRow("dropped, the same") << QString() << false << megabyte << true << false;
+    QTest::newRow("1 MB after a short line") << QString() << false << (u"قصيرة\n"_qs + megabyte) << false << false;
+    QTest::newRow("as long as an entry may be") << QString() << false << limit << false << true;
+    QTest::newRow("one more than that") << QString() << false << (limit + u'ح') << false << false;
+    QTest::newRow("1 MB of short lines") << QString() << false << manyShortLines << false << true;
+    QTest::newRow("joins the typed line past the limit") << typed << false << limit.left(1500) << false << false;
+    QTest::newRow("replaces the typed line") << typed << true << limit.left(1500) << false << true;
+    QTest::newRow("starts a line of its own") << typed << false << (u"\n"_qs + limit.left(1500)) << false << true;
+}
+
+void AdhkarEditorTest::overlongPasteOrDropIsRefusedAtOnce()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, selectTyped);
+    QFETCH(QString, inserted);
+    QFETCH(bool, drop);
+    QFETCH(bool, accepted);
+    EditorFixture f;
+    f.writeGroup({u"قديمة"_qs});
+    f.open();
+    f.click("Command2");
+    QPlainTextEdit* box = f.Text1();
+    box->setPlainText(typed);
+    QTextCursor cursor = box->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    if (selectTyped)
+        cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+
+    if (drop) {
+        auto* mime = new QMimeData;
+        mime->setText(inserted);
+        const QPoint at = box->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(box->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(box->viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(box->viewport(), &drop);
+        delete mime;
+    } else {
+        QGuiApplication::clipboard()->setText(inserted);
+        box->paste();
+    }
+
+    QString expected = accepted ? (selectTyped ? inserted : typed + inserted) : typed;
+    expected.replace(u"\r\n"_qs, u"\n"_qs);
+    QCOMPARE(box->toPlainText().size(), expected.size());
+    QCOMPARE(box->toPlainText() == expected, true);
+    if (accepted) {
+        QVERIFY(f.messages.messages().isEmpty());
+    } else {
+        QCOMPARE(f.messages.messages().size(), 1);
+        QVERIFY(f.messages.messages().first().text.startsWith(entrytext::messageFor(entrytext::Problem::TooLong)));
+    }
+    QCOMPARE(f.fileEntries(), QStringList{u"قديمة"_qs});
 }
 
 void AdhkarEditorTest::editsInPlace()
