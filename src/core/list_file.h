@@ -2,6 +2,8 @@
 // List files: one record a line, CR LF, Windows-1256. Entry lines ("text|pkdk") for the remembrance groups,
 // pair lines ("name:file") for the background list; the readers also take the older separators.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,10 +23,17 @@ QString formatPairLine(const QString& first, const QString& second);
 void appendEntries(const QString& path, QStringList& into);
 // Appends the file's pairs to the two lists, which always grow in step.
 void appendPairs(const QString& path, QStringList& first, QStringList& second);
+// The same, with every first part cut to at most `maxFirst` characters; `wholeLines` grows in step, holding the
+// whole line (as its bytes) of each pair that was cut and nothing for the others, so that a save can keep those lines.
+void appendPairs(const QString& path, QStringList& first, QStringList& second, qsizetype maxFirst,
+                 QList<QByteArray>& wholeLines);
 
 // Replace the file atomically; a failed write keeps the old file.
 bool writeEntries(const QString& path, const QStringList& entries, QString* error = nullptr);
 bool writePairs(const QString& path, const QStringList& first, const QStringList& second, QString* error = nullptr);
+// The same, writing the non-empty lines of `wholeLines` as they are in place of their pairs.
+bool writePairs(const QString& path, const QStringList& first, const QStringList& second,
+                const QList<QByteArray>& wholeLines, QString* error = nullptr);
 
 // A list holds at most this many items (the old list boxes counted with signed 16-bit numbers).
 inline constexpr int kMaxItems = 32767;

@@ -25,6 +25,8 @@ namespace {
 
 constexpr std::uint32_t kLinkRed = 0x000000FF;
 constexpr std::uint32_t kLinkBlue = 0x00FF0000;
+// The whole list line of an entry whose name was cut on reading, written back unchanged while the entry stays.
+constexpr int kWholeLineRole = Qt::UserRole + 1;
 
 Command* makeButton(QWidget* page, const char* name, const QString& caption, const QRect& r)
 {
@@ -83,15 +85,25 @@ void BackgroundGallery::load()
 {
     QStringList names;
     QStringList files;
-    listfile::appendPairs(folder_.file(QString::fromLatin1(datafiles::kBackgroundList)), names, files);
-    List1_->addItems(names);
+    QList<QByteArray> wholeLines;
+    listfile::appendPairs(folder_.file(QString::fromLatin1(datafiles::kBackgroundList)), names, files,
+                          galleryrules::kMaxDisplayNameLength, wholeLines);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        auto* item = new QListWidgetItem(names.at(i));
+        if (!wholeLines.at(i).isEmpty())
+            item->setData(kWholeLineRole, wholeLines.at(i));
+        List1_->addItem(item);
+    }
     List2_ += files;
 }
 
 bool BackgroundGallery::save(QString* error)
 {
+    QList<QByteArray> wholeLines;
+    for (int i = 0; i < List1_->count(); ++i)
+        wholeLines << List1_->item(i)->data(kWholeLineRole).toByteArray();
     return listfile::writePairs(folder_.file(QString::fromLatin1(datafiles::kBackgroundList)), displayNames(), List2_,
-                                error);
+                                wholeLines, error);
 }
 
 bool BackgroundGallery::saveOrReport()
@@ -196,10 +208,13 @@ bool BackgroundGallery::renameEntry(int index, const QString& name)
     selectIndex(index);
     QListWidgetItem* item = List1_->item(index);
     const QString old = item->text();
+    const QVariant oldLine = item->data(kWholeLineRole);
     item->setText(name);
+    item->setData(kWholeLineRole, QVariant());  // a name the user gave is written as one
     if (saveOrReport())
         return true;
     item->setText(old);
+    item->setData(kWholeLineRole, oldLine);
     return false;
 }
 
@@ -239,15 +254,16 @@ void BackgroundGallery::Command6_Click()
         return;
     }
 
-    const QString name = List1_->item(index)->text();
+    QListWidgetItem* kept = List1_->item(index)->clone();
     const QString fileName = List2_.value(index);
     removeEntry(index);
     if (!saveOrReport()) {
-        List1_->insertItem(index, name);
+        List1_->insertItem(index, kept);
         List2_.insert(index, fileName);
         selectIndex(index);
         return;
     }
+    delete kept;
     // Only a plain name inside "bakg": a tampered list can never delete a file elsewhere.
     if (galleryrules::isPlainPictureName(fileName))
         QFile::remove(pictureFolder() + u'/' + fileName);

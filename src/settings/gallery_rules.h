@@ -24,6 +24,10 @@ int freeNameNumber(int from, const QStringList& names);
 // The file name of picture N: "N.jpg".
 QString pictureFileName(int number);
 
+// The longest display name the add and rename boxes take, far more than the list shows. A longer name read
+// from the list can't be one the user gave: it is shown cut, and its line is kept as it is in the file.
+inline constexpr int kMaxDisplayNameLength = 255;
+
 enum class NameProblem { None, Duplicate, Unstorable, CutByReader, NotInCodePage };
 // Unstorable: empty, blank or holding ":" (the list line can't keep it). CutByReader: "]-[" with "=", which
 // the list reader cuts elsewhere. NotInCodePage: characters bakgr.txt can't hold. Duplicate: equal to an

@@ -2,6 +2,7 @@
 
 #include "controls/command_button.h"
 #include "controls/twips.h"
+#include "settings/gallery_rules.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -49,6 +50,7 @@ NameBoxControls addNameBoxAndButtons(QDialog* window)
 {
     auto* box = new QLineEdit(window);
     box->setObjectName(QStringLiteral("Text1"));
+    box->setMaxLength(galleryrules::kMaxDisplayNameLength);
     box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);  // right even in a mirrored window
     box->setLayoutDirection(Qt::RightToLeft);
     place(box, QRect(480, 240, 3615, 285));

@@ -2,6 +2,8 @@
 #include "controls/command_button.h"
 #include "controls/file_dialog.h"
 #include "core/list_file.h"
+#include "core/text_codec.h"
+#include "settings/gallery_rules.h"
 #include "settings/add_background_window.h"
 #include "settings/rename_background_window.h"
 #include "settings/settings_dialog.h"
@@ -77,6 +79,8 @@ private slots:
     void nameBoxesShowTheirTextAtTheRight();
     void renameReplacesTheNameOnly();
     void renameToTheSameNameWarns();
+    void overlongNameIsShownCutAndItsLineKept_data();
+    void overlongNameIsShownCutAndItsLineKept();
     void renameCancelReselectsTheEntry();
     void deleteFollowsItsRules_data();
     void deleteFollowsItsRules();
@@ -443,6 +447,44 @@ void BackgroundGalleryTest::renameReplacesTheNameOnly()
                                           QStringLiteral("الخلفية رقم    3")}));
     QCOMPARE(storedFiles(f), (QStringList{QStringLiteral("1.jpg"), QStringLiteral("2.jpg"), QStringLiteral("3.jpg")}));
     QVERIFY(f.data.exists(QStringLiteral("bakg/2.jpg")));
+}
+
+void BackgroundGalleryTest::overlongNameIsShownCutAndItsLineKept_data()
+{
+    QTest::addColumn<int>("renamed");
+    QTest::newRow("another entry renamed") << 2;
+    QTest::newRow("the overlong entry renamed") << 1;
+}
+
+void BackgroundGalleryTest::overlongNameIsShownCutAndItsLineKept()
+{
+    QFETCH(int, renamed);
+    SettingsFixture f(3);
+    const QString overlong = QString(100 * 1024, u'س') + u' ' + QString(10, u'ل');
+    const QByteArray overlongLine = textcodec::encode(u"  "_qs + overlong + u" :2.jpg"_qs);
+    f.write(QStringLiteral("bakgr.txt"), textcodec::encode(u"الخلفية رقم    1:1.jpg\r\n"_qs) + overlongLine +
+                                                  "\r\n" + textcodec::encode(u"ثالثة:3.jpg\r\n"_qs));
+    auto form = f.open();
+    BackgroundGallery* gallery = form->gallery();
+    QCOMPARE(names(gallery).value(1), overlong.left(galleryrules::kMaxDisplayNameLength));
+    QCOMPARE(gallery->List2(), (QStringList{u"1.jpg"_qs, u"2.jpg"_qs, u"3.jpg"_qs}));
+
+    gallery->selectIndex(renamed);
+    ReNameMe window(gallery, renamed, form.get());
+    QCOMPARE(window.Text1->text().size(), names(gallery).value(renamed).size());
+    window.Text1->setText(QStringLiteral("جبال"));
+    window.Command1_Click();
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+
+    const QList<QByteArray> lines = f.read(QStringLiteral("bakgr.txt")).split('\n');
+    QCOMPARE(lines.size(), 4);  // three lines and the empty rest after the last line end
+    if (renamed == 1) {
+        QCOMPARE(lines.at(1), textcodec::encode(u"جبال:2.jpg\r"_qs));
+    } else {
+        QCOMPARE(lines.at(1).size(), overlongLine.size() + 1);
+        QVERIFY(lines.at(1) == overlongLine + "\r");  // the whole line, byte for byte
+        QCOMPARE(lines.at(2), textcodec::encode(u"جبال:3.jpg\r"_qs));
+    }
 }
 
 void BackgroundGalleryTest::renameToTheSameNameWarns()
