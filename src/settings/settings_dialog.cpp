@@ -10,6 +10,7 @@
 #include "core/active_group.h"
 #include "core/file_io.h"
 #include "core/main_window_link.h"
+#include "core/stored_text.h"
 #include "core/value_of.h"
 #include "settings/background_gallery.h"
 #include "settings/corner_picker.h"
@@ -343,6 +344,17 @@ void Form3::PlaceCornerMarker()
     Picture1->PlaceCornerMarker();
 }
 
+// A font whose name the settings files can't hold would come back as another name: refused, the old font kept.
+bool Form3::refuseUnstorableFontName(const QString& name)
+{
+    if (storedtext::fitsCodePage(name))
+        return false;
+    MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("خطأ"),
+                       storedtext::notInCodePageMessage(QStringLiteral("اسم الخط \"%1\"").arg(name)) +
+                           QStringLiteral("\nاختر خطاً آخر؛ بقي الخط السابق."));
+    return true;
+}
+
 void Form3::Combo2_Click()
 {
     const QString name = Combo2->currentText();
@@ -376,7 +388,10 @@ void Form3::Command4_Click()
     const std::optional<QFont> chosen = FontDialogs::getFont(this, initial);
     if (!chosen)
         return;
-    Combo2->setEditText(fontNameAfterDialog(stored, drawn, chosen->family()));
+    const QString name = fontNameAfterDialog(stored, drawn, chosen->family());
+    if (refuseUnstorableFontName(name))
+        return;
+    Combo2->setEditText(name);
     QFont font = Label1->font();
     font.setFamily(Combo2->currentText());
     if (chosen->pointSizeF() > 0)

@@ -54,6 +54,7 @@ public:
     ReminderOptionsTab* reminderOptions() const { return reminderOptions_; }
 
 private:
+    bool refuseUnstorableFontName(const QString& name);
     void buildCornerTab(QWidget* page);
     void buildBackgroundTab(QWidget* page);
     void buildProgramTab(QWidget* page);

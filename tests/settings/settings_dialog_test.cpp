@@ -72,6 +72,7 @@ private slots:
     void preferredFontPresetsKeepItalic_data();
     void preferredFontPresetsKeepItalic();
     void fontDialogStartsFromTheCurrentFontAndCancelKeepsIt();
+    void fontNameTheFilesCantHoldIsRefused();
     void fontDialogOkWithoutAChoiceKeepsTheStoredName_data();
     void fontDialogOkWithoutAChoiceKeepsTheStoredName();
     void tabChangeGivesTheSampleTheFont();
@@ -296,6 +297,28 @@ void SettingsDialogTest::fontDialogStartsFromTheCurrentFontAndCancelKeepsIt()
     QCOMPARE(storedSettings(f).bold, QStringLiteral("1"));
     QCOMPARE(storedSettings(f).italic, false);
     QCOMPARE(f.main.text4, QStringLiteral("Amiri"));
+}
+
+void SettingsDialogTest::fontNameTheFilesCantHoldIsRefused()
+{
+    const QString unstorable = u"字体 Sans"_qs;
+    SettingsFixture f;
+    f.main.text4 = QStringLiteral("Tahoma");
+    auto form = f.open();
+    form->show();
+    auto* label1 = child<QLabel>(form.get(), "Label1");
+    auto* combo2 = child<QComboBox>(form.get(), "Combo2");
+    testsupport::MessageRecorder& messages = f.messages;
+    messages.clear();
+    FontDialogs::setHook([&](const QFont&) -> std::optional<QFont> { return QFont(unstorable); });
+    click(child<Command>(form.get(), "Command4"));
+    QCOMPARE(messages.messages().size(), 1);
+    QVERIFY(messages.messages().first().text.contains(unstorable));
+    QVERIFY(messages.messages().first().text.contains(u"لا يمكن حفظها"_qs));
+    QCOMPARE(combo2->currentText(), QStringLiteral("Tahoma"));
+    QCOMPARE(label1->font().family(), QStringLiteral("Tahoma"));
+    form->Command2_Click();
+    QCOMPARE(f.main.text4, QStringLiteral("Tahoma"));
 }
 
 void SettingsDialogTest::fontDialogOkWithoutAChoiceKeepsTheStoredName_data()
