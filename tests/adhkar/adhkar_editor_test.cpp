@@ -279,10 +279,10 @@ void AdhkarEditorTest::entryTooLongToShowWholeAsksFirst()
 
 void AdhkarEditorTest::overlongPasteOrDropIsRefusedAtOnce_data()
 {
-    QTest::addColumn<QString>("typed");         // already in the box
-    QTest::addColumn<bool>("selectTyped");      // the insert replaces what was typed
+    QTest::addColumn<QString>("typed");     // already in the box
+    QTest::addColumn<bool>("selectTyped");  // the insert replaces what was typed
     QTest::addColumn<QString>("inserted");
-    QTest::addColumn<bool>("drop");             // dropped rather than pasted
+    QTest::addColumn<bool>("drop");  // dropped rather than pasted
     QTest::addColumn<bool>("accepted");
 
     const QString megabyte(1024 * 1024, u'س');

@@ -3,8 +3,8 @@
 #include "controls/file_dialog.h"
 #include "core/list_file.h"
 #include "core/text_codec.h"
-#include "settings/gallery_rules.h"
 #include "settings/add_background_window.h"
+#include "settings/gallery_rules.h"
 #include "settings/rename_background_window.h"
 #include "settings/settings_dialog.h"
 #include "settings_fixture.h"
@@ -462,8 +462,8 @@ void BackgroundGalleryTest::overlongNameIsShownCutAndItsLineKept()
     SettingsFixture f(3);
     const QString overlong = QString(100 * 1024, u'س') + u' ' + QString(10, u'ل');
     const QByteArray overlongLine = textcodec::encode(u"  "_qs + overlong + u" :2.jpg"_qs);
-    f.write(QStringLiteral("bakgr.txt"), textcodec::encode(u"الخلفية رقم    1:1.jpg\r\n"_qs) + overlongLine +
-                                                  "\r\n" + textcodec::encode(u"ثالثة:3.jpg\r\n"_qs));
+    f.write(QStringLiteral("bakgr.txt"), textcodec::encode(u"الخلفية رقم    1:1.jpg\r\n"_qs) + overlongLine + "\r\n" +
+                                             textcodec::encode(u"ثالثة:3.jpg\r\n"_qs));
     auto form = f.open();
     BackgroundGallery* gallery = form->gallery();
     QCOMPARE(names(gallery).value(1), overlong.left(galleryrules::kMaxDisplayNameLength));
