@@ -98,7 +98,7 @@ shot "$main" main-window
 # The settings dialog, tab by tab from the one it opens on (Ctrl+S opens it, Ctrl+Tab turns the tab).
 xdotool key ctrl+s
 dialog=$(wait_new_active "$main" ctrl+s)
-for tab in 1 2 3 4; do
+for tab in 1 2 3 4 5; do
   shot "$dialog" "settings-$tab"
   xdotool key ctrl+Tab
 done
