@@ -181,17 +181,15 @@ void Schedule::waitForQuietEnd()
     quietTimer_.start(int(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max())));
 }
 
-void Schedule::afterQuiet()
+// What a held reminder does once its full screen or its quiet has ended.
+void Schedule::followHold(ReminderGate::Verdict verdict)
 {
-    if (!running_)
-        return;
-    rhythm_.refresh();
-    switch (gate_.quietEnded()) {
+    switch (verdict) {
         case ReminderGate::Verdict::Show:
             showReminder();
             break;
         case ReminderGate::Verdict::Hold:
-            startHolding();
+            startHolding();  // another full screen took over
             break;
         case ReminderGate::Verdict::Quiet:
             waitForQuietEnd();  // woke early, or another quiet follows
@@ -204,6 +202,14 @@ void Schedule::afterQuiet()
         case ReminderGate::Verdict::Paused:
             break;
     }
+}
+
+void Schedule::afterQuiet()
+{
+    if (!running_)
+        return;
+    rhythm_.refresh();
+    followHold(gate_.quietEnded());
     emit statusChanged();
 }
 
@@ -239,24 +245,7 @@ void Schedule::afterFullScreen()
 {
     if (!running_)
         return;
-    switch (gate_.fullScreenEnded()) {
-        case ReminderGate::Verdict::Show:
-            showReminder();
-            break;
-        case ReminderGate::Verdict::Hold:
-            probe().watchFullScreenEnd();  // another full screen took over
-            break;
-        case ReminderGate::Verdict::Quiet:
-            waitForQuietEnd();
-            break;
-        case ReminderGate::Verdict::Skip:
-        case ReminderGate::Verdict::Away:
-            if (!showing_)
-                armLongTimer();
-            break;
-        case ReminderGate::Verdict::Paused:
-            break;
-    }
+    followHold(gate_.fullScreenEnded());
     emit statusChanged();
 }
 

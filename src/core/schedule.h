@@ -119,6 +119,7 @@ private:
     void afterFullScreen();
     void waitForQuietEnd();
     void afterQuiet();
+    void followHold(ReminderGate::Verdict verdict);
     void dayRhythmChanged();
     void endPause();
 

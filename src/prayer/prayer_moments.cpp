@@ -39,7 +39,12 @@ DayPart dayPartAt(const QDateTime& moment, const QList<DayTimes>& days)
 
 int groupAt(const QDateTime& moment, const QList<DayTimes>& days, int otherGroup)
 {
-    switch (dayPartAt(moment, days)) {
+    return groupForPart(dayPartAt(moment, days), otherGroup);
+}
+
+int groupForPart(DayPart part, int otherGroup)
+{
+    switch (part) {
         case DayPart::Morning:
             return morningGroup;
         case DayPart::Evening:

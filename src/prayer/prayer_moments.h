@@ -20,6 +20,8 @@ inline constexpr int eveningGroup = 3;
 
 // Each function takes the times of consecutive days around the moment, as PrayerCalendar::daysAround gives them.
 DayPart dayPartAt(const QDateTime& moment, const QList<DayTimes>& days);
+// The group a part of the day calls for: morning, evening, or the group the user named for other hours.
+int groupForPart(DayPart part, int otherGroup);
 int groupAt(const QDateTime& moment, const QList<DayTimes>& days, int otherGroup);
 
 // Inside the `quietMinutes` after Fajr, Dhuhr, Asr, Maghrib or Isha (sunrise is no prayer). 0 minutes: never.

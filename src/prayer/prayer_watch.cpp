@@ -14,15 +14,7 @@ PrayerWatch::PrayerWatch(const PrayerCalendar& calendar, int quietMinutes, Clock
 
 int PrayerWatch::groupFor(int otherGroup) const
 {
-    switch (dayPart_) {
-        case DayPart::Morning:
-            return morningGroup;
-        case DayPart::Evening:
-            return eveningGroup;
-        case DayPart::Other:
-            break;
-    }
-    return otherGroup;
+    return groupForPart(dayPart_, otherGroup);
 }
 
 void PrayerWatch::setCalendar(const PrayerCalendar& calendar)

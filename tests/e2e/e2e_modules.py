@@ -16,7 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_program import SKIP, Display, Failure, check, have_tools, popup_of, portable_copy  # noqa: E402
+from e2e_program import check, have_tools, popup_of, portable_copy, run_tests  # noqa: E402
 
 STOPPED = '"1","MS Sans Serif","0","0","3",#TRUE#,#FALSE#'
 EVERY_SECOND = '"1","MS Sans Serif","0","1","3",#TRUE#,#FALSE#'
@@ -141,24 +141,8 @@ def test_missing_modules_are_reported(display, build):
 
 
 def main():
-    if len(sys.argv) < 2:
-        raise SystemExit(__doc__)
-    if not have_tools():
-        print("skipped: Xvfb, xdotool, xwininfo or trayer missing")
-        return SKIP
-    build = os.path.abspath(sys.argv[1])
-    display = Display()
-    failures = 0
-    try:
-        for test in (test_modules_load_on_first_use, test_missing_modules_are_reported):
-            try:
-                test(display, build)
-            except Failure as failure:
-                print("FAIL:", failure)
-                failures += 1
-    finally:
-        display.close()
-    return 1 if failures else 0
+    return run_tests((test_modules_load_on_first_use, test_missing_modules_are_reported), __doc__, have_tools(),
+                     "Xvfb, xdotool, xwininfo or trayer")
 
 
 if __name__ == "__main__":
