@@ -176,12 +176,11 @@ void Form4::setGroup(const QString& group)
 
 QString Form4::groupFile() const
 {
-    if (group_ == QLatin1String("1"))
-        return folder_.file(QLatin1String(datafiles::kGroup1));
-    if (group_ == QLatin1String("2"))
-        return folder_.file(QLatin1String(datafiles::kGroup2));
-    if (group_ == QLatin1String("3"))
-        return folder_.file(QLatin1String(datafiles::kGroup3));
+    // Only the first three groups are the user's to edit; the fourth is the delivered Quran list.
+    for (int group = 1; group <= 3; ++group) {
+        if (group_ == QString::number(group))
+            return folder_.file(QLatin1String(datafiles::groupFile(group)));
+    }
     return {};
 }
 

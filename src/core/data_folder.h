@@ -58,6 +58,12 @@ inline constexpr char kGroup1[] = "all10.txt";
 inline constexpr char kGroup2[] = "mor10.txt";
 inline constexpr char kGroup3[] = "aft10.txt";
 inline constexpr char kGroup4[] = "Quran10.txt";
+// The list file of group 1 to 4; nullptr for any other number.
+constexpr const char* groupFile(int group)
+{
+    constexpr const char* files[] = {kGroup1, kGroup2, kGroup3, kGroup4};
+    return group >= 1 && group <= 4 ? files[group - 1] : nullptr;
+}
 inline constexpr char kBackgroundList[] = "bakgr.txt";
 inline constexpr char kBackgroundFolder[] = "bakg";
 inline constexpr char kPictureCounter[] = "bakg/num.txt";

@@ -20,22 +20,6 @@ const QString kSaveFailedTitle = QStringLiteral("تعذر حفظ الإعداد�
 const QString kSaveFailedMessage =
     QStringLiteral("تعذر حفظ إعدادات البرنامج في مجلد البيانات، وسيعمل التذكير بالإعدادات الحالية حتى إغلاق البرنامج.");
 
-QString groupFile(int group)
-{
-    switch (group) {
-        case 1:
-            return datafiles::kGroup1;
-        case 2:
-            return datafiles::kGroup2;
-        case 3:
-            return datafiles::kGroup3;
-        case 4:
-            return datafiles::kGroup4;
-        default:
-            return {};
-    }
-}
-
 }  // namespace
 
 Schedule::Schedule(const DataFolder& folder, PopupFactory makePopup, QObject* parent)
@@ -379,9 +363,8 @@ void Schedule::seldate_click()
         loadExtraSettings();  // the chooser and the settings keep the other hours' group and the place there
     entries_.clear();
     loadedGroup_ = listGroup();
-    const QString file = groupFile(loadedGroup_);
-    if (!file.isEmpty()) {
-        listfile::appendEntries(folder_.file(file), entries_);
+    if (const char* file = datafiles::groupFile(loadedGroup_)) {
+        listfile::appendEntries(folder_.file(QLatin1String(file)), entries_);
         if (loadedGroup_ == 1)
             entries_ += builtinAdhkar();
     }

@@ -1,5 +1,6 @@
 #include "online/mail_form_logic.h"
 
+#include "core/plain_text.h"
 #include "core/stored_text.h"
 #include "core/value_of.h"
 
@@ -12,17 +13,6 @@ namespace {
 bool holdsLineBreak(const QString& text)
 {
     return text.contains(u'\r') || text.contains(u'\n');
-}
-
-QString trimmedOfSpaces(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 }  // namespace
@@ -39,15 +29,15 @@ std::optional<FormProblem> validate(const QString& name, const QString& address,
                                     const QString& body)
 {
     const QString error = QStringLiteral("خطأ");
-    if (trimmedOfSpaces(address).isEmpty() || trimmedOfSpaces(name).isEmpty() || trimmedOfSpaces(subject).isEmpty() ||
-        trimmedOfSpaces(body).isEmpty())
+    if (plaintext::trimSpaces(address).isEmpty() || plaintext::trimSpaces(name).isEmpty() || plaintext::trimSpaces(subject).isEmpty() ||
+        plaintext::trimSpaces(body).isEmpty())
         return FormProblem{error, QStringLiteral("يجب إكمال ملء جميع الحقول")};
     if (holdsLineBreak(name) || holdsLineBreak(address) || holdsLineBreak(subject))
         return FormProblem{error, QStringLiteral("لا يجوز أن يحوي الاسم أو الإيميل أو الموضوع سطراً جديداً")};
     // Both are kept in mailform.txt.
     if (!storedtext::fitsCodePage(name) || !storedtext::fitsCodePage(address))
         return FormProblem{error, storedtext::notInCodePageMessage(QStringLiteral("الاسم أو الإيميل"))};
-    if (!looksLikeEmailAddress(trimmedOfSpaces(address)))
+    if (!looksLikeEmailAddress(plaintext::trimSpaces(address).toString()))
         return FormProblem{error, QStringLiteral("يرجى كتابة عنوان إيميل صحيح، مثل name@example.com")};
     return std::nullopt;
 }
@@ -57,7 +47,7 @@ MailMessage messageFor(const QString& name, const QString& address, const QStrin
 {
     MailMessage m;
     m.senderName = name;
-    m.senderAddress = trimmedOfSpaces(address);
+    m.senderAddress = plaintext::trimSpaces(address).toString();
     m.recipient = authorAddress;
     m.subject = subject;
     m.body = body + QStringLiteral("^_^");

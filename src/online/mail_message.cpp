@@ -1,5 +1,7 @@
 #include "online/mail_message.h"
 
+#include "core/plain_text.h"
+
 #include <QLocale>
 
 namespace mailmessage {
@@ -8,25 +10,6 @@ namespace {
 
 constexpr int kMaxEncodedChunkBytes = 39;  // 52 base64 characters, 64 with the frame: fits after "Subject: "
 constexpr int kBase64LineLength = 76;
-
-QString withCrLf(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r') {
-            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-            out += QStringLiteral("\r\n");
-        } else if (c == u'\n') {
-            out += QStringLiteral("\r\n");
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 QByteArray headerText(const QString& text)
 {
@@ -105,7 +88,7 @@ QByteArray compose(const MailMessage& message, const QDateTime& date, const QByt
     out += "Content-Type: text/plain; charset=UTF-8\r\n";
     out += "Content-Transfer-Encoding: base64\r\n";
     out += "\r\n";
-    const QByteArray encoded = withCrLf(message.body).toUtf8().toBase64();
+    const QByteArray encoded = plaintext::withCrLf(message.body).toUtf8().toBase64();
     for (qsizetype i = 0; i < encoded.size(); i += kBase64LineLength)
         out += encoded.mid(i, kBase64LineLength) + "\r\n";
     return out;

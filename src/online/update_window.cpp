@@ -4,6 +4,7 @@
 #include "controls/message_box.h"
 #include "controls/twips.h"
 #include "core/file_io.h"
+#include "core/plain_text.h"
 #include "core/value_of.h"
 #include "core/web_browser.h"
 #include "online/http_transfer.h"
@@ -27,7 +28,7 @@ QString versionWorkFile(const DataFolder& folder)
 // The text box keeps its lines apart by itself; CR LF becomes its line break.
 void showText(QPlainTextEdit* box, const QString& text)
 {
-    QString shown = versioncheck::normaliseLineEnds(text);
+    QString shown = plaintext::withCrLf(text);
     box->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 

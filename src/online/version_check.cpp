@@ -1,28 +1,9 @@
 #include "online/version_check.h"
 
+#include "core/plain_text.h"
 #include "core/text_codec.h"
 
 namespace versioncheck {
-
-QString normaliseLineEnds(const QString& text)
-{
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r') {
-            if (i + 1 < n && text.at(i + 1) == u'\n')
-                ++i;
-            out += QStringLiteral("\r\n");
-        } else if (c == u'\n') {
-            out += QStringLiteral("\r\n");
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::optional<double> leadingEdition(const QString& text)
 {
@@ -53,7 +34,7 @@ std::optional<double> leadingEdition(const QString& text)
 
 QString shownText(const QByteArray& body)
 {
-    return normaliseLineEnds(textcodec::decode(body));
+    return plaintext::withCrLf(textcodec::decode(body));
 }
 
 Outcome classify(bool replied, int httpStatus, const QByteArray& body, double ourEdition)

@@ -14,9 +14,6 @@ inline constexpr qint64 kMaxVersionFileBytes = 64 * 1024;
 
 enum class Outcome { UpToDate, NewerEdition, ConnectionError };
 
-// CR LF, a lone LF and a lone CR each become CR LF.
-QString normaliseLineEnds(const QString& text);
-
 // The edition number the text begins with (spaces and tabs before it skipped, "." as the decimal point),
 // or nothing when the text doesn't begin with one.
 std::optional<double> leadingEdition(const QString& text);

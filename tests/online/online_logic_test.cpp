@@ -15,32 +15,6 @@ using versioncheck::Outcome;
 class VersionCheckTest : public QObject {
     Q_OBJECT
 private slots:
-    void normaliseLineEnds_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("LF") << "4.09\nnews\n"
-                            << "4.09\r\nnews\r\n";
-        QTest::newRow("CR LF stays") << "4.09\r\nnews\r\n"
-                                     << "4.09\r\nnews\r\n";
-        QTest::newRow("lone CR") << "4.09\rnews"
-                                 << "4.09\r\nnews";
-        QTest::newRow("CR CR LF") << "a\r\r\nb"
-                                  << "a\r\n\r\nb";
-        QTest::newRow("no line end keeps digits") << "4.08"
-                                                  << "4.08";
-        QTest::newRow("single LF") << "\n"
-                                   << "\r\n";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-    void normaliseLineEnds()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(versioncheck::normaliseLineEnds(text), expected);
-    }
-
     void classify_data()
     {
         QTest::addColumn<bool>("replied");
