@@ -29,8 +29,8 @@ std::optional<FormProblem> validate(const QString& name, const QString& address,
                                     const QString& body)
 {
     const QString error = QStringLiteral("خطأ");
-    if (plaintext::trimSpaces(address).isEmpty() || plaintext::trimSpaces(name).isEmpty() || plaintext::trimSpaces(subject).isEmpty() ||
-        plaintext::trimSpaces(body).isEmpty())
+    if (plaintext::trimSpaces(address).isEmpty() || plaintext::trimSpaces(name).isEmpty() ||
+        plaintext::trimSpaces(subject).isEmpty() || plaintext::trimSpaces(body).isEmpty())
         return FormProblem{error, QStringLiteral("يجب إكمال ملء جميع الحقول")};
     if (holdsLineBreak(name) || holdsLineBreak(address) || holdsLineBreak(subject))
         return FormProblem{error, QStringLiteral("لا يجوز أن يحوي الاسم أو الإيميل أو الموضوع سطراً جديداً")};

@@ -37,12 +37,17 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("both sides") << "  ذكر  " << "ذكر";
-        QTest::newRow("inner spaces kept") << " a  b " << "a  b";
-        QTest::newRow("tabs and line ends are not spaces") << "\t a \r\n" << "\t a \r\n";
-        QTest::newRow("only spaces") << "    " << "";
+        QTest::newRow("both sides") << "  ذكر  "
+                                    << "ذكر";
+        QTest::newRow("inner spaces kept") << " a  b "
+                                           << "a  b";
+        QTest::newRow("tabs and line ends are not spaces") << "\t a \r\n"
+                                                           << "\t a \r\n";
+        QTest::newRow("only spaces") << "    "
+                                     << "";
         QTest::newRow("no-break space kept") << QString(QChar(0xA0)) + "x " << QString(QChar(0xA0)) + "x";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void trimSpaces()
     {
