@@ -6,8 +6,10 @@
 
 #include <QTimer>
 
-#include <shellapi.h>
+// windows.h before shellapi.h, which uses its types without including it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 namespace {
 
