@@ -9,8 +9,9 @@
 #include "core/main_window.h"
 #include "core/resources.h"
 #include "core/single_instance.h"
+#include "platform/termination_signals.h"
+#include "platform/window_system.h"
 #include "prayer/prayer_command.h"
-#include "termination_signals.h"
 #include "window_catalog.h"
 
 #include <QApplication>
@@ -19,16 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-// A Wayland client can't place its own window in a screen corner, so run on XWayland there, unless the
-// user chose a platform.
-void preferX11OnWayland()
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
-    if (qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
 
 QIcon programIcon()
 {
@@ -59,7 +50,7 @@ int main(int argc, char** argv)
 {
     if (const int exitCode = runCommandLineIfAsked(argc, argv); exitCode >= 0)
         return exitCode;
-    preferX11OnWayland();
+    platform::preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setStyle(new DeferredIconStyle);
     QApplication::setApplicationName(QStringLiteral("Qorvel"));

@@ -1,8 +1,9 @@
-#include "termination_signals.h"
+// The self-pipe: the handler only writes a byte, the event loop reads it and runs the exit.
+
+#include "platform/termination_signals.h"
 
 #include <QSocketNotifier>
 
-#ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <unistd.h>
 #include <csignal>
@@ -36,6 +37,3 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
-#else
-TerminationSignals::TerminationSignals(std::function<void()>, QObject* parent) : QObject(parent) {}
-#endif

@@ -6,6 +6,7 @@
 #include "controls/twips.h"
 #include "core/main_window_link.h"
 #include "core/value_of.h"
+#include "platform/arabic_keyboard.h"
 #include "popup/alert_sound.h"
 #include "popup/on_top.h"
 #include "popup/reminder_label.h"
@@ -23,10 +24,6 @@
 #include <algorithm>
 #include <limits>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace {
 
 constexpr std::uint32_t kCloseBack = 16744576;  // light blue
@@ -38,14 +35,6 @@ constexpr std::uint32_t kHoldFocus = 225;
 constexpr std::uint32_t kCopyFore = 0;
 constexpr std::uint32_t kCopyFocus = 4210752;
 constexpr int kFrameWidth = 4;  // pixels
-
-// The user copies a remembrance to type it somewhere; give them the Arabic keyboard to go on with.
-void switchToArabicKeyboard()
-{
-#ifdef Q_OS_WIN
-    LoadKeyboardLayoutW(L"00000401", KLF_ACTIVATE);
-#endif
-}
 
 // The primary screen in pixels, its size also in twips.
 QRect primaryScreenPixels()
@@ -322,7 +311,7 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    switchToArabicKeyboard();
+    platform::activateArabicKeyboardLayout();
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->clear();
         clipboard->setText(Label1->text());
