@@ -6,18 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+tools/install-missing.sh g++-mingw-w64-x86-64 qt6-base-dev pkg-config
 compiler=x86_64-w64-mingw32-g++
-missing=()
-command -v "$compiler" >/dev/null || missing+=(g++-mingw-w64-x86-64)
-dpkg-query -W -f='${Status}' qt6-base-dev 2>/dev/null | grep -q "install ok installed" || missing+=(qt6-base-dev)
-command -v pkg-config >/dev/null || missing+=(pkg-config)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
 
 qt=$(pkg-config --variable=includedir Qt6Core)
 # What Qt's CMake package adds for a Windows build (UNICODE) and what a Windows build of this program

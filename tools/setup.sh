@@ -13,19 +13,10 @@ packages=(
   openbox x11-xserver-utils imagemagick  # tools/screenshots.sh: window frames, a plain desktop, the capture
   wmctrl  # the end-to-end test makes a window full screen under openbox
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
 # Node runs the prayer-times comparison; any Node with npm will do (some ship npm inside their nodejs package).
-command -v node >/dev/null && command -v npm >/dev/null || missing+=(nodejs npm)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+node=()
+command -v node >/dev/null && command -v npm >/dev/null || node=(nodejs npm)
+tools/install-missing.sh "${packages[@]}" "${node[@]}"
 
 # The prayer-times comparison's reference library, at the version its lock file pins.
 reference=tests/prayer/reference
