@@ -34,4 +34,23 @@ inline QPoint point(int left, int top)
     return QPoint(toPixels(left), toPixels(top));
 }
 
+// A rectangle as the layouts give it, in twips. A type of its own, so a rectangle in pixels is never taken for
+// one in twips, nor the other way round.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    QRect toPixels() const { return rect(left, top, width, height); }
+};
+
+// A size in twips, as the layouts give a window's client area.
+struct Size {
+    int width = 0;
+    int height = 0;
+
+    QSize toPixels() const { return size(width, height); }
+};
+
 }  // namespace twips

@@ -15,7 +15,7 @@ namespace {
 template <typename Window>
 void execWindow(const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent)
 {
-    Window window(folder, mainWindow, parent);
+    Window window(folder, mainWindow, OnlineAddresses::fromSettings(), parent);
     window.exec();
 }
 

@@ -1,9 +1,8 @@
 #include "online/mail_form_window.h"
 
 #include "controls/message_box.h"
-#include "controls/twips.h"
+#include "controls/window_builder.h"
 #include "online/mail_form_file.h"
-#include "online/online_window_frame.h"
 #include "online/smtp_mailer.h"
 
 #include <QLabel>
@@ -15,8 +14,6 @@
 
 namespace {
 
-constexpr int kClientWidth = 5130;
-constexpr int kFrame = MailForm::kDesignHeight - 5820;  // the designed client area is 5820 high
 constexpr int kMaxFieldLength = 50;
 constexpr int kStatusLineHeight = 570;
 constexpr int kStatusLineMargin = 60;
@@ -29,19 +26,14 @@ QFont boldOf(QFont font)
 
 }  // namespace
 
-MailForm::MailForm(const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent)
-    : MailForm(folder, mainWindow, OnlineAddresses::fromSettings(), parent)
+MailForm::MailForm(const DataFolder& folder, MainWindowLink*, const OnlineAddresses& addresses, QWidget* parent)
+    : OnlineWindow(
+          folder, addresses,
+          // The designed client area is 5820 high.
+          {"MailForm", QStringLiteral(" مباشر ......( راسلني )"), true, 5130, kDesignHeight, kDesignHeight - 5820},
+          parent)
 {
-}
-
-MailForm::MailForm(const DataFolder& folder, MainWindowLink* mainWindow, const OnlineAddresses& addresses,
-                   QWidget* parent)
-    : QDialog(parent), folder_(folder), mainWindow_(mainWindow), addresses_(addresses)
-{
-    onlineframe::setUp(this, QStringLiteral("MailForm"), QStringLiteral(" مباشر ......( راسلني )"), true);
-    onlineframe::setWindowHeight(this, kClientWidth, kDesignHeight, kFrame);
-
-    Text5 = onlineframe::textBox(this, QStringLiteral("Text5"), twips::rect(120, 120, 4890, 1230));
+    Text5 = build::textBox(this, "Text5", {120, 120, 4890, 1230});
     Text5->setPlainText(
         QStringLiteral("أخواني الكرام ... من هنا تستطيعون ارسال رسالة مباشرة لي ... \n"
                        "لإبلاغي عن مقترحاتكم و آرآئكم وملاحظاتكم على البرنامج ... \n"
@@ -56,36 +48,29 @@ MailForm::MailForm(const DataFolder& folder, MainWindowLink* mainWindow, const O
         face.setColor(group, QPalette::Base, face.color(group, QPalette::Button));
     Text5->setPalette(face);
 
-    Label1 = onlineframe::label(this, QStringLiteral("Label1"), QStringLiteral("اسمك :"),
-                                twips::rect(3960, 1440, 1050, 315));
-    Text2 = onlineframe::lineEdit(this, QStringLiteral("Text2"), twips::rect(120, 1440, 3765, 315), true);
-    Label2 = onlineframe::label(this, QStringLiteral("Label2"), QStringLiteral("إيميلك :"),
-                                twips::rect(3960, 1845, 1050, 315));
-    txtFrom = onlineframe::lineEdit(this, QStringLiteral("txtFrom"), twips::rect(120, 1845, 3765, 315), false);
-    Label4 = onlineframe::label(this, QStringLiteral("Label4"), QStringLiteral("الموضوع :"),
-                                twips::rect(3960, 2250, 1050, 315));
-    txtSubject = onlineframe::lineEdit(this, QStringLiteral("txtSubject"), twips::rect(120, 2250, 3765, 315), true);
+    Label1 = build::label(this, "Label1", QStringLiteral("اسمك :"), {3960, 1440, 1050, 315});
+    Text2 = build::lineEdit(this, "Text2", {120, 1440, 3765, 315}, Qt::RightToLeft);
+    Label2 = build::label(this, "Label2", QStringLiteral("إيميلك :"), {3960, 1845, 1050, 315});
+    txtFrom = build::lineEdit(this, "txtFrom", {120, 1845, 3765, 315}, Qt::LeftToRight);
+    Label4 = build::label(this, "Label4", QStringLiteral("الموضوع :"), {3960, 2250, 1050, 315});
+    txtSubject = build::lineEdit(this, "txtSubject", {120, 2250, 3765, 315}, Qt::RightToLeft);
     for (QLabel* bold : {Label1, Label2, Label4})
         bold->setFont(boldOf(bold->font()));
     for (QLineEdit* box : {Text2, txtFrom, txtSubject})
         box->setMaxLength(kMaxFieldLength);
 
-    Label3 = onlineframe::label(this, QStringLiteral("Label3"), QStringLiteral("نص الرسالة :"),
-                                twips::rect(3600, 2655, 1410, 285));
-    txtBody = onlineframe::textBox(this, QStringLiteral("txtBody"), twips::rect(120, 2955, 4890, 2175));
+    Label3 = build::label(this, "Label3", QStringLiteral("نص الرسالة :"), {3600, 2655, 1410, 285});
+    txtBody = build::textBox(this, "txtBody", {120, 2955, 4890, 2175});
     txtBody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Command1 = onlineframe::button(this, QStringLiteral("Command1"), QStringLiteral("أرسل الرسالة"),
-                                   twips::rect(2640, 5250, 2370, 450));
+    Command1 = build::pushButton(this, "Command1", QStringLiteral("أرسل الرسالة"), {2640, 5250, 2370, 450});
     Command1->setToolTip(QStringLiteral(" مباشر ..... يجب أن تكون متصل بالانترنت كي تعمل هذه الخدمة"));
-    Command2 = onlineframe::button(this, QStringLiteral("Command2"), QStringLiteral("إلغاء الأمر"),
-                                   twips::rect(120, 5250, 2370, 450));
+    Command2 = build::pushButton(this, "Command2", QStringLiteral("إلغاء الأمر"), {120, 5250, 2370, 450});
 
-    Label6 = onlineframe::label(this, QStringLiteral("Label6"), QStringLiteral("جاري الإرسال ... يرجى الانتظار قليلاً"),
-                                twips::rect(120, 5910, 3960, 255));
+    Label6 =
+        build::label(this, "Label6", QStringLiteral("جاري الإرسال ... يرجى الانتظار قليلاً"), {120, 5910, 3960, 255});
     Label6->hide();
-    Label5 = onlineframe::label(this, QStringLiteral("Label5"), QStringLiteral("الحالة :"),
-                                twips::rect(4140, 5925, 870, 255));
+    Label5 = build::label(this, "Label5", QStringLiteral("الحالة :"), {4140, 5925, 870, 255});
     QPalette blue = Label5->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     Label5->setPalette(blue);
@@ -97,7 +82,7 @@ MailForm::MailForm(const DataFolder& folder, MainWindowLink* mainWindow, const O
     lblReady->setWordWrap(true);
 
     runtime1_ = new SmtpMailer(this);
-    runtime1_->setServer(addresses_.smtpUrl);
+    runtime1_->setServer(addresses.smtpUrl);
     connect(runtime1_, &SmtpMailer::BeginSend, this, &MailForm::Runtime1_BeginSend);
     connect(runtime1_, &SmtpMailer::Debug, this, &MailForm::Runtime1_Debug);
     connect(runtime1_, &SmtpMailer::StateChange, this, &MailForm::Runtime1_StateChange);
@@ -106,26 +91,12 @@ MailForm::MailForm(const DataFolder& folder, MainWindowLink* mainWindow, const O
     connect(Command1, &QPushButton::clicked, this, &MailForm::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &MailForm::Command2_Click);
 
-    const MailFormEntry remembered = mailformfile::read(folder_);
+    const MailFormEntry remembered = mailformfile::read(folder);
     Text2->setText(remembered.name);
     txtFrom->setText(remembered.address);
 }
 
 MailForm::~MailForm() = default;
-
-int MailForm::windowHeightTwips() const
-{
-    return onlineframe::windowHeight(this, kFrame);
-}
-
-void MailForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        onlineframe::centreOnScreen(this);
-    }
-}
 
 void MailForm::setFieldsEnabled(bool on)
 {
@@ -161,7 +132,7 @@ void MailForm::Command1_Click()
         return;
     }
     QString error;
-    if (!mailformfile::write(folder_, {Text2->text(), txtFrom->text()}, &error)) {
+    if (!mailformfile::write(folder(), {Text2->text(), txtFrom->text()}, &error)) {
         // Only the remembering failed; the message still goes.
         MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("تعذر الحفظ"),
                            QStringLiteral("تعذر حفظ اسمك وإيميلك في الملف mailform.txt لاستعمالهما في المرة "
@@ -171,10 +142,10 @@ void MailForm::Command1_Click()
     Label6->show();
     setFieldsEnabled(false);
     Command1->setEnabled(false);
-    onlineframe::setWindowHeight(this, kClientWidth, kSendingHeight, kFrame);
+    setWindowHeightTwips(kSendingHeight);
     // A send still under way from before a cancel keeps the window waiting for its end.
     runtime1_->send(
-        mailform::messageFor(Text2->text(), txtFrom->text(), txtSubject->text(), body, addresses_.authorEmail));
+        mailform::messageFor(Text2->text(), txtFrom->text(), txtSubject->text(), body, addresses().authorEmail));
 }
 
 void MailForm::Command2_Click()
@@ -185,7 +156,7 @@ void MailForm::Command2_Click()
     }
     // Back to editing; the send goes on and still reports its end.
     Command1->setEnabled(true);
-    onlineframe::setWindowHeight(this, kClientWidth, kDesignHeight, kFrame);
+    setWindowHeightTwips(kDesignHeight);
     Label6->hide();
     setFieldsEnabled(true);
 }
@@ -231,10 +202,8 @@ void MailForm::Runtime1_EndSend(int resultCode, const QString& errorText)
     showStatus();
 }
 
-void MailForm::done(int result)
+void MailForm::abandonTransfer()
 {
-    // Closing the window abandons a send under way: nothing of it may reach a closed window.
     runtime1_->disconnect(this);
     runtime1_->abort();
-    QDialog::done(result);
 }

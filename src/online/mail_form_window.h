@@ -1,11 +1,8 @@
 #pragma once
 // MailForm: writes an e-mail to the author and sends it over SMTP, following the mailer in a status line.
 
-#include "core/data_folder.h"
 #include "online/mail_form_logic.h"
-#include "online/online_addresses.h"
-
-#include <QDialog>
+#include "online/online_window.h"
 
 class MainWindowLink;
 class QLabel;
@@ -14,26 +11,21 @@ class QPlainTextEdit;
 class QPushButton;
 class SmtpMailer;
 
-class MailForm : public QDialog {
+class MailForm : public OnlineWindow {
     Q_OBJECT
 public:
     // Window heights in twips: as designed and after a cancel (status area out of view), and while sending.
     static constexpr int kDesignHeight = 6255;
     static constexpr int kSendingHeight = 7095;
 
-    MailForm(const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent = nullptr);
     MailForm(const DataFolder& folder, MainWindowLink* mainWindow, const OnlineAddresses& addresses,
              QWidget* parent = nullptr);
     ~MailForm() override;
 
     SmtpMailer* Runtime1() const { return runtime1_; }
-    int windowHeightTwips() const;
-
-public slots:
-    void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void abandonTransfer() override;
 
 private:
     void Command1_Click();
@@ -48,9 +40,6 @@ private:
     void Runtime1_Data(int percent);
     void Runtime1_EndSend(int resultCode, const QString& errorText);
 
-    DataFolder folder_;
-    MainWindowLink* mainWindow_;
-    OnlineAddresses addresses_;
     MailStatusLine status_;
     SmtpMailer* runtime1_;
 
@@ -68,5 +57,4 @@ private:
     QLabel* Label6;
     QLabel* Label5;
     QLabel* lblReady;
-    bool centred_ = false;
 };

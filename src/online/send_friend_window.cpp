@@ -1,59 +1,36 @@
 #include "online/send_friend_window.h"
 
 #include "controls/message_box.h"
-#include "controls/twips.h"
+#include "controls/window_builder.h"
 #include "core/stored_text.h"
 #include "online/form_requests.h"
 #include "online/http_transfer.h"
 #include "online/mail_form_file.h"
-#include "online/online_window_frame.h"
 #include "online/transfer_status.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr int kClientWidth = 4395;
-constexpr int kFrame = SendFrd::kDesignHeight - 1950;  // the designed client area is 1950 high
-
-}  // namespace
-
-SendFrd::SendFrd(const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent)
-    : SendFrd(folder, mainWindow, OnlineAddresses::fromSettings(), parent)
-{
-}
-
-SendFrd::SendFrd(const DataFolder& folder, MainWindowLink* mainWindow, const OnlineAddresses& addresses,
-                 QWidget* parent)
-    : QDialog(parent),
-      folder_(folder),
-      mainWindow_(mainWindow),
-      addresses_(addresses),
+SendFrd::SendFrd(const DataFolder& folder, MainWindowLink*, const OnlineAddresses& addresses, QWidget* parent)
+    : OnlineWindow(
+          folder, addresses,
+          // The designed client area is 1950 high.
+          {"SendFrd", QStringLiteral(" ارسال دعوة لصديقك .........."), true, 4395, kDesignHeight, kDesignHeight - 1950},
+          parent),
       text2_(formrequests::invitationTemplate(addresses.siteUrl, addresses.site2Url))
 {
-    onlineframe::setUp(this, QStringLiteral("SendFrd"), QStringLiteral(" ارسال دعوة لصديقك .........."), true);
-    onlineframe::setWindowHeight(this, kClientWidth, kDesignHeight, kFrame);
-
-    Label1 =
-        onlineframe::label(this, QStringLiteral("Label1"), QStringLiteral("اسمك :"), twips::rect(3120, 120, 1155, 315));
-    Text4 = onlineframe::lineEdit(this, QStringLiteral("Text4"), twips::rect(120, 120, 2940, 315), true);
-    Label2 = onlineframe::label(this, QStringLiteral("Label2"), QStringLiteral("إيميلك :"),
-                                twips::rect(3120, 525, 1155, 315));
-    Text3 = onlineframe::lineEdit(this, QStringLiteral("Text3"), twips::rect(120, 525, 2940, 315), false);
-    Label3 = onlineframe::label(this, QStringLiteral("Label3"), QStringLiteral("إيميل صديقك :"),
-                                twips::rect(3120, 930, 1155, 315));
-    Text1 = onlineframe::lineEdit(this, QStringLiteral("Text1"), twips::rect(120, 930, 2940, 315), false);
-    Command1 = onlineframe::button(this, QStringLiteral("Command1"), QStringLiteral("ارسل الدعوة"),
-                                   twips::rect(3075, 1395, 1200, 435));
-    Command2 = onlineframe::button(this, QStringLiteral("Command2"), QStringLiteral("الاطلاع على نص الدعوة"),
-                                   twips::rect(1125, 1395, 1905, 435));
-    Command3 = onlineframe::button(this, QStringLiteral("Command3"), QStringLiteral("إلغاء الأمر"),
-                                   twips::rect(120, 1395, 960, 435));
-    Label5 = onlineframe::label(this, QStringLiteral("Label5"), QStringLiteral("الحالة  :"),
-                                twips::rect(3120, 2070, 1155, 300));
-    Label4 = onlineframe::label(this, QStringLiteral("Label4"), QString(), twips::rect(120, 2040, 2940, 300));
+    Label1 = build::label(this, "Label1", QStringLiteral("اسمك :"), {3120, 120, 1155, 315});
+    Text4 = build::lineEdit(this, "Text4", {120, 120, 2940, 315}, Qt::RightToLeft);
+    Label2 = build::label(this, "Label2", QStringLiteral("إيميلك :"), {3120, 525, 1155, 315});
+    Text3 = build::lineEdit(this, "Text3", {120, 525, 2940, 315}, Qt::LeftToRight);
+    Label3 = build::label(this, "Label3", QStringLiteral("إيميل صديقك :"), {3120, 930, 1155, 315});
+    Text1 = build::lineEdit(this, "Text1", {120, 930, 2940, 315}, Qt::LeftToRight);
+    Command1 = build::pushButton(this, "Command1", QStringLiteral("ارسل الدعوة"), {3075, 1395, 1200, 435});
+    Command2 = build::pushButton(this, "Command2", QStringLiteral("الاطلاع على نص الدعوة"), {1125, 1395, 1905, 435});
+    Command3 = build::pushButton(this, "Command3", QStringLiteral("إلغاء الأمر"), {120, 1395, 960, 435});
+    Label5 = build::label(this, "Label5", QStringLiteral("الحالة  :"), {3120, 2070, 1155, 300});
+    Label4 = build::label(this, "Label4", QString(), {120, 2040, 2940, 300});
 
     Inet1 = new HttpTransfer(this);
     Inet1->setMaxBodySize(HttpTransfer::kMaxFormReplyBytes);
@@ -62,23 +39,9 @@ SendFrd::SendFrd(const DataFolder& folder, MainWindowLink* mainWindow, const Onl
     connect(Command2, &QPushButton::clicked, this, &SendFrd::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &SendFrd::reject);
 
-    const MailFormEntry remembered = mailformfile::read(folder_);
+    const MailFormEntry remembered = mailformfile::read(folder);
     Text4->setText(remembered.name);
     Text3->setText(remembered.address);
-}
-
-int SendFrd::windowHeightTwips() const
-{
-    return onlineframe::windowHeight(this, kFrame);
-}
-
-void SendFrd::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        onlineframe::centreOnScreen(this);
-    }
 }
 
 void SendFrd::Command1_Click()
@@ -98,17 +61,17 @@ void SendFrd::Command1_Click()
         }
     }
     QString error;
-    if (!mailformfile::write(folder_, {Text4->text(), Text3->text()}, &error)) {
+    if (!mailformfile::write(folder(), {Text4->text(), Text3->text()}, &error)) {
         // Only the remembering failed; the invitation still goes.
         MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("تعذر الحفظ"),
                            QStringLiteral("تعذر حفظ اسمك وإيميلك في الملف mailform.txt لاستعمالهما في المرة "
                                           "القادمة، وستُرسل الدعوة مع ذلك.\r\n") +
                                error);
     }
-    onlineframe::setWindowHeight(this, kClientWidth, kSendingHeight, kFrame);
+    setWindowHeightTwips(kSendingHeight);
     Command1->setEnabled(false);
     const QByteArray body = formrequests::invitationBody(Text1->text(), Text4->text(), Text3->text(), text2_);
-    if (!Inet1->postForm(addresses_.invitationScript(), body))
+    if (!Inet1->postForm(addresses().invitationScript(), body))
         connectionMessageAndClose();
 }
 
@@ -130,7 +93,7 @@ void SendFrd::Inet1_StateChanged(int state)
                                                           "الآن هل تريد ارسال دعوة جديدة لشخص آخر ؟ "),
                                            QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
-        onlineframe::setWindowHeight(this, kClientWidth, kDesignHeight, kFrame);
+        setWindowHeightTwips(kDesignHeight);
         Text1->clear();
         Command1->setEnabled(true);
     } else {
@@ -138,17 +101,7 @@ void SendFrd::Inet1_StateChanged(int state)
     }
 }
 
-void SendFrd::connectionMessageAndClose()
-{
-    MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("حدث خطأ ..."),
-                       QStringLiteral("يبدو أنك غير متصل بالانترنت ...\r\n"
-                                      "يجب عليك الاتصال بالانترنت لنتمكن من ضمك إلى القائمة البريدية\r\n"
-                                      "اتصل بالانترنت وعاود المحاولة واذا لم تفلح ... تواصل مع موقع البرنامج"));
-    done(QDialog::Rejected);
-}
-
-void SendFrd::done(int result)
+void SendFrd::abandonTransfer()
 {
     Inet1->abandon();
-    QDialog::done(result);
 }

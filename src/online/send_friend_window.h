@@ -1,10 +1,7 @@
 #pragma once
 // SendFrd: asks the product's web server to e-mail an invitation to a friend, in the user's name.
 
-#include "core/data_folder.h"
-#include "online/online_addresses.h"
-
-#include <QDialog>
+#include "online/online_window.h"
 
 class HttpTransfer;
 class MainWindowLink;
@@ -12,37 +9,28 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class SendFrd : public QDialog {
+class SendFrd : public OnlineWindow {
     Q_OBJECT
 public:
     // Window heights in twips: as designed (status line out of view) and while sending.
     static constexpr int kDesignHeight = 2295;
     static constexpr int kSendingHeight = 2730;
 
-    SendFrd(const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent = nullptr);
     SendFrd(const DataFolder& folder, MainWindowLink* mainWindow, const OnlineAddresses& addresses,
             QWidget* parent = nullptr);
 
     HttpTransfer* transfer() const { return Inet1; }
-    int windowHeightTwips() const;
     // The invitation's template (the hidden Text2): "*_*" stands for the sender's name.
     QString Text2() const { return text2_; }
 
-public slots:
-    void done(int result) override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void abandonTransfer() override;
 
 private:
     void Command1_Click();
     void Command2_Click();
     void Inet1_StateChanged(int state);
-    void connectionMessageAndClose();
 
-    DataFolder folder_;
-    MainWindowLink* mainWindow_;
-    OnlineAddresses addresses_;
     QString text2_;
     HttpTransfer* Inet1;
     QLabel* Label1;
@@ -56,5 +44,4 @@ private:
     QPushButton* Command3;
     QLabel* Label5;
     QLabel* Label4;
-    bool centred_ = false;
 };

@@ -2,13 +2,12 @@
 
 #include "controls/command_button.h"
 #include "controls/message_box.h"
-#include "controls/twips.h"
+#include "controls/window_builder.h"
 #include "core/file_io.h"
 #include "core/plain_text.h"
 #include "core/value_of.h"
 #include "core/web_browser.h"
 #include "online/http_transfer.h"
-#include "online/online_window_frame.h"
 
 #include <QFile>
 #include <QLabel>
@@ -16,9 +15,6 @@
 #include <QStyle>
 
 namespace {
-
-constexpr int kClientWidth = 4500;
-constexpr int kClientHeight = 2040;
 
 QString versionWorkFile(const DataFolder& folder)
 {
@@ -34,19 +30,10 @@ void showText(QPlainTextEdit* box, const QString& text)
 
 }  // namespace
 
-update1::update1(const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent)
-    : update1(folder, mainWindow, OnlineAddresses::fromSettings(), parent)
+update1::update1(const DataFolder& folder, MainWindowLink*, const OnlineAddresses& addresses, QWidget* parent)
+    : OnlineWindow(folder, addresses, {"update1", QStringLiteral("التحديث"), false, 4500, 2040, 0}, parent)
 {
-}
-
-update1::update1(const DataFolder& folder, MainWindowLink* mainWindow, const OnlineAddresses& addresses,
-                 QWidget* parent)
-    : QDialog(parent), folder_(folder), mainWindow_(mainWindow), addresses_(addresses)
-{
-    onlineframe::setUp(this, QStringLiteral("update1"), QStringLiteral("التحديث"), false);
-    setFixedSize(twips::size(kClientWidth, kClientHeight));
-
-    Text8 = onlineframe::textBox(this, QStringLiteral("Text8"), twips::rect(120, 120, 4215, 1020));
+    Text8 = build::textBox(this, "Text8", {120, 120, 4215, 1020});
     Text8->setReadOnly(true);
     Text8->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette textPalette = Text8->palette();
@@ -54,10 +41,8 @@ update1::update1(const DataFolder& folder, MainWindowLink* mainWindow, const Onl
     textPalette.setColor(QPalette::Text, QColor(64, 0, 64));
     Text8->setPalette(textPalette);
 
-    Command1 = new Command(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twips::rect(1215, 1320, 3090, 615));
-    Command1->setCaption(QStringLiteral("إضغط هنا لفحص إصدارة البرنامج"));
+    Command1 =
+        build::button(this, "Command1", QStringLiteral("إضغط هنا لفحص إصدارة البرنامج"), {1215, 1320, 3090, 615});
     QFont bold = Command1->font();
     bold.setBold(true);
     Command1->setFont(bold);
@@ -66,8 +51,7 @@ update1::update1(const DataFolder& folder, MainWindowLink* mainWindow, const Onl
     Command1->setBackStyle(1);
     connect(Command1, &Command::Click, this, &update1::Command1_Click);
 
-    Label1 = onlineframe::label(this, QStringLiteral("Label1"), QString::fromLatin1(versioncheck::kOurEdition),
-                                twips::rect(105, 1530, 600, 255));
+    Label1 = build::label(this, "Label1", QString::fromLatin1(versioncheck::kOurEdition), {105, 1530, 600, 255});
     Label1->hide();
 
     Image1 = new QLabel(this);
@@ -86,15 +70,6 @@ void update1::setTransferTimeout(std::chrono::milliseconds timeout)
     Inet1->setTimeout(timeout);
 }
 
-void update1::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        onlineframe::centreOnScreen(this);
-    }
-}
-
 void update1::Command1_Click()
 {
     Command1->setEnabledState(false);
@@ -104,7 +79,7 @@ void update1::Command1_Click()
 
 void update1::CheckForUpdate()
 {
-    if (!Inet1->get(addresses_.versionFile))
+    if (!Inet1->get(addresses().versionFile))
         return;  // a check is already under way
 }
 
@@ -117,7 +92,7 @@ QByteArray update1::throughWorkFile(const QByteArray& bytes)
 {
     // The reply passes through text8.txt, which never outlives the check. Should the data folder refuse the
     // file, the reply in memory still decides: a full disk is no connection error.
-    const QString path = versionWorkFile(folder_);
+    const QString path = versionWorkFile(folder());
     std::optional<QByteArray> readBack;
     if (fileio::writeAtomically(path, bytes))
         readBack = fileio::readAll(path);
@@ -146,7 +121,7 @@ void update1::onFetched(const TransferResult& result)
                                                                          "هل تريد الذهاب للموقع لتحميل هذا الاصدار ؟"),
                                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
             if (answer == QMessageBox::Yes) {
-                webbrowser::open(addresses_.downloadPage);
+                webbrowser::open(addresses().downloadPage);
             } else {
                 hide();
                 MessageBoxes::show(this, QMessageBox::Information, QStringLiteral("ِشكراً ....... :)"),
@@ -166,9 +141,8 @@ void update1::onFetched(const TransferResult& result)
     }
 }
 
-void update1::done(int result)
+void update1::abandonTransfer()
 {
     Inet1->abandon();
-    QFile::remove(folder_.file(QString::fromLatin1(datafiles::kOldVersionWorkFile)));
-    QDialog::done(result);
+    QFile::remove(folder().file(QString::fromLatin1(datafiles::kOldVersionWorkFile)));
 }

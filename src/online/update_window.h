@@ -1,12 +1,9 @@
 #pragma once
 // update1: the update check window; fetches the version file and says whether a newer edition exists.
 
-#include "core/data_folder.h"
-#include "online/online_addresses.h"
-#include "online/version_check.h"
-
-#include <QDialog>
 #include <chrono>
+#include "online/online_window.h"
+#include "online/version_check.h"
 
 class Command;
 class HttpTransfer;
@@ -15,10 +12,9 @@ class QLabel;
 class QPlainTextEdit;
 struct TransferResult;
 
-class update1 : public QDialog {
+class update1 : public OnlineWindow {
     Q_OBJECT
 public:
-    update1(const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent = nullptr);
     update1(const DataFolder& folder, MainWindowLink* mainWindow, const OnlineAddresses& addresses,
             QWidget* parent = nullptr);
 
@@ -34,23 +30,16 @@ signals:
     void checkEnded(versioncheck::Outcome outcome);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
-public slots:
-    void done(int result) override;
+    void abandonTransfer() override;
 
 private:
     void Command1_Click();
     void onFetched(const TransferResult& result);
     QByteArray throughWorkFile(const QByteArray& bytes);
 
-    DataFolder folder_;
-    MainWindowLink* mainWindow_;
-    OnlineAddresses addresses_;
     HttpTransfer* Inet1;
     QPlainTextEdit* Text8;
     Command* Command1;
     QLabel* Label1;
     QLabel* Image1;
-    bool centred_ = false;
 };

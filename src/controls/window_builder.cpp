@@ -1,0 +1,97 @@
+#include "controls/window_builder.h"
+
+#include "controls/command_button.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextOption>
+
+namespace build {
+
+void toolWindow(QDialog* window, const QString& caption, twips::Size client, Sizing sizing)
+{
+    Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (sizing == Sizing::Fixed)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    window->setWindowFlags(flags);
+    window->setWindowTitle(caption);
+    window->setLayoutDirection(Qt::RightToLeft);
+    window->setSizeGripEnabled(false);
+    if (sizing == Sizing::Fixed)
+        window->setFixedSize(client.toPixels());
+    else
+        window->resize(client.toPixels());
+}
+
+void place(QWidget* control, const twips::Rect& place)
+{
+    control->setGeometry(place.toPixels());
+}
+
+void placeFitting(QWidget* control, const twips::Rect& place)
+{
+    QRect r = place.toPixels();
+    const int needed = control->sizeHint().height();
+    if (needed > r.height()) {
+        const int extra = needed - r.height();
+        r.adjust(0, -extra / 2, 0, extra - extra / 2);
+    }
+    control->setGeometry(r);
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const twips::Rect& place, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setLayoutDirection(Qt::RightToLeft);
+    label->setAlignment(alignment | Qt::AlignAbsolute);
+    label->setGeometry(place.toPixels());
+    return label;
+}
+
+Command* button(QWidget* parent, const char* name, const QString& caption, const twips::Rect& place)
+{
+    auto* button = new Command(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setCaption(caption);
+    button->setGeometry(place.toPixels());
+    return button;
+}
+
+QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption, const twips::Rect& place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place.toPixels());
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, const twips::Rect& place, Qt::LayoutDirection direction)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(place.toPixels());
+    edit->setLayoutDirection(direction);
+    edit->setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute |
+                       Qt::AlignVCenter);
+    return edit;
+}
+
+QPlainTextEdit* textBox(QWidget* parent, const char* name, const twips::Rect& place)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place.toPixels());
+    box->setLayoutDirection(Qt::RightToLeft);
+    QTextOption option = box->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight);
+    option.setTextDirection(Qt::RightToLeft);
+    box->document()->setDefaultTextOption(option);
+    return box;
+}
+
+}  // namespace build

@@ -1,0 +1,44 @@
+#pragma once
+// The builders every window here is made with: its frame (a fixed tool window, right to left, its client area
+// in twips) and its labels and buttons, each placed at a rectangle in twips.
+
+#include "controls/twips.h"
+
+#include <QString>
+#include <Qt>
+
+class Command;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace build {
+
+enum class Sizing { Fixed, Resizable };
+
+// A right-to-left tool window (kept out of the taskbar) with a title and a close box only, and a client area of
+// `client`: fixed unless `sizing` lets the user resize it. Its place is left to the caller.
+void toolWindow(QDialog* window, const QString& caption, twips::Size client, Sizing sizing = Sizing::Fixed);
+
+// Puts a control at its rectangle.
+void place(QWidget* control, const twips::Rect& place);
+// As place(), but taller when the control's font needs more room than the design gave, so no Arabic text is
+// clipped; the extra height is shared above and below.
+void placeFitting(QWidget* control, const twips::Rect& place);
+
+// A right-to-left label. Right means right here: the alignment holds even in a mirrored window.
+QLabel* label(QWidget* parent, const char* name, const QString& text, const twips::Rect& place,
+              Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
+// The program's own drawn button.
+Command* button(QWidget* parent, const char* name, const QString& caption, const twips::Rect& place);
+// A plain push button that never takes Enter for itself.
+QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption, const twips::Rect& place);
+// A one-line text box whose text stands at the start of `direction`: right for Arabic, left for an address.
+QLineEdit* lineEdit(QWidget* parent, const char* name, const twips::Rect& place, Qt::LayoutDirection direction);
+// A multi-line text box, right to left, its lines standing at its right edge.
+QPlainTextEdit* textBox(QWidget* parent, const char* name, const twips::Rect& place);
+
+}  // namespace build
