@@ -52,6 +52,14 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const twip
     return label;
 }
 
+QLabel* fittedLabel(QWidget* parent, const char* name, const QString& text, const twips::Rect& place,
+                    Qt::Alignment alignment)
+{
+    QLabel* fitted = label(parent, name, text, place, alignment);
+    placeFitting(fitted, place);
+    return fitted;
+}
+
 Command* button(QWidget* parent, const char* name, const QString& caption, const twips::Rect& place)
 {
     auto* button = new Command(parent);

@@ -32,6 +32,19 @@ void placeFitting(QWidget* control, const twips::Rect& place);
 // A right-to-left label. Right means right here: the alignment holds even in a mirrored window.
 QLabel* label(QWidget* parent, const char* name, const QString& text, const twips::Rect& place,
               Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
+// As label(), but taller when its font needs it, as placeFitting() places.
+QLabel* fittedLabel(QWidget* parent, const char* name, const QString& text, const twips::Rect& place,
+                    Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
+// A right-to-left check box or option button, taller when its font needs it.
+template <class Box>
+Box* choice(QWidget* parent, const char* name, const QString& text, const twips::Rect& place)
+{
+    auto* box = new Box(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setLayoutDirection(Qt::RightToLeft);
+    placeFitting(box, place);
+    return box;
+}
 // The program's own drawn button.
 Command* button(QWidget* parent, const char* name, const QString& caption, const twips::Rect& place);
 // A plain push button that never takes Enter for itself.

@@ -7,7 +7,7 @@
 #include "core/settings_record.h"
 #include "settings/background_gallery.h"
 #include "settings/gallery_rules.h"
-#include "settings/tool_window.h"
+#include "settings/name_box_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,9 +22,8 @@ putme::putme(const DataFolder& folder, BackgroundGallery* gallery, QWidget* pare
     : QDialog(parent), folder_(folder), gallery_(gallery)
 {
     setObjectName(QStringLiteral("putme"));
-    toolwindow::setUp(this, QStringLiteral(" إضافة خلفية جديدة "), 4455, 1110, true);
-
-    const auto controls = toolwindow::addNameBoxAndButtons(this);
+    const auto controls =
+        namebox::setUp(this, QStringLiteral(" إضافة خلفية جديدة "), {4455, 1110}, build::Sizing::Resizable);
     Text1 = controls.Text1;
     Command1 = controls.Command1;
     Command2 = controls.Command2;

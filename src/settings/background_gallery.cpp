@@ -5,6 +5,7 @@
 #include "controls/command_button.h"
 #include "controls/message_box.h"
 #include "controls/twips.h"
+#include "controls/window_builder.h"
 #include "core/list_file.h"
 #include "core/main_window_link.h"
 #include "settings/add_background_window.h"
@@ -28,16 +29,6 @@ constexpr std::uint32_t kLinkBlue = 0x00FF0000;
 // The whole list line of an entry whose name was cut on reading, written back unchanged while the entry stays.
 constexpr int kWholeLineRole = Qt::UserRole + 1;
 
-Command* makeButton(QWidget* page, const char* name, const QString& caption, const QRect& r)
-{
-    auto* button = new Command(page);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setCaption(caption);
-    button->setAccessibleName(caption);
-    button->setGeometry(twips::rect(r.x(), r.y(), r.width(), r.height()));
-    return button;
-}
-
 }  // namespace
 
 BackgroundGallery::BackgroundGallery(const DataFolder& folder, MainWindowLink* main, QWidget* page, QWidget* dialog)
@@ -55,11 +46,11 @@ BackgroundGallery::BackgroundGallery(const DataFolder& folder, MainWindowLink* m
     List1_->setItemDelegate(new BoundedItemDelegate(List1_));
     connect(List1_, &QListWidget::currentRowChanged, this, &BackgroundGallery::list1SelectionChanged);
 
-    Command5 = makeButton(page, "Command5", QStringLiteral("إضافة"), {3960, 4590, 735, 375});
+    Command5 = build::button(page, "Command5", QStringLiteral("إضافة"), {3960, 4590, 735, 375});
     Command5->setLightColor(0x00C0FFC0);
-    Command6 = makeButton(page, "Command6", QStringLiteral("حذف"), {3195, 4590, 735, 375});
+    Command6 = build::button(page, "Command6", QStringLiteral("حذف"), {3195, 4590, 735, 375});
     Command6->setLightColor(0x00C0C0FF);
-    Command7 = makeButton(page, "Command7", QStringLiteral("تسمية"), {2430, 4590, 735, 375});
+    Command7 = build::button(page, "Command7", QStringLiteral("تسمية"), {2430, 4590, 735, 375});
     connect(Command5, &Command::Click, this, &BackgroundGallery::Command5_Click);
     connect(Command6, &Command::Click, this, &BackgroundGallery::Command6_Click);
     connect(Command7, &Command::Click, this, &BackgroundGallery::Command7_Click);

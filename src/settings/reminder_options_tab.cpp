@@ -1,7 +1,6 @@
 #include "settings/reminder_options_tab.h"
 
-#include "controls/twips.h"
-#include "settings/tool_window.h"
+#include "controls/window_builder.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,37 +10,18 @@
 
 namespace {
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, const QRect& r)
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, const twips::Rect& place)
 {
     auto* frame = new QGroupBox(title, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setLayoutDirection(Qt::RightToLeft);
-    frame->setGeometry(twips::rect(r.x(), r.y(), r.width(), r.height()));
+    build::place(frame, place);
     return frame;
 }
 
-template <class Box>
-Box* makeChoice(QWidget* parent, const char* name, const QString& text, const QRect& r)
-{
-    auto* box = new Box(text, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setLayoutDirection(Qt::RightToLeft);
-    toolwindow::place(box, r);
-    return box;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& r)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setLayoutDirection(Qt::RightToLeft);
-    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    toolwindow::place(label, r);
-    return label;
-}
-
 // A number with its unit after it, as the main window's boxes read.
-QSpinBox* makeNumber(QWidget* parent, const char* name, int low, int high, const QString& unit, const QRect& r)
+QSpinBox* makeNumber(QWidget* parent, const char* name, int low, int high, const QString& unit,
+                     const twips::Rect& place)
 {
     auto* box = new QSpinBox(parent);
     box->setObjectName(QLatin1String(name));
@@ -49,7 +29,7 @@ QSpinBox* makeNumber(QWidget* parent, const char* name, int low, int high, const
     box->setAlignment(Qt::AlignCenter);
     box->setRange(low, high);
     box->setSuffix(QStringLiteral(" ") + unit);
-    toolwindow::place(box, r);
+    build::placeFitting(box, place);
     return box;
 }
 
@@ -68,42 +48,42 @@ ReminderOptionsTab::ReminderOptionsTab(QWidget* parent) : QWidget(parent)
 void ReminderOptionsTab::buildFullScreenFrame()
 {
     fullScreenFrame_ = makeFrame(this, "fullScreenFrame", QStringLiteral("عند عرض فيلم أو عرض تقديمي بملء الشاشة"),
-                                 QRect(120, 120, 4515, 1530));
+                                 {120, 120, 4515, 1530});
     holdFullScreen_ =
-        makeChoice<QCheckBox>(fullScreenFrame_, "holdFullScreen",
-                              QStringLiteral("لا تعرض التذكير فوق نافذة بملء الشاشة"), QRect(180, 330, 4155, 300));
+        build::choice<QCheckBox>(fullScreenFrame_, "holdFullScreen",
+                                 QStringLiteral("لا تعرض التذكير فوق نافذة بملء الشاشة"), {180, 330, 4155, 300});
     showOnceAfter_ =
-        makeChoice<QRadioButton>(fullScreenFrame_, "showOnceAfter",
-                                 QStringLiteral("اعرض تذكيراً واحداً بعد انتهاء ملء الشاشة"), QRect(180, 720, 3915, 300));
-    skipAfter_ = makeChoice<QRadioButton>(fullScreenFrame_, "skipAfter", QStringLiteral("تخطَّ التذكير الفائت"),
-                                          QRect(180, 1080, 3915, 300));
+        build::choice<QRadioButton>(fullScreenFrame_, "showOnceAfter",
+                                    QStringLiteral("اعرض تذكيراً واحداً بعد انتهاء ملء الشاشة"), {180, 720, 3915, 300});
+    skipAfter_ = build::choice<QRadioButton>(fullScreenFrame_, "skipAfter", QStringLiteral("تخطَّ التذكير الفائت"),
+                                             {180, 1080, 3915, 300});
     connect(holdFullScreen_, &QCheckBox::toggled, this, &ReminderOptionsTab::enableDependents);
 }
 
 void ReminderOptionsTab::buildAwayFrame()
 {
-    awayFrame_ = makeFrame(this, "awayFrame", QStringLiteral("عند الابتعاد عن الجهاز"), QRect(120, 1800, 4515, 1230));
-    pauseAway_ =
-        makeChoice<QCheckBox>(awayFrame_, "pauseAway", QStringLiteral("لا تعرض التذكير في غيابي أو إذا أُقفلت الشاشة"),
-                              QRect(180, 330, 4155, 300));
-    awayLabel_ = makeLabel(awayFrame_, "awayLabel", QStringLiteral("أعدّني غائباً بعد :"), QRect(2280, 750, 2055, 300));
+    awayFrame_ = makeFrame(this, "awayFrame", QStringLiteral("عند الابتعاد عن الجهاز"), {120, 1800, 4515, 1230});
+    pauseAway_ = build::choice<QCheckBox>(
+        awayFrame_, "pauseAway", QStringLiteral("لا تعرض التذكير في غيابي أو إذا أُقفلت الشاشة"), {180, 330, 4155, 300});
+    awayLabel_ =
+        build::fittedLabel(awayFrame_, "awayLabel", QStringLiteral("أعدّني غائباً بعد :"), {2280, 750, 2055, 300});
     awayMinutes_ = makeNumber(awayFrame_, "awayMinutes", ExtraSettings::kMinAwayMinutes, ExtraSettings::kMaxAwayMinutes,
-                              QStringLiteral("دقيقة"), QRect(780, 735, 1440, 330));
+                              QStringLiteral("دقيقة"), {780, 735, 1440, 330});
     awayLabel_->setBuddy(awayMinutes_);
     connect(pauseAway_, &QCheckBox::toggled, this, &ReminderOptionsTab::enableDependents);
 }
 
 void ReminderOptionsTab::buildReadingFrame()
 {
-    readingFrame_ =
-        makeFrame(this, "readingFrame", QStringLiteral("مدة بقاء شاشة التذكير"), QRect(120, 3180, 4515, 1230));
+    readingFrame_ = makeFrame(this, "readingFrame", QStringLiteral("مدة بقاء شاشة التذكير"), {120, 3180, 4515, 1230});
     followText_ =
-        makeChoice<QCheckBox>(readingFrame_, "followText", QStringLiteral("أطِل مدة البقاء بقدر ما يحتاجه النص للقراءة"),
-                              QRect(180, 330, 4155, 300));
-    speedLabel_ = makeLabel(readingFrame_, "speedLabel", QStringLiteral("سرعة القراءة :"), QRect(2280, 750, 2055, 300));
+        build::choice<QCheckBox>(readingFrame_, "followText",
+                                 QStringLiteral("أطِل مدة البقاء بقدر ما يحتاجه النص للقراءة"), {180, 330, 4155, 300});
+    speedLabel_ =
+        build::fittedLabel(readingFrame_, "speedLabel", QStringLiteral("سرعة القراءة :"), {2280, 750, 2055, 300});
     wordsPerMinute_ =
         makeNumber(readingFrame_, "wordsPerMinute", ExtraSettings::kMinWordsPerMinute,
-                   ExtraSettings::kMaxWordsPerMinute, QStringLiteral("كلمة في الدقيقة"), QRect(180, 735, 2040, 330));
+                   ExtraSettings::kMaxWordsPerMinute, QStringLiteral("كلمة في الدقيقة"), {180, 735, 2040, 330});
     speedLabel_->setBuddy(wordsPerMinute_);
     connect(followText_, &QCheckBox::toggled, this, &ReminderOptionsTab::enableDependents);
 }

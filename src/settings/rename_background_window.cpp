@@ -4,7 +4,7 @@
 #include "controls/message_box.h"
 #include "settings/background_gallery.h"
 #include "settings/gallery_rules.h"
-#include "settings/tool_window.h"
+#include "settings/name_box_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,10 +18,10 @@ const QString kErrorTitle = QStringLiteral("حدث خطأ أثناء التطب�
 ReNameMe::ReNameMe(BackgroundGallery* gallery, int index, QWidget* parent) : QDialog(parent), gallery_(gallery)
 {
     setObjectName(QStringLiteral("ReNameMe"));
-    toolwindow::setUp(this, QStringLiteral("إعادة تسمية الخلفية"), 4485, 1095, false);
     Text2 = QString::number(index);
 
-    const auto controls = toolwindow::addNameBoxAndButtons(this);
+    const auto controls =
+        namebox::setUp(this, QStringLiteral("إعادة تسمية الخلفية"), {4485, 1095}, build::Sizing::Fixed);
     Text1 = controls.Text1;
     Command1 = controls.Command1;
     Command2 = controls.Command2;

@@ -7,6 +7,8 @@
 #include "controls/message_box.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "controls/window_builder.h"
+#include "controls/window_placement.h"
 #include "core/active_group.h"
 #include "core/file_io.h"
 #include "core/main_window_link.h"
@@ -19,7 +21,6 @@
 #include "settings/reminder_options_tab.h"
 #include "settings/settings_rules.h"
 #include "settings/startup_module.h"
-#include "settings/tool_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,40 +41,8 @@ namespace {
 
 using namespace settingsrules;
 
-QRect tw(int left, int top, int width, int height)
-{
-    return QRect(left, top, width, height);
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& r)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setLayoutDirection(Qt::RightToLeft);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    toolwindow::place(label, r);
-    return label;
-}
-
-Command* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& r)
-{
-    auto* button = new Command(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setCaption(caption);
-    button->setAccessibleName(caption);
-    button->setGeometry(twips::rect(r.x(), r.y(), r.width(), r.height()));
-    return button;
-}
-
-template <class Box>
-Box* makeChoice(QWidget* parent, const char* name, const QString& text, const QRect& r)
-{
-    auto* box = new Box(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setLayoutDirection(Qt::RightToLeft);
-    toolwindow::place(box, r);
-    return box;
-}
+// The captions on the tabs stand at the left of their room, against the controls they name.
+constexpr Qt::Alignment kCaptionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 // A file's bytes before Apply, to put back when a later step of Apply fails.
 struct FileSnapshot {
@@ -100,7 +69,9 @@ Form3::Form3(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     : QDialog(parent), folder_(folder), main_(main)
 {
     setObjectName(QStringLiteral("Form3"));
-    toolwindow::setUp(this, QStringLiteral(" الاعدادات"), 5205, 6210, false);
+    build::toolWindow(this, QStringLiteral(" الاعدادات"), {5205, 6210});
+    setModal(true);
+    placement::centreOnScreen(this);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -120,8 +91,8 @@ Form3::Form3(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     SSTab1->addTab(prayerOptions_, QStringLiteral("الصلاة"));
     fitTabsInOneRow();
 
-    Command2 = makeButton(this, "Command2", QStringLiteral("تطبيق"), tw(2520, 5640, 1695, 495));
-    Command1 = makeButton(this, "Command1", QStringLiteral("إلغاء"), tw(840, 5640, 1695, 495));
+    Command2 = build::button(this, "Command2", QStringLiteral("تطبيق"), {2520, 5640, 1695, 495});
+    Command1 = build::button(this, "Command1", QStringLiteral("إلغاء"), {840, 5640, 1695, 495});
     connect(Command2, &Command::Click, this, &Form3::Command2_Click);
     connect(Command1, &Command::Click, this, &Form3::Command1_Click);
 
@@ -154,25 +125,28 @@ void Form3::fitTabsInOneRow()
 
 void Form3::buildCornerTab(QWidget* page)
 {
-    Label9 = makeLabel(page, "Label9", QStringLiteral("إختر مكان ظهور شاشة التذكير :"), tw(240, 150, 4335, 300));
+    Label9 = build::fittedLabel(page, "Label9", QStringLiteral("إختر مكان ظهور شاشة التذكير :"), {240, 150, 4335, 300},
+                                kCaptionAlignment);
     Picture1 = new CornerPicker(page);
     Picture1->setGeometry(twips::rect(1290, 540, 2175, 1455));
 
-    Label3 = makeLabel(page, "Label3", QStringLiteral("سرعة ظهور نافذة التذكير : "), tw(2280, 2400, 2280, 330));
-    Label5 = makeLabel(page, "Label5", QStringLiteral("سرعة اختفاء نافذة التذكير : "), tw(2280, 2955, 2280, 330));
+    Label3 = build::fittedLabel(page, "Label3", QStringLiteral("سرعة ظهور نافذة التذكير : "), {2280, 2400, 2280, 330},
+                                kCaptionAlignment);
+    Label5 = build::fittedLabel(page, "Label5", QStringLiteral("سرعة اختفاء نافذة التذكير : "), {2280, 2955, 2280, 330},
+                                kCaptionAlignment);
     for (int i = 0; i < 2; ++i) {
         auto* speeds = new QComboBox(page);
         speeds->setObjectName(QStringLiteral("Combo1(%1)").arg(i));
         speeds->setLayoutDirection(Qt::RightToLeft);
         speeds->addItems(speedItems());
         speeds->setCurrentIndex(-1);
-        toolwindow::place(speeds, tw(1080, i == 0 ? 2400 : 2955, 1110, 330));
+        build::placeFitting(speeds, {1080, i == 0 ? 2400 : 2955, 1110, 330});
         Combo1[i] = speeds;
     }
     Label3->setBuddy(Combo1[0]);
     Label5->setBuddy(Combo1[1]);
 
-    Command3 = makeButton(page, "Command3", QStringLiteral("السرعة الافتراضية"), tw(1230, 3660, 2295, 495));
+    Command3 = build::button(page, "Command3", QStringLiteral("السرعة الافتراضية"), {1230, 3660, 2295, 495});
     Command3->setLightColor(0x00C0C0C0);
     connect(Command3, &Command::Click, this, &Form3::Command3_Click);
 }
@@ -200,9 +174,9 @@ void Form3::buildBackgroundTab(QWidget* page)
     Label8->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
     Label8->setGeometry(twips::rect(1560, 360, 2775, 2295));
 
-    Check3 = makeChoice<QCheckBox>(page, "Check3", QStringLiteral(" أضف إطار للخلفية"), tw(2520, 3015, 2175, 285));
-    color1 = makeChoice<QRadioButton>(page, "color1", QStringLiteral("لون الخط"), tw(1245, 3015, 1035, 285));
-    color2 = makeChoice<QRadioButton>(page, "color2", QStringLiteral("لون الإطار"), tw(120, 3015, 1035, 285));
+    Check3 = build::choice<QCheckBox>(page, "Check3", QStringLiteral(" أضف إطار للخلفية"), {2520, 3015, 2175, 285});
+    color1 = build::choice<QRadioButton>(page, "color1", QStringLiteral("لون الخط"), {1245, 3015, 1035, 285});
+    color2 = build::choice<QRadioButton>(page, "color2", QStringLiteral("لون الإطار"), {120, 3015, 1035, 285});
     color1->setChecked(true);
     // The two colour options take the width their captions need (more at a large scale factor), keeping
     // their right edges in line from the right: the second stands left of the first, never over it.
@@ -228,16 +202,16 @@ void Form3::buildProgramTab(QWidget* page)
     Shape5->setObjectName(QStringLiteral("Shape5"));
     Shape5->setBorderColor(0x00808080);
     Shape5->setGeometry(twips::rect(120, 300, 4515, 1350));
-    Label11 = makeLabel(page, "Label11", QStringLiteral(" خيارات البرنامج"), tw(2940, 165, 1500, 270));
+    Label11 = build::fittedLabel(page, "Label11", QStringLiteral(" خيارات البرنامج"), {2940, 165, 1500, 270});
     Label11->setAlignment(Qt::AlignCenter);
     Label11->resize(Label11->sizeHint().width() + 8, Label11->height());
     Label11->move(twips::point(4440, 0).x() - Label11->width(), Label11->y());
     Shape5->setTopGap(Label11->x() - Shape5->x(), Label11->geometry().right() + 1 - Shape5->x());
 
-    Check1 = makeChoice<QCheckBox>(page, "Check1", QStringLiteral("التشغيل مع بداية تشغيل الوندوز"),
-                                   tw(360, 600, 4155, 330));
-    Check2 = makeChoice<QCheckBox>(page, "Check2", QStringLiteral("تنبيه صوتي عند عرض شاشة االتذكير"),
-                                   tw(360, 1080, 4155, 330));
+    Check1 = build::choice<QCheckBox>(page, "Check1", QStringLiteral("التشغيل مع بداية تشغيل الوندوز"),
+                                      {360, 600, 4155, 330});
+    Check2 = build::choice<QCheckBox>(page, "Check2", QStringLiteral("تنبيه صوتي عند عرض شاشة االتذكير"),
+                                      {360, 1080, 4155, 330});
     connect(Check1, &QCheckBox::toggled, this, &Form3::Check1_Click);
 
     Frame2 = new QGroupBox(QStringLiteral("خيارات العرض"), page);
@@ -245,7 +219,8 @@ void Form3::buildProgramTab(QWidget* page)
     Frame2->setLayoutDirection(Qt::RightToLeft);
     Frame2->setGeometry(twips::rect(120, 1890, 4515, 2955));
 
-    Label2 = makeLabel(Frame2, "Label2", QStringLiteral("الخطوط المفضلة :"), tw(2640, 390, 1700, 300));
+    Label2 = build::fittedLabel(Frame2, "Label2", QStringLiteral("الخطوط المفضلة :"), {2640, 390, 1700, 300},
+                                kCaptionAlignment);
     Combo2 = new QComboBox(Frame2);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setLayoutDirection(Qt::RightToLeft);
@@ -253,15 +228,15 @@ void Form3::buildProgramTab(QWidget* page)
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->addItems(preferredFonts());
     Combo2->setEditText(QStringLiteral("MS Sans Serif"));
-    toolwindow::place(Combo2, tw(360, 375, 2200, 330));
+    build::placeFitting(Combo2, {360, 375, 2200, 330});
     Label2->setBuddy(Combo2);
     connect(Combo2, &QComboBox::activated, this, &Form3::Combo2_Click);
 
-    Command4 = makeButton(Frame2, "Command4", QStringLiteral("المزيد من الخطوط"), tw(2310, 900, 2025, 450));
+    Command4 = build::button(Frame2, "Command4", QStringLiteral("المزيد من الخطوط"), {2310, 900, 2025, 450});
     Command4->setForeColor(0x00FFFFFF);
     Command4->setLightColor(0);
     LumoButtonV21 =
-        makeButton(Frame2, "LumoButtonV21", QStringLiteral("استعادة الخط الافتراضي"), tw(180, 900, 2025, 450));
+        build::button(Frame2, "LumoButtonV21", QStringLiteral("استعادة الخط الافتراضي"), {180, 900, 2025, 450});
     connect(Command4, &Command::Click, this, &Form3::Command4_Click);
     connect(LumoButtonV21, &Command::Click, this, &Form3::LumoButtonV21_Click);
 
