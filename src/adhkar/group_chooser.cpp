@@ -5,15 +5,15 @@
 #include "controls/command_button.h"
 #include "controls/message_box.h"
 #include "controls/twips.h"
+#include "controls/window_builder.h"
+#include "controls/window_placement.h"
 #include "core/active_group.h"
 #include "core/extra_settings.h"
 #include "core/main_window_link.h"
 #include "core/settings_files.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QWindow>
 
 namespace groupchoice {
@@ -48,27 +48,22 @@ Form5::Form5(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     : QDialog(parent), folder_(folder), main_(main)
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("اختيار مجموعة الأذكار"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setLayoutDirection(Qt::RightToLeft);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-    setFixedSize(twips::size(4215, 4530));
+    build::toolWindow(this, QStringLiteral("اختيار مجموعة الأذكار"), {4215, 4530});
+    setFont(build::designFont());
 
     buildControls();
     Form_Load();
-    centreOnScreen();
+    placement::centreOnScreen(this);
 }
 
 Form5::~Form5() = default;
 
 void Form5::buildControls()
 {
-    const auto option = [&](int group, const QString& caption, QRect place) {
+    const auto option = [&](int group, const QString& caption, const twips::Rect& place) {
         auto* o = new WrappingOptionButton(caption, this);
         o->setObjectName(QStringLiteral("Option%1").arg(group));
-        o->setGeometry(place);
+        build::place(o, place);
         connect(o, &QRadioButton::toggled, this, [this, group](bool on) {
             if (on)
                 Option_Click(group);
@@ -76,30 +71,23 @@ void Form5::buildControls()
         options_[group - 1] = o;
         return o;
     };
-    const auto button = [&](const char* name, const QString& caption, QRect place) {
-        auto* b = new Command(this);
-        b->setObjectName(QLatin1String(name));
-        b->setCaption(caption);
-        b->setGeometry(place);
-        return b;
-    };
 
     // Created top to bottom, so the keyboard walks them in the order they are seen.
     QRadioButton* option1 =
-        option(1, QStringLiteral("الأذكار المدمجة * مع البرنامج والمضافة إليها :"), twips::rect(1695, 360, 2295, 495));
+        option(1, QStringLiteral("الأذكار المدمجة * مع البرنامج والمضافة إليها :"), {1695, 360, 2295, 495});
     QPalette blue = option1->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     option1->setPalette(blue);
-    Command1_ = button("Command1", QStringLiteral("إضافة "), twips::rect(240, 300, 1335, 495));
-    option(4, QStringLiteral("أدعية من القرآن الكريم"), twips::rect(1965, 1080, 2010, 330));
-    option(2, QStringLiteral("أذكار الصباح :"), twips::rect(1560, 1665, 2415, 255));
-    Command2_ = button("Command2", QStringLiteral("إضافة \\ تعديل"), twips::rect(240, 1515, 1335, 495));
-    option(3, QStringLiteral("أذكار المساء :"), twips::rect(1680, 2265, 2295, 255));
-    Command3_ = button("Command3", QStringLiteral("إضافة \\ تعديل"), twips::rect(240, 2115, 1335, 495));
+    Command1_ = build::button(this, "Command1", QStringLiteral("إضافة "), {240, 300, 1335, 495});
+    option(4, QStringLiteral("أدعية من القرآن الكريم"), {1965, 1080, 2010, 330});
+    option(2, QStringLiteral("أذكار الصباح :"), {1560, 1665, 2415, 255});
+    Command2_ = build::button(this, "Command2", QStringLiteral("إضافة \\ تعديل"), {240, 1515, 1335, 495});
+    option(3, QStringLiteral("أذكار المساء :"), {1680, 2265, 2295, 255});
+    Command3_ = build::button(this, "Command3", QStringLiteral("إضافة \\ تعديل"), {240, 2115, 1335, 495});
 
     option(activegroup::kByTimeOfDay,
            QStringLiteral("حسب وقت اليوم: الصباح من الفجر إلى الظهر والمساء من العصر إلى العشاء"),
-           twips::rect(240, 2700, 3750, 450));
+           {240, 2700, 3750, 450});
     otherLabel_ = new QLabel(QStringLiteral("وفي سائر الأوقات :"), this);
     otherLabel_->setObjectName(QStringLiteral("Label2"));
     otherLabel_->setGeometry(twips::rect(2640, 3180, 1335, 330));
@@ -118,7 +106,7 @@ void Form5::buildControls()
     Label1_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     Label1_->setWordWrap(true);
 
-    Command4_ = button("Command4", QStringLiteral("خروج"), twips::rect(1320, 3840, 1575, 615));
+    Command4_ = build::button(this, "Command4", QStringLiteral("خروج"), {1320, 3840, 1575, 615});
 
     connect(Command1_, &Command::Click, this, &Form5::Command1_Click);
     connect(Command2_, &Command::Click, this, &Form5::Command2_Click);
@@ -225,7 +213,7 @@ void Form5::done(int result)
 
 void Form5::showModal()
 {
-    centreOnScreen();
+    placement::centreOnScreen(this);
     exec();
 }
 
@@ -243,13 +231,4 @@ void Form5::openKept(std::unique_ptr<Form5>& kept, const DataFolder& folder, Mai
     kept->showModal();
     if (kept && kept->unloaded())
         kept.reset();
-}
-
-void Form5::centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
 }

@@ -65,7 +65,6 @@ private:
     void Option_Click(int group);
     void openEditor(bool builtInNote);
     void OtherGroup_Change();
-    void centreOnScreen();
 
     DataFolder folder_;
     MainWindowLink* main_;

@@ -3,6 +3,7 @@
 #include "controls/command_button.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +11,19 @@
 #include <QTextOption>
 
 namespace build {
+
+QFont windowsFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont designFont()
+{
+    return windowsFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
 
 void toolWindow(QDialog* window, const QString& caption, twips::Size client, Sizing sizing)
 {

@@ -9,6 +9,7 @@
 
 class Command;
 class QDialog;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -18,6 +19,11 @@ class QWidget;
 namespace build {
 
 enum class Sizing { Fixed, Resizable };
+
+// A Windows font name at a point size (the application maps the name to an installed Arabic font).
+QFont windowsFont(const QString& family, double points, bool bold = false);
+// The font the windows were designed in, "MS Sans Serif" 8.25 pt.
+QFont designFont();
 
 // A right-to-left tool window (kept out of the taskbar) with a title and a close box only, and a client area of
 // `client`: fixed unless `sizing` lets the user resize it. Its place is left to the caller.

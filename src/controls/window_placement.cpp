@@ -61,6 +61,10 @@ QPoint clearOf(const QSize& frame, const QRect& uncovered, const QRect& area)
 QRect screenArea(const QWidget* window)
 {
     QScreen* screen = window && window->isVisible() ? window->screen() : nullptr;
+    // A window not shown yet opens over its owner, on the owner's screen.
+    const QWidget* owner = window ? window->parentWidget() : nullptr;
+    if (!screen && owner && owner->isVisible())
+        screen = owner->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();

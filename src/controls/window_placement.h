@@ -18,7 +18,8 @@ QPoint centred(const QSize& frame, const QRect& area);
 // fits, the place that covers the least of it.
 QPoint clearOf(const QSize& frame, const QRect& uncovered, const QRect& area);
 
-// The available area of the screen the window is on (the primary screen before it is shown).
+// The available area of the screen the window is on; before it is shown, its shown owner's screen, else the
+// primary screen.
 QRect screenArea(const QWidget* window);
 
 // Moves a top-level window to the centre of its screen.

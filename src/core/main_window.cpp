@@ -7,6 +7,7 @@
 #include "controls/shape.h"
 #include "controls/tray_area.h"
 #include "controls/twips.h"
+#include "controls/window_builder.h"
 #include "controls/window_placement.h"
 #include "core/active_group.h"
 #include "core/digits_line_edit.h"
@@ -58,15 +59,6 @@ constexpr TrayGroup kTrayGroups[] = {
     {3, "group3", u"أذكار المساء"},
     {activegroup::kByTimeOfDay, "group5", u"حسب وقت اليوم"},
 };
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    return label;
-}
 
 void setTextColour(QWidget* w, QRgb rgb)
 {
@@ -127,7 +119,7 @@ void Form2::buildControls()
     client_->setFixedSize(twips::size(4500, 4245));
     setCentralWidget(client_);
 
-    setLeftToRightCaption(makeLabel(client_, "Label10", {}, twips::rect(2100, 900, 2340, 300)),
+    setLeftToRightCaption(build::label(client_, "Label10", {}, {2100, 900, 2340, 300}),
                           QStringLiteral(" :وقت ظهور شاشة التذكير كل"));
 
     const QFont numberFont = boldFont(font(), 9.75);
@@ -169,15 +161,15 @@ void Form2::buildControls()
     connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { schedule_.Option1 = on; });
     connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { schedule_.Option2 = on; });
 
-    setLeftToRightCaption(makeLabel(client_, "Label3", {}, twips::rect(2070, 1995, 2160, 300)),
+    setLeftToRightCaption(build::label(client_, "Label3", {}, {2070, 1995, 2160, 300}),
                           QStringLiteral(" :   مدة بقاء شاشة التذكير "));
     // The unit stands left of the display-time box, which overlaps its designed place: its right edge stops
     // at the box and it takes the width its text needs.
-    QLabel* label4 = makeLabel(client_, "Label4", QStringLiteral(" ثانية"), twips::rect(555, 2025, 495, 255));
+    QLabel* label4 = build::label(client_, "Label4", QStringLiteral(" ثانية"), {555, 2025, 495, 255});
     const int boxLeft = Text2_->geometry().left() - 2;
     const int label4Width = std::max(label4->sizeHint().width(), boxLeft - label4->x());
     label4->setGeometry(boxLeft - label4Width, label4->y(), label4Width, label4->height());
-    makeLabel(client_, "Label5", QStringLiteral("حالة البرنامج :"), twips::rect(1035, 2835, 1080, 255));
+    build::label(client_, "Label5", QStringLiteral("حالة البرنامج :"), {1035, 2835, 1080, 255});
 
     Shape1_ = new Shape(Shape::Kind::Ellipse, client_);
     Shape1_->setObjectName(QStringLiteral("Shape1"));
@@ -198,7 +190,7 @@ void Form2::buildControls()
     Command2_->setGeometry(twips::rect(2685, 2775, 780, 375));
     connect(Command2_, &Command::Click, this, &Form2::Command2_Click);
 
-    Label1_ = makeLabel(client_, "Label1", QStringLiteral("اضغط على زر \"تصغير\""), twips::rect(510, 3030, 1815, 255));
+    Label1_ = build::label(client_, "Label1", QStringLiteral("اضغط على زر \"تصغير\""), {510, 3030, 1815, 255});
     setTextColour(Label1_, kBrown);
 
     auto* link = new LinkLabel(QStringLiteral("قم بزيارة لموقع البرنامج"), client_);

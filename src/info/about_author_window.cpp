@@ -3,6 +3,7 @@
 #include "controls/link_label.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "controls/window_builder.h"
 #include "info/author_details.h"
 #include "info/info_texts.h"
 #include "info/info_widgets.h"
@@ -11,9 +12,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
+using build::windowsFont;
 using infowidgets::addCaption;
-using infowidgets::addLabel;
-using infowidgets::windowsFont;
 
 namespace {
 
@@ -35,7 +35,8 @@ void fitToBoxes(const QList<QLineEdit*>& boxes)
 
 aboutmeform::aboutmeform(const DataFolder&, MainWindowLink*, QWidget* parent) : QDialog(parent)
 {
-    infowidgets::makeFixedToolWindow(this, QStringLiteral("عن المبرمج"), 4770, 4275);
+    build::toolWindow(this, QStringLiteral("عن المبرمج"), {4770, 4275});
+    setFont(build::designFont());
     setObjectName(QStringLiteral("aboutmeform"));
     initInfoResources();
     move(twips::point(2445, 1950));
@@ -49,8 +50,8 @@ aboutmeform::aboutmeform(const DataFolder&, MainWindowLink*, QWidget* parent) : 
     topBand->setFill(QColor(192, 192, 255));
     topBand->setGeometry(twips::rect(-120, 0, 4935, 495));
 
-    auto* heading = addLabel(this, "Label10", QStringLiteral("بسم الله الرحمن الرحيم"),
-                             twips::rect(1320, 120, 2415, 375), Qt::AlignCenter);
+    auto* heading = build::label(this, "Label10", QStringLiteral("بسم الله الرحمن الرحيم"), {1320, 120, 2415, 375},
+                                 Qt::AlignCenter);
     heading->setFont(windowsFont(QStringLiteral("Arabic Transparent"), 12, true));
 
     buildPersonalData();
@@ -62,13 +63,13 @@ void aboutmeform::buildPersonalData()
 {
     // These captions are written in display order (colon first), so they are laid out left to right.
     addCaption(this, "Label1", QStringLiteral(" :الاسم"), 3825, 810, Qt::LeftToRight);
-    addLabel(this, "Label5", authordetails::name(), twips::rect(945, 810, 2415, 255));
+    build::label(this, "Label5", authordetails::name(), {945, 810, 2415, 255});
     addCaption(this, "Label2", QStringLiteral(" :مواليد"), 3705, 1170, Qt::LeftToRight);
-    addLabel(this, "Label6", authordetails::birthDate(), twips::rect(2520, 1170, 975, 255), Qt::AlignCenter);
+    build::label(this, "Label6", authordetails::birthDate(), {2520, 1170, 975, 255}, Qt::AlignCenter);
     addCaption(this, "Label3", QStringLiteral(":الجنسية"), 3585, 1530, Qt::LeftToRight);
-    addLabel(this, "Label7", authordetails::nationality(), twips::rect(1905, 1530, 1455, 255));
+    build::label(this, "Label7", authordetails::nationality(), {1905, 1530, 1455, 255});
     addCaption(this, "Label4", QStringLiteral(" :مكان الاقامة"), 3345, 1890, Qt::LeftToRight);
-    addLabel(this, "Label8", authordetails::residence(), twips::rect(1065, 1890, 2295, 255));
+    build::label(this, "Label8", authordetails::residence(), {1065, 1890, 2295, 255});
 }
 
 void aboutmeform::buildContacts()
@@ -81,13 +82,11 @@ void aboutmeform::buildContacts()
     addCaption(this, "Label11", QStringLiteral(" :للتواصل"), 3720, 2640, Qt::LeftToRight);
     QList<QLineEdit*> boxes;
     addCaption(this, "Label12", QStringLiteral(" عبر البريد :"), 2760, 3000);
-    boxes << infowidgets::addReadOnlyLine(this, "Text1", authordetails::email(), twips::rect(960, 2955, 1815, 330));
+    boxes << infowidgets::addReadOnlyLine(this, "Text1", authordetails::email(), {960, 2955, 1815, 330});
     addCaption(this, "Label13", QStringLiteral("عبر ماسنجر ال MSN :"), 3000, 3390);
-    boxes << infowidgets::addReadOnlyLine(this, "Text2", authordetails::msnAddress(),
-                                          twips::rect(960, 3360, 1815, 285));
+    boxes << infowidgets::addReadOnlyLine(this, "Text2", authordetails::msnAddress(), {960, 3360, 1815, 285});
     addCaption(this, "Label14", QStringLiteral("عبر ماسنجر ال Yahoo :"), 2880, 3750);
-    boxes << infowidgets::addReadOnlyLine(this, "Text3", authordetails::yahooAddress(),
-                                          twips::rect(960, 3720, 1815, 285));
+    boxes << infowidgets::addReadOnlyLine(this, "Text3", authordetails::yahooAddress(), {960, 3720, 1815, 285});
     fitToBoxes(boxes);
 }
 

@@ -5,6 +5,7 @@
 #include "controls/png_pictures.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "controls/window_builder.h"
 #include "core/main_window_link.h"
 #include "core/web_browser.h"
 #include "info/author_details.h"
@@ -18,8 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-using infowidgets::addLabel;
-using infowidgets::windowsFont;
+using build::windowsFont;
 
 namespace {
 
@@ -28,7 +28,7 @@ const QColor kLinkHover(255, 0, 0);
 const QColor kLinkPressed(0, 0, 255);
 const QColor kLinkLeft(0, 0, 0);
 
-LinkLabel* addSiteLink(QWidget* parent, const char* name, const QString& host, const QRect& place,
+LinkLabel* addSiteLink(QWidget* parent, const char* name, const QString& host, const twips::Rect& designed,
                        const QRect& frameInside)
 {
     auto* link = new LinkLabel(host, parent);
@@ -41,6 +41,7 @@ LinkLabel* addSiteLink(QWidget* parent, const char* name, const QString& host, c
     link->setLeftColor(kLinkLeft);
     // A host name longer than the design's widens its link within the frame, around the same centre, and only
     // then takes a smaller font.
+    const QRect place = designed.toPixels();
     infowidgets::shrinkFontToFit(link, {host}, QSize(frameInside.width() - 4, place.height() + 8));
     QRect area = place;
     const int needed = link->fontMetrics().horizontalAdvance(host) + 4;
@@ -60,7 +61,8 @@ LinkLabel* addSiteLink(QWidget* parent, const char* name, const QString& host, c
 
 program::program(const DataFolder&, MainWindowLink* main, QWidget* parent) : QDialog(parent), main_(main)
 {
-    infowidgets::makeFixedToolWindow(this, QStringLiteral(" عن البرنامج"), 3840, 5070);
+    build::toolWindow(this, QStringLiteral(" عن البرنامج"), {3840, 5070});
+    setFont(build::designFont());
     setObjectName(QStringLiteral("program"));
     initInfoResources();
     // A fixed place on the screen, not centred over the main window.
@@ -73,10 +75,7 @@ program::program(const DataFolder&, MainWindowLink* main, QWidget* parent) : QDi
     buildLinks();
     buildCompletionDate();
 
-    auto* ok = new Command(this);
-    ok->setObjectName(QStringLiteral("LumoButtonV21"));
-    ok->setCaption(QStringLiteral("OK"));
-    ok->setGeometry(twips::rect(1200, 4560, 1215, 375));
+    auto* ok = build::button(this, "LumoButtonV21", QStringLiteral("OK"), {1200, 4560, 1215, 375});
     connect(ok, &Command::Click, this, &QDialog::accept);
 }
 
@@ -88,8 +87,7 @@ void program::buildHeader()
     band->setCornerRadius(10);
     band->setGeometry(twips::rect(60, 120, 3900, 795));
 
-    auto* name =
-        addLabel(this, "Label1", QStringLiteral("Qorvel "), twips::rect(1155, 285, 2610, 375), Qt::AlignCenter);
+    auto* name = build::label(this, "Label1", QStringLiteral("Qorvel "), {1155, 285, 2610, 375}, Qt::AlignCenter);
     name->setFont(windowsFont(QStringLiteral("Arial"), 15.75, true));
     name->setAutoFillBackground(true);
     QPalette namePalette = name->palette();
@@ -102,8 +100,8 @@ void program::buildHeader()
     icon->setPixmap(readPng(QStringLiteral(":/icons/qorvel-48.png")));
     icon->setGeometry(twips::rect(945, 45, 720, 720));
 
-    auto* version = addLabel(this, "Label2", QStringLiteral("رقم الاصدار: 4.08"), twips::rect(1425, 645, 1695, 255),
-                             Qt::AlignCenter);
+    auto* version =
+        build::label(this, "Label2", QStringLiteral("رقم الاصدار: 4.08"), {1425, 645, 1695, 255}, Qt::AlignCenter);
     version->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 9.75));
 
     const QString thanks = QStringLiteral(
@@ -112,7 +110,7 @@ void program::buildHeader()
         "منكم هو دعاء صالح لي ولوالديّ بالرحمة \n"
         "والمغفرة\n");
     auto* thanksBox =
-        infowidgets::addReadOnlyText(this, "Text2", thanks, twips::rect(330, 1035, 3135, 1095), Qt::AlignRight, false);
+        infowidgets::addReadOnlyText(this, "Text2", thanks, {330, 1035, 3135, 1095}, Qt::AlignRight, false);
     thanksBox->document()->setDocumentMargin(1);
     // The four lines fit without a scroll bar, whatever font the design's name is mapped to.
     infowidgets::shrinkFontToFit(thanksBox, thanks.split(u'\n'), thanksBox->contentsRect().size() - QSize(4, 4));
@@ -120,13 +118,12 @@ void program::buildHeader()
 
 void program::buildContacts()
 {
-    addLabel(this, "Label3", QStringLiteral("تصميم  وبرمجة: ") + authordetails::name(),
-             twips::rect(960, 2280, 2655, 255));
+    build::label(this, "Label3", QStringLiteral("تصميم  وبرمجة: ") + authordetails::name(), {960, 2280, 2655, 255});
     infowidgets::addCaption(this, "Label5", QStringLiteral(" :للتواصل"), 2880, 2760, Qt::LeftToRight);
 
     const QStringList contacts = {authordetails::email(), QStringLiteral("أو"), authordetails::msnAddress()};
-    auto* contactBox = infowidgets::addReadOnlyText(this, "Text1", contacts.join(u'\n'),
-                                                    twips::rect(720, 2520, 1875, 660), Qt::AlignHCenter, false);
+    auto* contactBox = infowidgets::addReadOnlyText(this, "Text1", contacts.join(u'\n'), {720, 2520, 1875, 660},
+                                                    Qt::AlignHCenter, false);
     contactBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     contactBox->document()->setDocumentMargin(0);
     infowidgets::shrinkFontToFit(contactBox, contacts, contactBox->contentsRect().size() - QSize(2, 2));
@@ -142,8 +139,7 @@ void program::buildContacts()
 
 void program::buildLinks()
 {
-    addLabel(this, "Label4", QStringLiteral("لزيارة الموقع والحصول على المزيد من البرامج"),
-             twips::rect(330, 3240, 3135, 255));
+    build::label(this, "Label4", QStringLiteral("لزيارة الموقع والحصول على المزيد من البرامج"), {330, 3240, 3135, 255});
 
     auto* frame = new Shape(Shape::Kind::Rectangle, this);
     frame->setObjectName(QStringLiteral("Shape1"));
@@ -151,10 +147,8 @@ void program::buildLinks()
     frame->setGeometry(twips::rect(720, 3510, 2355, 615));
 
     const QRect frameInside = frame->geometry().adjusted(3, 3, -3, -3);
-    Label12_ =
-        addSiteLink(this, "Label12", authordetails::siteCaption(), twips::rect(1200, 3585, 1470, 210), frameInside);
-    Label7_ =
-        addSiteLink(this, "Label7", authordetails::site2Caption(), twips::rect(1110, 3870, 1650, 225), frameInside);
+    Label12_ = addSiteLink(this, "Label12", authordetails::siteCaption(), {1200, 3585, 1470, 210}, frameInside);
+    Label7_ = addSiteLink(this, "Label7", authordetails::site2Caption(), {1110, 3870, 1650, 225}, frameInside);
     // Pressing one link turns the other black, even while it shows its hover colour.
     connect(Label12_, &LinkLabel::pressed, this, [this] { Label7_->setState(LinkLabel::State::Left); });
     connect(Label7_, &LinkLabel::pressed, this, [this] { Label12_->setState(LinkLabel::State::Left); });
@@ -169,8 +163,8 @@ void program::buildLinks()
 void program::buildCompletionDate()
 {
     // Set against its left edge, where the date follows it.
-    addLabel(this, "Label6", QStringLiteral("تم الانتهاء من برمجة البرنامج بتاريخ "),
-             twips::rect(1155, 4305, 2415, 255), Qt::AlignLeft | Qt::AlignVCenter);
+    build::label(this, "Label6", QStringLiteral("تم الانتهاء من برمجة البرنامج بتاريخ "), {1155, 4305, 2415, 255},
+                 Qt::AlignLeft | Qt::AlignVCenter);
     // Day, month and year read from right to left, from the heading's left edge on, each piece as wide as its
     // text: placed by their design lefts the pieces overlap in today's fonts.
     struct DatePart {
@@ -182,7 +176,7 @@ void program::buildCompletionDate()
     int right = twips::toPixels(1155);
     int index = 0;
     for (const DatePart& part : parts) {
-        auto* label = addLabel(this, part.name, QString::fromLatin1(part.text), QRect());
+        auto* label = build::label(this, part.name, QString::fromLatin1(part.text), {});
         const int width = label->sizeHint().width() + 2;
         label->setGeometry(right - width, twips::toPixels(4320), width, twips::toPixels(255));
         label->setAlignment(Qt::AlignCenter);

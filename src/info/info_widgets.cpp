@@ -2,9 +2,6 @@
 
 #include "controls/caption_direction.h"
 
-#include "controls/twips.h"
-
-#include <QDialog>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,35 +10,6 @@
 #include <QTextOption>
 
 namespace infowidgets {
-
-QFont windowsFont(const QString& family, double points, bool bold)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-void makeFixedToolWindow(QDialog* window, const QString& caption, int widthTwips, int heightTwips)
-{
-    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
-    window->setWindowTitle(caption);
-    window->setLayoutDirection(Qt::RightToLeft);
-    window->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25));
-    window->setFixedSize(twips::size(widthTwips, heightTwips));
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-}
-
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    // Right means right here: without AlignAbsolute a right-to-left widget would mirror it to the left.
-    label->setAlignment(alignment | Qt::AlignAbsolute);
-    return label;
-}
 
 QLabel* addCaption(QWidget* parent, const char* name, const QString& text, int leftTwips, int topTwips,
                    Qt::LayoutDirection direction)
@@ -57,7 +25,7 @@ QLabel* addCaption(QWidget* parent, const char* name, const QString& text, int l
     return label;
 }
 
-QPlainTextEdit* addReadOnlyText(QWidget* parent, const char* name, const QString& text, const QRect& place,
+QPlainTextEdit* addReadOnlyText(QWidget* parent, const char* name, const QString& text, const twips::Rect& place,
                                 Qt::Alignment alignment, bool verticalScrollBar, const QColor& textColour)
 {
     auto* box = new QPlainTextEdit(parent);
@@ -77,17 +45,17 @@ QPlainTextEdit* addReadOnlyText(QWidget* parent, const char* name, const QString
         box->setPalette(palette);
     }
     box->setPlainText(text);
-    box->setGeometry(place);
+    box->setGeometry(place.toPixels());
     return box;
 }
 
-QLineEdit* addReadOnlyLine(QWidget* parent, const char* name, const QString& text, const QRect& place)
+QLineEdit* addReadOnlyLine(QWidget* parent, const char* name, const QString& text, const twips::Rect& place)
 {
     auto* line = new QLineEdit(text, parent);
     line->setObjectName(QString::fromLatin1(name));
     line->setReadOnly(true);
     line->setAlignment(Qt::AlignCenter);
-    line->setGeometry(place);
+    line->setGeometry(place.toPixels());
     line->setCursorPosition(0);
     return line;
 }

@@ -2,50 +2,31 @@
 
 #include "controls/command_button.h"
 #include "controls/message_box.h"
-#include "controls/twips.h"
+#include "controls/window_builder.h"
+#include "controls/window_placement.h"
 #include "core/app_window.h"
 #include "core/main_window_link.h"
 #include "info/clipboard_copy.h"
 #include "info/info_texts.h"
 #include "info/info_widgets.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
-namespace {
-
-Command* addButton(QWidget* parent, const char* name, const QString& caption, const QRect& place)
-{
-    auto* button = new Command(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setCaption(caption);
-    button->setGeometry(place);
-    return button;
-}
-
-}  // namespace
-
 Form6::Form6(const DataFolder&, MainWindowLink* main, QWidget* parent)
     : QDialog(parent), main_(main), Text2_(infotexts::advertisementPost())
 {
-    infowidgets::makeFixedToolWindow(this, QStringLiteral("*** دعم البرنامج ونشرهِ ***"), 4590, 3360);
+    build::toolWindow(this, QStringLiteral("*** دعم البرنامج ونشرهِ ***"), {4590, 3360});
+    setFont(build::designFont());
     setObjectName(QStringLiteral("Form6"));
     initInfoResources();
-    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        QRect centred(QPoint(), size());
-        centred.moveCenter(screen->availableGeometry().center());
-        move(centred.topLeft());
-    }
+    placement::centreOnScreen(this);
 
-    infowidgets::addReadOnlyText(this, "Text1", infotexts::support(), twips::rect(120, 120, 4335, 2655), Qt::AlignRight,
-                                 true, QColor(0, 128, 0));
+    infowidgets::addReadOnlyText(this, "Text1", infotexts::support(), {120, 120, 4335, 2655}, Qt::AlignRight, true,
+                                 QColor(0, 128, 0));
 
-    auto* close = addButton(this, "Command1", QStringLiteral("وشكراً جزيلاً"), twips::rect(3225, 2880, 1245, 375));
+    auto* close = build::button(this, "Command1", QStringLiteral("وشكراً جزيلاً"), {3225, 2880, 1245, 375});
     connect(close, &Command::Click, this, &QDialog::accept);
-    auto* invite =
-        addButton(this, "Command2", QStringLiteral("أرسل البرنامج لصديق"), twips::rect(1545, 2880, 1680, 375));
+    auto* invite = build::button(this, "Command2", QStringLiteral("أرسل البرنامج لصديق"), {1545, 2880, 1680, 375});
     connect(invite, &Command::Click, this, &Form6::Command2_Click);
-    auto* copy = addButton(this, "Command3", QStringLiteral("نسخ الموضوع"), twips::rect(135, 2880, 1410, 375));
+    auto* copy = build::button(this, "Command3", QStringLiteral("نسخ الموضوع"), {135, 2880, 1410, 375});
     connect(copy, &Command::Click, this, &Form6::Command3_Click);
 }
 
