@@ -4,6 +4,7 @@
 #include "core/text_codec.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -85,6 +86,33 @@ std::optional<bool> SettingsField::toBoolean() const
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+std::optional<qint64> wholeIn(const SettingsField& field, qint64 min, qint64 max)
+{
+    const auto number = field.toNumber();
+    if (!number)
+        return std::nullopt;
+    const double rounded = std::nearbyint(*number);  // the default rounding mode rounds halves to even
+    if (rounded < double(min) || rounded > double(max))
+        return std::nullopt;
+    return qint64(rounded);
+}
+
+}  // namespace
+
+std::optional<int> SettingsField::toWhole16() const
+{
+    const auto whole = wholeIn(*this, -32768, 32767);
+    return whole ? std::optional<int>(int(*whole)) : std::nullopt;
+}
+
+std::optional<qint32> SettingsField::toWhole32() const
+{
+    const auto whole = wholeIn(*this, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    return whole ? std::optional<qint32>(qint32(*whole)) : std::nullopt;
 }
 
 QByteArray formatSettingsRecord(const QList<SettingsField>& fields)
@@ -205,60 +233,14 @@ bool SettingsRecordReader::readText(QString& out)
     return true;
 }
 
-bool SettingsRecordReader::readReal(double& out)
+// Takes the next field into a typed target; a field the target can't hold fails this read and every later one.
+template <class T, class Convert>
+bool SettingsRecordReader::readAs(T& out, Convert convert)
 {
     if (failed_)
         return false;
     const auto raw = nextRaw();
-    const auto number = raw ? raw->toNumber() : std::nullopt;
-    if (!number) {
-        failed_ = true;
-        return false;
-    }
-    out = *number;
-    ++fieldsRead_;
-    return true;
-}
-
-bool SettingsRecordReader::readWhole(qint64 min, qint64 max, qint64& out)
-{
-    double d = 0;
-    if (!readReal(d))
-        return false;
-    const double rounded = std::nearbyint(d);  // the default rounding mode rounds halves to even
-    if (rounded < double(min) || rounded > double(max)) {
-        --fieldsRead_;
-        failed_ = true;
-        return false;
-    }
-    out = qint64(rounded);
-    return true;
-}
-
-bool SettingsRecordReader::readWhole16(int& out)
-{
-    qint64 v = 0;
-    if (!readWhole(-32768, 32767, v))
-        return false;
-    out = int(v);
-    return true;
-}
-
-bool SettingsRecordReader::readWhole32(qint32& out)
-{
-    qint64 v = 0;
-    if (!readWhole(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), v))
-        return false;
-    out = qint32(v);
-    return true;
-}
-
-bool SettingsRecordReader::readBoolean(bool& out)
-{
-    if (failed_)
-        return false;
-    const auto raw = nextRaw();
-    const auto value = raw ? raw->toBoolean() : std::nullopt;
+    const auto value = raw ? ((*raw).*convert)() : std::nullopt;
     if (!value) {
         failed_ = true;
         return false;
@@ -266,4 +248,24 @@ bool SettingsRecordReader::readBoolean(bool& out)
     out = *value;
     ++fieldsRead_;
     return true;
+}
+
+bool SettingsRecordReader::readReal(double& out)
+{
+    return readAs(out, &SettingsField::toNumber);
+}
+
+bool SettingsRecordReader::readWhole16(int& out)
+{
+    return readAs(out, &SettingsField::toWhole16);
+}
+
+bool SettingsRecordReader::readWhole32(qint32& out)
+{
+    return readAs(out, &SettingsField::toWhole32);
+}
+
+bool SettingsRecordReader::readBoolean(bool& out)
+{
+    return readAs(out, &SettingsField::toBoolean);
 }

@@ -26,6 +26,9 @@ struct SettingsField {
     std::optional<double> toNumber() const;
     // As put into a Boolean target; nothing when the field can't be read as one.
     std::optional<bool> toBoolean() const;
+    // As put into a 16- or 32-bit whole-number target: rounded half to even; nothing outside its range.
+    std::optional<int> toWhole16() const;
+    std::optional<qint32> toWhole32() const;
 
     bool operator==(const SettingsField&) const = default;
 };
@@ -60,7 +63,8 @@ public:
 private:
     SettingsRecordReader() = default;
     std::optional<SettingsField> nextRaw();
-    bool readWhole(qint64 min, qint64 max, qint64& out);
+    template <class T, class Convert>
+    bool readAs(T& out, Convert convert);
 
     QString data_;
     qsizetype pos_ = 0;

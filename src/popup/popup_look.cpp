@@ -2,7 +2,7 @@
 
 #include "controls/colour.h"
 #include "core/data_folder.h"
-#include "core/settings_record.h"
+#include "core/popup_settings_file.h"
 #include "core/value_of.h"
 
 #include <QImageReader>
@@ -31,35 +31,6 @@ QString decimalValueOf(const SettingsField& field)
     return formatSettingsNumber(valueOf(field.toText()));
 }
 
-// The fourteen fields as the popup reads them: 5 as text, 11 as a Boolean, 12 as a 16-bit whole number,
-// the others as they come.
-struct StoredFields {
-    std::array<SettingsField, 15> asTheyCome;  // indexed 1 to 14
-    QString bold;                              // field 5
-    bool bottom = false;                       // field 11
-    int sound = 0;                             // field 12
-
-    bool read(const QString& path)
-    {
-        SettingsRecordReader reader(path);
-        for (int i = 1; i <= 14; ++i) {
-            bool ok = false;
-            if (i == 5)
-                ok = reader.readText(bold);
-            else if (i == 11)
-                ok = reader.readBoolean(bottom);
-            else if (i == 12)
-                ok = reader.readWhole16(sound);
-            else
-                ok = reader.readField(asTheyCome[i]);
-            if (!ok)
-                return false;
-        }
-        return true;
-    }
-    const SettingsField& at(int i) const { return asTheyCome[i]; }
-};
-
 }  // namespace
 
 bool PopupLook::complete() const
@@ -82,36 +53,51 @@ QImage readPicture(const QString& path)
 
 PopupLook readPopupLook(const DataFolder& folder, const QString& fontName)
 {
+    return popupLookFrom(StoredPopupSettings::read(folder.file(QLatin1String(datafiles::kPopup))),
+                         folder.file(QLatin1String(datafiles::kBackgroundFolder)), fontName);
+}
+
+PopupLook popupLookFrom(const StoredPopupSettings& stored, const QString& backgroundFolder, const QString& fontName)
+{
+    using F = PopupField;
     PopupLook look;
-    StoredFields f;
-    const QString pictureFolder = folder.file(QLatin1String(datafiles::kBackgroundFolder)) + QLatin1Char('/');
+    const QString pictureFolder = backgroundFolder + QLatin1Char('/');
+    std::optional<bool> bottom;
+    std::optional<int> sound;
 
     // Each step returns false when it fails; the sequence stops there.
     const std::array<std::function<bool()>, kStepCount> steps = {
-        [&] { return f.read(folder.file(QLatin1String(datafiles::kPopup))); },
         [&] {
-            look.growStep = decimalValueOf(f.at(2));
-            look.shrinkStep = decimalValueOf(f.at(3));
+            // All fourteen fields, the bottom side as a Boolean and the sound as a 16-bit whole number.
+            if (!stored.complete())
+                return false;
+            bottom = stored[F::Bottom].toBoolean();
+            sound = bottom ? stored[F::Sound].toWhole16() : std::nullopt;
+            return bool(sound);
+        },
+        [&] {
+            look.growStep = decimalValueOf(stored[F::AppearStep]);
+            look.shrinkStep = decimalValueOf(stored[F::DisappearStep]);
             return true;
         },
         [&] {
-            look.soundFlag = QString::number(f.sound);
+            look.soundFlag = QString::number(*sound);
             return true;
         },
         [&] {
-            const auto size = f.at(4).toNumber();
+            const auto size = stored[F::FontSize].toNumber();
             if (!size || !(*size > 0) || *size > kLargestPointSize)
                 return false;
             look.pointSize = *size;
-            const auto italic = f.at(6).toBoolean();
+            const auto italic = stored[F::Italic].toBoolean();
             if (!italic)
                 return false;
             look.italic = *italic;
-            look.bold = f.bold != QLatin1String("0");
+            look.bold = stored[F::Bold].toText() != QLatin1String("0");
             return true;
         },
         [&] {
-            const QString name = f.at(7).toText();
+            const QString name = stored[F::PictureFile].toText();
             if (!isPlainFileName(name))
                 return false;
             QImage picture = readPicture(pictureFolder + name);
@@ -122,27 +108,27 @@ PopupLook readPopupLook(const DataFolder& folder, const QString& fontName)
             return true;
         },
         [&] {
-            const auto c = colourOf(f.at(9));
+            const auto c = colourOf(stored[F::TextColour]);
             if (c)
                 look.textColour = *c;
             return bool(c);
         },
         [&] {
-            const auto right = f.at(10).toBoolean();
+            const auto right = stored[F::Right].toBoolean();
             if (!right)
                 return false;
-            look.verticalSide = f.bottom ? QStringLiteral("True") : QStringLiteral("False");
+            look.verticalSide = *bottom ? QStringLiteral("True") : QStringLiteral("False");
             look.horizontalSide = *right ? QStringLiteral("True") : QStringLiteral("False");
             return true;
         },
         [&] {
-            const auto c = colourOf(f.at(14));
+            const auto c = colourOf(stored[F::FrameColour]);
             if (c)
                 look.frameColour = *c;
             return bool(c);
         },
         [&] {
-            const auto shown = f.at(13).toNumber();
+            const auto shown = stored[F::Frame].toNumber();
             look.frameShown = shown && *shown == 1;
             return true;
         },

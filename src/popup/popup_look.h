@@ -7,6 +7,7 @@
 #include <optional>
 
 class DataFolder;
+class StoredPopupSettings;
 
 // What the popup takes from "sc.txt"; every member starts at the popup's design value. The values that
 // the popup keeps as texts (steps, sides, sound flag) stay texts and are compared as texts.
@@ -34,8 +35,11 @@ struct PopupLook {
     bool complete() const;
 };
 
-// Reads "sc.txt" from `folder` step by step; the first step that fails ends the reading, and the picture
-// then falls back to the first background. `fontName` (the main window's choice) is taken last.
+// Takes the look from "sc.txt" step by step; the first step that fails ends the reading, and the picture
+// then falls back to the first background in `backgroundFolder`. `fontName` (the main window's choice) is
+// taken last.
+PopupLook popupLookFrom(const StoredPopupSettings& stored, const QString& backgroundFolder, const QString& fontName);
+// The same with "sc.txt" and the backgrounds of `folder`.
 PopupLook readPopupLook(const DataFolder& folder, const QString& fontName);
 
 // Reads a picture by its content, whatever its name says (a BMP named ".jpg" shows).

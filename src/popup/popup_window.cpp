@@ -170,6 +170,9 @@ void Form1::applyLook()
     Image1->setPixmap(look_.picture.isNull() ? QPixmap() : QPixmap::fromImage(look_.picture));
     Shape1->setBorder(look_.frameColour, kFrameWidth);
     Shape1->setVisible(look_.frameShown);
+
+    slide_ = {popupgeometry::effectiveStep(valueOf(Text3)), popupgeometry::effectiveStep(valueOf(Text1.Text)),
+              popupgeometry::Corner::fromTexts(Text2.Text, Text2.Tag), Text1.Tag != QLatin1String("0")};
 }
 
 void Form1::showCollapsed()
@@ -195,15 +198,15 @@ void Form1::PlacePopup()
 {
     const QRect screen = primaryScreenPixels();
     screenOrigin_ = screen.topLeft();
-    frame_ = popupgeometry::placePopup(twips::fromPixels(screen.width()), twips::fromPixels(screen.height()),
-                                       popupgeometry::Corner::fromTexts(Text2.Text, Text2.Tag));
+    frame_ =
+        popupgeometry::placePopup(twips::fromPixels(screen.width()), twips::fromPixels(screen.height()), slide_.corner);
     hide();  // height 0
     paintedHeight_ = 0;
     // Resizing a window at every tick costs far more than moving it and changing its mask, so the window
     // takes the height the grow will end at now, once.
-    windowHeight_ = popupgeometry::fullHeight(popupgeometry::effectiveStep(valueOf(Text3)));
+    windowHeight_ = popupgeometry::fullHeight(slide_.growStep);
     resize(twips::size(popupgeometry::kWidth, windowHeight_));
-    if (Text1.Tag != QLatin1String("0"))
+    if (slide_.sound)
         sound_->play();
     Timer1.start();
     notePhase();
@@ -218,9 +221,7 @@ void Form1::showText(const QString& text)
 
 void Form1::growTick()
 {
-    const int step = popupgeometry::effectiveStep(valueOf(Text3));
-    const auto corner = popupgeometry::Corner::fromTexts(Text2.Text, Text2.Tag);
-    if (popupgeometry::growTick(frame_, step, corner.bottom) == popupgeometry::Tick::Finished) {
+    if (popupgeometry::growTick(frame_, slide_.growStep, slide_.corner.bottom) == popupgeometry::Tick::Finished) {
         Timer2->setCount(stayFor(stayCountFrom(main_ ? main_->Text2() : QString())));
         Timer2->setEnabled(true);
         Timer1.stop();
@@ -255,8 +256,7 @@ void Form1::startShrinking()
 
 void Form1::shrinkTick()
 {
-    const int step = popupgeometry::effectiveStep(valueOf(Text1.Text));
-    if (popupgeometry::shrinkTick(frame_, step) == popupgeometry::Tick::Finished) {
+    if (popupgeometry::shrinkTick(frame_, slide_.shrinkStep) == popupgeometry::Tick::Finished) {
         hide();
         Timer3.stop();
         notePhase();

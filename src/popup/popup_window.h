@@ -55,6 +55,7 @@ public:
     const PopupLook& look() const { return look_; }
     const AlertSound& alertSound() const { return *sound_; }
 
+    // As creation set them from "sc.txt"; the slide works from the numbers taken from them then.
     ValueBox Text1;  // shrink step per tick; the sound flag in its tag ("0" silent)
     ValueBox Text2;  // "True" for the bottom edge; "True" in its tag for the right edge
     QString Text3;   // grow step per tick
@@ -84,6 +85,13 @@ private:
     DataFolder folder_;
     MainWindowLink* main_ = nullptr;
     PopupLook look_;
+    // Text1, Text2 and Text3 as numbers, so that the 5 ms ticks parse nothing.
+    struct Slide {
+        int growStep = 0;
+        int shrinkStep = 0;
+        popupgeometry::Corner corner;
+        bool sound = true;
+    } slide_;
     QStringList List1_;
     popupgeometry::SlideFrame frame_;
     QPoint screenOrigin_;    // in pixels: the primary screen's top-left corner on the desktop

@@ -144,6 +144,14 @@ private slots:
             << ""
             << "" << qreal(12) << false << false << QColor() << true << yellow << "1.jpg"
             << "MS Sans Serif";
+        // The popup takes most fields as they come, where the settings dialog's typed reading stops at once.
+        QTest::newRow("texts where the dialog wants numbers")
+            << QByteArray("x,12abc,80,\"16\",\"1\",#TRUE#,\"1.jpg\",0,255,#TRUE#,#TRUE#,0,0,255\r\n") << "12"
+            << "80"
+            << "0"
+            << "True"
+            << "True" << qreal(16) << true << true << bgr(255) << false << bgr(255) << "1.jpg"
+            << "Tahoma";
         QTest::newRow("grow and shrink step 0")
             << QByteArray("1,0,0,\"14\",\"0\",#FALSE#,\"1.jpg\",0,0,#FALSE#,#FALSE#,1,0,12648447\r\n") << "0"
             << "0"

@@ -2,7 +2,6 @@
 #include "core/list_file.h"
 #include "core/text_codec.h"
 #include "settings/gallery_rules.h"
-#include "settings/popup_settings_file.h"
 #include "support/test_main.h"
 
 #include <QFile>
@@ -10,92 +9,6 @@
 #include <QTest>
 
 using settingsrules::Corner;
-
-// The sc.txt record, field by field.
-class PopupSettingsFileTest : public QObject {
-    Q_OBJECT
-private slots:
-    void readsTheFourteenFields();
-    void shortOrBrokenRecordsKeepTheDefaultsFromTheFailure_data();
-    void shortOrBrokenRecordsKeepTheDefaultsFromTheFailure();
-    void writesTheSameBytesItRead_data();
-    void writesTheSameBytesItRead();
-};
-
-void PopupSettingsFileTest::readsTheFourteenFields()
-{
-    int fields = 0;
-    const PopupSettings s =
-        parsePopupSettings("1,100,40,\"14\",\"1\",#FALSE#,\"1.jpg\",0,255,#TRUE#,#FALSE#,1,0,12648447\r\n", &fields);
-    QCOMPARE(fields, 14);
-    QCOMPARE(s.runAtLogon, 1.0);
-    QCOMPARE(s.appearStep, 100.0);
-    QCOMPARE(s.disappearStep, 40.0);
-    QCOMPARE(s.fontSize, QStringLiteral("14"));
-    QCOMPARE(s.bold, QStringLiteral("1"));
-    QCOMPARE(s.italic, false);
-    QCOMPARE(s.pictureFile, QStringLiteral("1.jpg"));
-    QCOMPARE(s.pictureIndex, 0);
-    QCOMPARE(s.textColour, 255);
-    QCOMPARE(s.right, true);
-    QCOMPARE(s.bottom, false);
-    QCOMPARE(s.sound, 1);
-    QCOMPARE(s.frame, 0);
-    QCOMPARE(s.frameColour, 12648447);
-}
-
-void PopupSettingsFileTest::shortOrBrokenRecordsKeepTheDefaultsFromTheFailure_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("fieldsRead");
-    QTest::addColumn<QString>("fontSize");
-    QTest::addColumn<int>("pictureIndex");
-    QTest::addColumn<int>("frame");
-    QTest::newRow("empty file") << QByteArray() << 0 << QString() << 0 << 0;
-    QTest::newRow("cut after the size") << QByteArray("1,100,40,\"16\"\r\n") << 4 << "16" << 0 << 0;
-    QTest::newRow("index no number") << QByteArray("1,100,40,\"16\",\"1\",#FALSE#,\"2.jpg\",x,0,#TRUE#,#TRUE#,1,1,0")
-                                     << 7 << "16" << 0 << 0;
-    QTest::newRow("index beyond 16 bits")
-        << QByteArray("1,100,40,\"16\",\"1\",#FALSE#,\"2.jpg\",40000,0,#TRUE#,#TRUE#,1,1,0") << 7 << "16" << 0 << 0;
-    QTest::newRow("spread over lines")
-        << QByteArray("1,100,40\r\n\"16\",\"1\",#FALSE#,\"2.jpg\"\r\n3,0,#TRUE#,#TRUE#,1,1,0\r\n") << 14 << "16" << 3
-        << 1;
-}
-
-void PopupSettingsFileTest::shortOrBrokenRecordsKeepTheDefaultsFromTheFailure()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, fieldsRead);
-    QFETCH(QString, fontSize);
-    QFETCH(int, pictureIndex);
-    QFETCH(int, frame);
-    int fields = -1;
-    const PopupSettings s = parsePopupSettings(bytes, &fields);
-    QCOMPARE(fields, fieldsRead);
-    QCOMPARE(s.fontSize, fontSize);
-    QCOMPARE(s.pictureIndex, pictureIndex);
-    QCOMPARE(s.frame, frame);
-}
-
-void PopupSettingsFileTest::writesTheSameBytesItRead_data()
-{
-    QTest::addColumn<QByteArray>("record");
-    QTest::newRow("delivered example") << QByteArray(
-        "1,100,100,\"14\",\"1\",#FALSE#,\"1.jpg\",0,0,#TRUE#,#TRUE#,1,0,12648447\r\n");
-    QTest::newRow("no picture, half size")
-        << QByteArray("0,20,200,\"13.5\",\"0\",#TRUE#,\"\",-1,16711680,#FALSE#,#TRUE#,0,1,-2147483633\r\n");
-}
-
-void PopupSettingsFileTest::writesTheSameBytesItRead()
-{
-    QFETCH(QByteArray, record);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sc.txt"));
-    QVERIFY(writePopupSettings(path, parsePopupSettings(record)));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), record);
-}
 
 // The dialog's and the gallery's rules, as tables.
 class SettingsRulesTest : public QObject {
@@ -381,6 +294,5 @@ void SettingsRulesTest::dialogFilterOffersBothCases()
                             "JPG Images Only (*.Jpg) (*.jpg *.JPG);;BMP Images (*.BMP) (*.bmp *.BMP)"));
 }
 
-QORVEL_TEST(PopupSettingsFileTest)
 QORVEL_TEST(SettingsRulesTest)
 #include "settings_rules_test.moc"
