@@ -1,9 +1,9 @@
 // Measures the reminder popup's slide on the real platform: how long a full grow takes, how often the 5 ms
 // ticks really come, and that the popup wakes nothing between reminders. Run it under a (virtual) display.
 
-#include "controls/extra_timer.h"
 #include "core/data_folder.h"
-#include "core/main_window_link.h"
+#include "core/extra_timer.h"
+#include "core/main_window/main_window_link.h"
 #include "core/settings_record.h"
 #include "popup/popup_geometry.h"
 #include "popup/popup_window.h"

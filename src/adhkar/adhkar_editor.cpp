@@ -7,7 +7,7 @@
 #include "controls/message_box.h"
 #include "controls/twips.h"
 #include "core/list_file.h"
-#include "core/main_window_link.h"
+#include "core/main_window/main_window_link.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -7,9 +7,9 @@
 #include "controls/twips.h"
 #include "controls/window_builder.h"
 #include "controls/window_placement.h"
-#include "core/active_group.h"
 #include "core/extra_settings.h"
-#include "core/main_window_link.h"
+#include "core/main_window/active_group_save.h"
+#include "core/main_window/main_window_link.h"
 #include "core/settings_files.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "controls/standard_words.h"
 #include "core/data_folder.h"
 #include "core/font_substitutions.h"
-#include "core/main_window.h"
+#include "core/main_window/main_window.h"
 #include "core/resources.h"
 #include "core/single_instance.h"
 #include "platform/termination_signals.h"

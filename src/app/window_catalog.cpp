@@ -2,7 +2,7 @@
 
 #include "adhkar/group_chooser.h"
 #include "controls/message_box.h"
-#include "core/main_window.h"
+#include "core/main_window/main_window.h"
 #include "core/runtime_module.h"
 #include "info/about_author_window.h"
 #include "info/about_program_window.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Knows how to build every window of the program and opens them for the main window.
 
-#include "core/app_window.h"
 #include "core/data_folder.h"
+#include "core/main_window/app_window.h"
 #include "core/schedule.h"
 
 #include <memory>

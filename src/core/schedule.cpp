@@ -1,6 +1,5 @@
 #include "core/schedule.h"
 
-#include "controls/message_box.h"
 #include "core/active_group.h"
 #include "core/builtin_list.h"
 #include "core/list_file.h"
@@ -10,17 +9,6 @@
 
 #include <algorithm>
 #include <limits>
-
-namespace {
-
-const QString kCheckTitle = QStringLiteral("خطأ أثناء المعالجة ...");
-const QString kIntervalMessage = QStringLiteral(" الأرقام يجب أن تكون بين 1 - 59 في وقت ظهور الشاشة ");
-const QString kDisplayTimeMessage = QStringLiteral(" الأرقام يجب أن تكون بين 3 - 59 في وقت ظهور الشاشة ");
-const QString kSaveFailedTitle = QStringLiteral("تعذر حفظ الإعدادات");
-const QString kSaveFailedMessage =
-    QStringLiteral("تعذر حفظ إعدادات البرنامج في مجلد البيانات، وسيعمل التذكير بالإعدادات الحالية حتى إغلاق البرنامج.");
-
-}  // namespace
 
 Schedule::Schedule(const DataFolder& folder, PopupFactory makePopup, QObject* parent)
     : QObject(parent),
@@ -74,20 +62,14 @@ bool Schedule::startsAtOnce(const QString& interval)
 
 bool Schedule::Start()
 {
-    if (Option1)
+    if (background.Option1)
         timer1_.setUnit(ExtraTimer::Seconds);
-    else if (Option2)
+    else if (background.Option2)
         timer1_.setUnit(ExtraTimer::Minutes);
 
-    switch (checkStart(Text1, Text2)) {
-        case StartCheck::IntervalOutOfRange:
-            MessageBoxes::show(dialogParent_, QMessageBox::Warning, kCheckTitle, kIntervalMessage);
-            return false;
-        case StartCheck::DisplayTimeOutOfRange:
-            MessageBoxes::show(dialogParent_, QMessageBox::Warning, kCheckTitle, kDisplayTimeMessage);
-            return false;
-        case StartCheck::Accepted:
-            break;
+    if (const StartCheck check = checkStart(background.Text1, background.Text2); check != StartCheck::Accepted) {
+        emit startRefused(check);
+        return false;
     }
 
     Wiswis2_click();
@@ -95,12 +77,12 @@ bool Schedule::Start()
     if (!Svsetting() && !toldSaveFailure_) {
         // Tell once: the schedule runs all the same, and the next Start tries to save again.
         toldSaveFailure_ = true;
-        MessageBoxes::show(dialogParent_, QMessageBox::Warning, kSaveFailedTitle, kSaveFailedMessage);
+        emit settingsNotSaved();
     }
 
     // The popup, its picture and its fonts wait for the first reminder: a schedule of minutes may run
     // long before one comes, and the program waits in the notification area meanwhile.
-    timer1_.setCount(int(roundHalfEven(valueOf(Text1))));
+    timer1_.setCount(int(roundHalfEven(valueOf(background.Text1))));
     endHolding();
     gate_.resume();
     resumeTimer_.stop();
@@ -346,15 +328,7 @@ void Schedule::setClock(ReminderGate::Clock clock)
 
 bool Schedule::Svsetting(QString* error)
 {
-    BackgroundSettings s;
-    s.Text5 = Text5;
-    s.Text4 = Text4;
-    s.Text6 = Text6;
-    s.Text1 = Text1;
-    s.Text2 = Text2;
-    s.Option1 = Option1;
-    s.Option2 = Option2;
-    return writeBackgroundSettings(folder_.file(datafiles::kBackground), s, error);
+    return writeBackgroundSettings(folder_.file(datafiles::kBackground), background, error);
 }
 
 void Schedule::seldate_click()
@@ -399,17 +373,11 @@ void Schedule::loadStoredSettings()
     readActiveGroup();
     Wiswis2_click();
 
-    const BackgroundSettings s = readBackgroundSettings(folder_.file(datafiles::kBackground));
-    Text5 = s.Text5;
-    Text4 = s.Text4;
-    Text6 = s.Text6;
-    Text1 = s.Text1;
-    Text2 = s.Text2;
+    background = readBackgroundSettings(folder_.file(datafiles::kBackground));
     // One group of options: selecting the second unselects the first, as the stored order implies.
-    Option1 = s.Option1 && !s.Option2;
-    Option2 = s.Option2;
-    if (!Option1 && !Option2)
-        Option1 = true;
+    background.Option1 = background.Option1 && !background.Option2;
+    if (!background.Option1 && !background.Option2)
+        background.Option1 = true;
     emit fieldsChanged();
 }
 
@@ -419,11 +387,11 @@ void Schedule::fillDefaults()
         if (field.isEmpty())
             field = QString::fromLatin1(value);
     };
-    fill(Text4, "MS Sans Serif");
-    fill(Text5, "1");
-    fill(Text6, "0");
-    fill(Text1, "0");
-    fill(Text2, "0");
+    fill(background.Text4, "MS Sans Serif");
+    fill(background.Text5, "1");
+    fill(background.Text6, "0");
+    fill(background.Text1, "0");
+    fill(background.Text2, "0");
     emit fieldsChanged();
 }
 

@@ -2,11 +2,12 @@
 // The reminder schedule and the main window's stored fields, apart from any widget: Start, Stop, the
 // start-up decision, the long-interval timer and the popup's list.
 
-#include "controls/extra_timer.h"
 #include "core/data_folder.h"
 #include "core/day_rhythm.h"
+#include "core/extra_timer.h"
 #include "core/reminder_gate.h"
 #include "core/reminder_popup.h"
+#include "core/settings_files.h"
 #include "core/tray_status.h"
 
 #include <QDateTime>
@@ -17,7 +18,6 @@
 #include <memory>
 
 class DesktopProbe;
-class QWidget;
 
 class Schedule : public QObject {
     Q_OBJECT
@@ -29,19 +29,16 @@ public:
 
     // The interval check of Start: the interval 1..59 first, then the display time 3..59.
     enum class StartCheck { Accepted, IntervalOutOfRange, DisplayTimeOutOfRange };
+    Q_ENUM(StartCheck)
     static StartCheck checkStart(const QString& interval, const QString& displayTime);
     // Whether a stored interval starts the schedule at once at start-up: the whole text is a number, not 0.
     static bool startsAtOnce(const QString& interval);
 
-    // The main window's fields, as the windows and files see them.
-    QString Text1;  // interval count
-    QString Text2;  // display time
-    QString Text4 = QStringLiteral("MS Sans Serif");
-    QString Text5 = QStringLiteral("1");
-    QString Text6 = QStringLiteral("0");
+    // The main window's fields, as the windows and files see them: background.txt's, with the design
+    // values until the files are read, and the active group.
+    BackgroundSettings background{
+        QStringLiteral("1"), QStringLiteral("MS Sans Serif"), QStringLiteral("0"), {}, {}, true, false};
     QString Text9 = QStringLiteral("Text9");
-    bool Option1 = true;
-    bool Option2 = false;
 
     bool running() const { return running_; }
     ExtraTimer& Timer1() { return timer1_; }
@@ -51,7 +48,7 @@ public:
     const QStringList& entries() const { return entries_; }
     const DataFolder& folder() const { return folder_; }
 
-    // Start: false when a check refused it (a message has been shown).
+    // Start: false when a check refused it (startRefused() has told why).
     bool Start();
     void Stop();
     // Writes background.txt; false with the reason when it could not be saved.
@@ -66,9 +63,6 @@ public:
     void readActiveGroup();
     // Fills the fields that a missing or short background.txt left empty.
     void fillDefaults();
-
-    // Parent of the schedule's message boxes.
-    void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
 
     // The long-interval timer switched by the other windows: the popup when a reminder has withdrawn, the
     // settings dialog when it opens. Switching on does nothing while the reminders are paused or one is held.
@@ -106,6 +100,10 @@ signals:
     void statusChanged();
     // The stored fields were changed from the files (start-up, defaults); the window refreshes its boxes.
     void fieldsChanged();
+    // Start refused the interval or the display time; the schedule stays as it was.
+    void startRefused(Schedule::StartCheck why);
+    // Start could not save background.txt; told at the first such Start only, the schedule runs all the same.
+    void settingsNotSaved();
 
 private:
     ReminderPopup& ensurePopup();
@@ -141,5 +139,4 @@ private:
     QTimer resumeTimer_;  // one shot, to the end of a pause
     QTimer settleTimer_;  // one shot, a moment after a full screen ended
     QTimer quietTimer_;   // one shot, to the end of the quiet after a prayer
-    QWidget* dialogParent_ = nullptr;
 };

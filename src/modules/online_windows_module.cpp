@@ -2,7 +2,7 @@
 // loaded when one of them is first opened.
 
 #include "online/online_windows_module.h"
-#include "core/app_window.h"
+#include "core/main_window/app_window.h"
 #include "online/mail_form_window.h"
 #include "online/mail_list_window.h"
 #include "online/send_friend_window.h"

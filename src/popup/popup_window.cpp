@@ -1,10 +1,10 @@
 #include "popup/popup_window.h"
 
 #include "controls/command_button.h"
-#include "controls/extra_timer.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
-#include "core/main_window_link.h"
+#include "core/extra_timer.h"
+#include "core/main_window/main_window_link.h"
 #include "core/value_of.h"
 #include "platform/arabic_keyboard.h"
 #include "popup/alert_sound.h"

@@ -11,7 +11,7 @@
 #include "controls/window_placement.h"
 #include "core/active_group.h"
 #include "core/file_io.h"
-#include "core/main_window_link.h"
+#include "core/main_window/main_window_link.h"
 #include "core/popup_settings_file.h"
 #include "core/stored_text.h"
 #include "core/value_of.h"

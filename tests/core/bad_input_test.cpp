@@ -58,7 +58,7 @@ private slots:
         bool isNumber = false;
         schedule.Text9.toInt(&isNumber);
         QVERIFY(isNumber);  // the group copy is always a number's text, "0" when the file is no number
-        QVERIFY(schedule.Option1 != schedule.Option2);
+        QVERIFY(schedule.background.Option1 != schedule.background.Option2);
     }
 
     // Text the code page can't hold is written as "?" (one for each character), never as the control byte

@@ -2,7 +2,6 @@
 #include "recording_popup.h"
 #include "support/data_fixture.h"
 #include "support/fake_desktop_probe.h"
-#include "support/message_recorder.h"
 #include "support/test_main.h"
 
 #include <QSignalSpy>
@@ -25,8 +24,8 @@ struct RunningSchedule {
         });
         schedule->setDesktopProbe(&probe);
         schedule->setClock([this] { return now; });
-        schedule->Text1 = QStringLiteral("1");
-        schedule->Text2 = QStringLiteral("3");
+        schedule->background.Text1 = QStringLiteral("1");
+        schedule->background.Text2 = QStringLiteral("3");
         schedule->Text9 = QStringLiteral("2");
         QVERIFY(schedule->Start());
     }
@@ -38,7 +37,6 @@ struct RunningSchedule {
     ScheduleStatus status() const { return schedule->status().status; }
 
     testsupport::DataFixture data;
-    testsupport::MessageRecorder messages;
     FakeDesktopProbe probe;
     QDateTime now{QDate(2026, 3, 14), QTime(12, 0)};
     std::unique_ptr<Schedule> schedule;

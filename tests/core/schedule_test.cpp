@@ -2,7 +2,6 @@
 #include "core/settings_files.h"
 #include "recording_popup.h"
 #include "support/data_fixture.h"
-#include "support/message_recorder.h"
 #include "support/test_main.h"
 
 #include <QElapsedTimer>
@@ -59,51 +58,46 @@ private slots:
 
     void startChecks_data()
     {
+        using Check = Schedule::StartCheck;
         QTest::addColumn<QString>("interval");
         QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("message");  // empty: accepted
-        const QString intervalMsg = QStringLiteral(" الأرقام يجب أن تكون بين 1 - 59 في وقت ظهور الشاشة ");
-        const QString displayMsg = QStringLiteral(" الأرقام يجب أن تكون بين 3 - 59 في وقت ظهور الشاشة ");
+        QTest::addColumn<Check>("check");
         QTest::newRow("1 and 3") << "1"
-                                 << "3"
-                                 << "";
+                                 << "3" << Check::Accepted;
         QTest::newRow("59 and 59") << "59"
-                                   << "59"
-                                   << "";
+                                   << "59" << Check::Accepted;
         QTest::newRow("interval 0") << "0"
-                                    << "10" << intervalMsg;
+                                    << "10" << Check::IntervalOutOfRange;
         QTest::newRow("interval 60") << "60"
-                                     << "10" << intervalMsg;
+                                     << "10" << Check::IntervalOutOfRange;
         QTest::newRow("interval empty") << ""
-                                        << "10" << intervalMsg;
+                                        << "10" << Check::IntervalOutOfRange;
         QTest::newRow("display 2") << "5"
-                                   << "2" << displayMsg;
+                                   << "2" << Check::DisplayTimeOutOfRange;
         QTest::newRow("display 60") << "5"
-                                    << "60" << displayMsg;
+                                    << "60" << Check::DisplayTimeOutOfRange;
         QTest::newRow("both wrong: only the interval") << "0"
-                                                       << "2" << intervalMsg;
+                                                       << "2" << Check::IntervalOutOfRange;
     }
     void startChecks()
     {
         QFETCH(QString, interval);
         QFETCH(QString, display);
-        QFETCH(QString, message);
+        QFETCH(Schedule::StartCheck, check);
         ScheduleFixture f;
-        testsupport::MessageRecorder messages;
-        f.schedule->Text1 = interval;
-        f.schedule->Text2 = display;
+        QSignalSpy refused(f.schedule.get(), &Schedule::startRefused);
+        f.schedule->background.Text1 = interval;
+        f.schedule->background.Text2 = display;
         const bool started = f.schedule->Start();
-        QCOMPARE(started, message.isEmpty());
+        QCOMPARE(started, check == Schedule::StartCheck::Accepted);
         QCOMPARE(f.schedule->running(), started);
         QCOMPARE(f.schedule->Timer1().enabled(), started);
-        if (message.isEmpty()) {
-            QVERIFY(messages.messages().isEmpty());
+        if (started) {
+            QCOMPARE(refused.size(), 0);
             QCOMPARE(f.schedule->Timer1().count(), interval.toInt());
         } else {
-            QCOMPARE(messages.messages().size(), 1);
-            QCOMPARE(messages.messages().first().text, message);
-            QCOMPARE(messages.messages().first().title, QStringLiteral("خطأ أثناء المعالجة ..."));
-            QCOMPARE(messages.messages().first().icon, QMessageBox::Warning);
+            QCOMPARE(refused.size(), 1);
+            QCOMPARE(refused.first().first().value<Schedule::StartCheck>(), check);
         }
     }
 
@@ -111,10 +105,10 @@ private slots:
     {
         ScheduleFixture f;
         f.schedule->Text9 = "2";  // the morning group
-        f.schedule->Text1 = "7";
-        f.schedule->Text2 = "30";
-        f.schedule->Option1 = false;
-        f.schedule->Option2 = true;
+        f.schedule->background.Text1 = "7";
+        f.schedule->background.Text2 = "30";
+        f.schedule->background.Option1 = false;
+        f.schedule->background.Option2 = true;
         QVERIFY(f.schedule->Start());
         QCOMPARE(f.schedule->Timer1().unit(), int(ExtraTimer::Minutes));
         QCOMPARE(f.data.read("background.txt"),
@@ -127,9 +121,9 @@ private slots:
 
         // Reminders every second, a second lasting 20 ms.
         ExtraTimer::setMillisecondsPerSecond(20);
-        f.schedule->Text1 = "1";
-        f.schedule->Option1 = true;
-        f.schedule->Option2 = false;
+        f.schedule->background.Text1 = "1";
+        f.schedule->background.Option1 = true;
+        f.schedule->background.Option2 = false;
         int stopped = 0;
         QObject::connect(f.schedule.get(), &Schedule::stateChanged, [&](bool running) { stopped += !running; });
         for (int run = 1; run <= 2; ++run) {
@@ -149,19 +143,18 @@ private slots:
     void startGoesOnWhenSettingsCannotBeSaved()
     {
         ScheduleFixture f;
-        testsupport::MessageRecorder messages;
+        QSignalSpy notSaved(f.schedule.get(), &Schedule::settingsNotSaved);
         // A folder where background.txt should be makes the write fail, even for root.
         f.data.remove("background.txt");
         QVERIFY(QDir().mkpath(f.data.path("background.txt")));
-        f.schedule->Text1 = "5";
-        f.schedule->Text2 = "10";
+        f.schedule->background.Text1 = "5";
+        f.schedule->background.Text2 = "10";
         QVERIFY(f.schedule->Start());
         QVERIFY(f.schedule->Timer1().enabled());
-        QCOMPARE(messages.messages().size(), 1);
-        QVERIFY(messages.messages().first().text.contains(QStringLiteral("تعذر حفظ")));
+        QCOMPARE(notSaved.size(), 1);
         f.schedule->Stop();
         QVERIFY(f.schedule->Start());
-        QCOMPARE(messages.messages().size(), 1);  // told once
+        QCOMPARE(notSaved.size(), 1);  // told once
     }
 
     void groupFill_data()
@@ -232,25 +225,25 @@ private slots:
             f.data.write("background.txt", background);
         f.schedule->loadStoredSettings();
         QCOMPARE(f.schedule->Text9, text9);
-        QCOMPARE(f.schedule->Text1, text1);
-        QCOMPARE(f.schedule->Option2, minutes);
-        QCOMPARE(f.schedule->Option1, !minutes);
+        QCOMPARE(f.schedule->background.Text1, text1);
+        QCOMPARE(f.schedule->background.Option2, minutes);
+        QCOMPARE(f.schedule->background.Option1, !minutes);
     }
 
     void defaultsFillOnlyEmptyFields()
     {
         ScheduleFixture f;
-        f.schedule->Text4 = "Tahoma";
-        f.schedule->Text5.clear();
-        f.schedule->Text6.clear();
-        f.schedule->Text1.clear();
-        f.schedule->Text2 = "15";
+        f.schedule->background.Text4 = "Tahoma";
+        f.schedule->background.Text5.clear();
+        f.schedule->background.Text6.clear();
+        f.schedule->background.Text1.clear();
+        f.schedule->background.Text2 = "15";
         f.schedule->fillDefaults();
-        QCOMPARE(f.schedule->Text4, QStringLiteral("Tahoma"));
-        QCOMPARE(f.schedule->Text5, QStringLiteral("1"));
-        QCOMPARE(f.schedule->Text6, QStringLiteral("0"));
-        QCOMPARE(f.schedule->Text1, QStringLiteral("0"));
-        QCOMPARE(f.schedule->Text2, QStringLiteral("15"));
+        QCOMPARE(f.schedule->background.Text4, QStringLiteral("Tahoma"));
+        QCOMPARE(f.schedule->background.Text5, QStringLiteral("1"));
+        QCOMPARE(f.schedule->background.Text6, QStringLiteral("0"));
+        QCOMPARE(f.schedule->background.Text1, QStringLiteral("0"));
+        QCOMPARE(f.schedule->background.Text2, QStringLiteral("15"));
     }
 
     // The next reminder counts from the end of the last one, not on a fixed rhythm from Start.
@@ -267,8 +260,8 @@ private slots:
                 QTimer::singleShot(200, f.schedule.get(), [&] { f.schedule->Timer1().setEnabled(true); });
             };
         };
-        f.schedule->Text1 = "5";  // 100 ms
-        f.schedule->Text2 = "10";
+        f.schedule->background.Text1 = "5";  // 100 ms
+        f.schedule->background.Text2 = "10";
         clock.start();
         QVERIFY(f.schedule->Start());
         QTRY_COMPARE_WITH_TIMEOUT(reminderTimes.size(), 2, 3000);

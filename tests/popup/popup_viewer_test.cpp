@@ -1,5 +1,5 @@
-#include "controls/extra_timer.h"
 #include "controls/twips.h"
+#include "core/extra_timer.h"
 #include "popup/popup_window.h"
 #include "popup_fonts.h"
 #include "support/data_fixture.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A stand-in for the main window in tests: keeps the shared fields, records every call, can fail Svsetting on demand.
 
-#include "core/app_window.h"
 #include "core/data_folder.h"
-#include "core/main_window_link.h"
+#include "core/main_window/app_window.h"
+#include "core/main_window/main_window_link.h"
 #include "core/settings_files.h"
 
 #include <QList>

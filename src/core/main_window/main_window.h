@@ -2,8 +2,8 @@
 // The main window Form2: the interval and display time, Start and Stop, the status lamp, the menus that
 // open every other window, and the notification-area icon.
 
-#include "core/app_window.h"
-#include "core/main_window_link.h"
+#include "core/main_window/app_window.h"
+#include "core/main_window/main_window_link.h"
 #include "core/schedule.h"
 
 #include <QMainWindow>
@@ -40,13 +40,13 @@ public:
     Schedule& schedule() { return schedule_; }
 
     // MainWindowLink
-    QString Text4() const override { return schedule_.Text4; }
-    void setText4(const QString& fontName) override { schedule_.Text4 = fontName; }
-    QString Text5() const override { return schedule_.Text5; }
-    QString Text6() const override { return schedule_.Text6; }
-    void setText6(const QString& flag) override { schedule_.Text6 = flag; }
+    QString Text4() const override { return schedule_.background.Text4; }
+    void setText4(const QString& fontName) override { schedule_.background.Text4 = fontName; }
+    QString Text5() const override { return schedule_.background.Text5; }
+    QString Text6() const override { return schedule_.background.Text6; }
+    void setText6(const QString& flag) override { schedule_.background.Text6 = flag; }
     QString Text9() const override { return schedule_.Text9; }
-    QString Text2() const override { return schedule_.Text2; }
+    QString Text2() const override { return schedule_.background.Text2; }
     bool longTimerEnabled() const override;
     void setLongTimerEnabled(bool on) override;
     bool Svsetting(QString* error = nullptr) override { return schedule_.Svsetting(error); }

@@ -1,4 +1,4 @@
-#include "controls/extra_timer.h"
+#include "core/extra_timer.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "controls/extra_timer.h"
+#include "core/extra_timer.h"
 #include "support/test_main.h"
 
 #include <QElapsedTimer>

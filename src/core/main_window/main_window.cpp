@@ -1,4 +1,4 @@
-#include "core/main_window.h"
+#include "core/main_window/main_window.h"
 
 #include "controls/caption_direction.h"
 #include "controls/command_button.h"
@@ -9,8 +9,9 @@
 #include "controls/twips.h"
 #include "controls/window_builder.h"
 #include "controls/window_placement.h"
-#include "core/active_group.h"
-#include "core/digits_line_edit.h"
+#include "core/main_window/active_group_save.h"
+#include "core/main_window/digits_line_edit.h"
+#include "core/main_window/schedule_messages.h"
 #include "core/resources.h"
 #include "core/service_addresses.h"
 #include "core/settings_files.h"
@@ -88,7 +89,9 @@ Form2::Form2(const DataFolder& folder, Schedule::PopupFactory makePopup, QWidget
     setWindowTitle(kCaption);
     setLayoutDirection(Qt::RightToLeft);
     setWindowFlag(Qt::Dialog, false);
-    schedule_.setDialogParent(this);
+    connect(&schedule_, &Schedule::startRefused, this,
+            [this](Schedule::StartCheck why) { schedulemessages::tellStartRefused(this, why); });
+    connect(&schedule_, &Schedule::settingsNotSaved, this, [this] { schedulemessages::tellSettingsNotSaved(this); });
 
     buildControls();
     buildMenus();
@@ -139,8 +142,8 @@ void Form2::buildControls()
         box->setText(QStringLiteral("0"));
         box->setPassThroughShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_S)});
     }
-    connect(Text1_, &QLineEdit::textChanged, this, [this](const QString& t) { schedule_.Text1 = t; });
-    connect(Text2_, &QLineEdit::textChanged, this, [this](const QString& t) { schedule_.Text2 = t; });
+    connect(Text1_, &QLineEdit::textChanged, this, [this](const QString& t) { schedule_.background.Text1 = t; });
+    connect(Text2_, &QLineEdit::textChanged, this, [this](const QString& t) { schedule_.background.Text2 = t; });
 
     Option1_ = new QRadioButton(QStringLiteral("ثانية"), client_);
     Option1_->setObjectName(QStringLiteral("Option1"));
@@ -158,8 +161,8 @@ void Form2::buildControls()
         option->setPalette(p);
     }
     Option1_->setChecked(true);
-    connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { schedule_.Option1 = on; });
-    connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { schedule_.Option2 = on; });
+    connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { schedule_.background.Option1 = on; });
+    connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { schedule_.background.Option2 = on; });
 
     setLeftToRightCaption(build::label(client_, "Label3", {}, {2070, 1995, 2160, 300}),
                           QStringLiteral(" :   مدة بقاء شاشة التذكير "));
@@ -365,7 +368,7 @@ void Form2::startUp()
     watchActiveGroup();
     Shape1_->setFill(QColor::fromRgb(kRed));
 
-    if (Schedule::startsAtOnce(schedule_.Text1)) {
+    if (Schedule::startsAtOnce(schedule_.background.Text1)) {
         Command2_Click();
         Minimize();
         Command1_Click();
@@ -471,10 +474,10 @@ void Form2::showState(bool running)
 
 void Form2::refreshFields()
 {
-    Text1_->setText(schedule_.Text1);
-    Text2_->setText(schedule_.Text2);
-    Option1_->setChecked(schedule_.Option1);
-    Option2_->setChecked(schedule_.Option2);
+    Text1_->setText(schedule_.background.Text1);
+    Text2_->setText(schedule_.background.Text2);
+    Option1_->setChecked(schedule_.background.Option1);
+    Option2_->setChecked(schedule_.background.Option2);
 }
 
 void Form2::Minimize()

@@ -1,10 +1,10 @@
-#include "core/main_window.h"
+#include "core/main_window/main_window.h"
 #include "controls/command_button.h"
 #include "controls/shape.h"
 #include "controls/tray_area.h"
 #include "controls/twips.h"
+#include "core/recording_popup.h"
 #include "core/text_codec.h"
-#include "recording_popup.h"
 #include "support/data_fixture.h"
 #include "support/message_recorder.h"
 #include "support/test_main.h"
@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -81,7 +82,7 @@ private slots:
         QVERIFY(f.find<Command>("Command1")->isEnabled());
         QVERIFY(!f.find<Command>("Command2")->isEnabled());
         QVERIFY(f.find<QLineEdit>("Text1")->isEnabled());
-        QCOMPARE(f.removedRunValues, (QStringList{"test_core", "Qorvel3", "Qorvel2"}));
+        QCOMPARE(f.removedRunValues, (QStringList{"test_main_window", "Qorvel3", "Qorvel2"}));
         QVERIFY(f.find<QRadioButton>("Option1")->isChecked());
         QVERIFY(messages.messages().isEmpty());
     }
@@ -110,6 +111,51 @@ private slots:
         f.window->Restore();
         QVERIFY(f.window->isVisible());
         QVERIFY(f.find<Command>("Command1")->isEnabled());
+    }
+
+    // The schedule only reports why a Start failed; the window tells it, in these words, at that moment.
+    void startProblemsAreTold_data()
+    {
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<bool>("saveFails");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString checkTitle = QStringLiteral("خطأ أثناء المعالجة ...");
+        QTest::newRow("interval 60") << "60"
+                                     << "10" << false << false << checkTitle
+                                     << QStringLiteral(" الأرقام يجب أن تكون بين 1 - 59 في وقت ظهور الشاشة ");
+        QTest::newRow("display time 2") << "5"
+                                        << "2" << false << false << checkTitle
+                                        << QStringLiteral(" الأرقام يجب أن تكون بين 3 - 59 في وقت ظهور الشاشة ");
+        QTest::newRow("settings not saved")
+            << "5"
+            << "10" << true << true << QStringLiteral("تعذر حفظ الإعدادات")
+            << QStringLiteral(
+                   "تعذر حفظ إعدادات البرنامج في مجلد البيانات، وسيعمل التذكير بالإعدادات الحالية حتى "
+                   "إغلاق البرنامج.");
+    }
+    void startProblemsAreTold()
+    {
+        QFETCH(QString, interval);
+        QFETCH(QString, display);
+        QFETCH(bool, saveFails);
+        WindowFixture f;
+        if (saveFails) {
+            // A folder where background.txt should be makes the write fail, even for root.
+            f.data.remove("background.txt");
+            QVERIFY(QDir().mkpath(f.data.path("background.txt")));
+        }
+        f.find<QLineEdit>("Text1")->setText(interval);
+        f.find<QLineEdit>("Text2")->setText(display);
+        testsupport::MessageRecorder messages;
+        f.window->Command1_Click();
+        QCOMPARE(messages.messages().size(), 1);
+        QTEST(messages.messages().first().title, "title");
+        QTEST(messages.messages().first().text, "text");
+        QCOMPARE(messages.messages().first().icon, QMessageBox::Warning);
+        QTEST(f.window->schedule().running(), "running");
     }
 
     void defaultsArriveASecondLater()
