@@ -29,8 +29,10 @@ QByteArray readWholeFile(const QString& path, bool* ok)
 {
     QFile file(path);
     *ok = file.open(QIODevice::ReadOnly);
-    // The tables are a few tens of kilobytes; anything far larger is not one.
-    return *ok ? file.read(4 * 1024 * 1024) : QByteArray();
+    // The tables are a few tens of kilobytes; anything far larger is not one. Asked for by the file's size:
+    // read(cap) would reserve the whole cap first.
+    constexpr qint64 kCap = 4 * 1024 * 1024;
+    return *ok ? file.read(file.isSequential() ? kCap : std::min(file.size(), kCap)) : QByteArray();
 }
 
 }  // namespace
@@ -116,8 +118,17 @@ ZoneDirectory ZoneDirectory::load(const QString& folder)
     else if (directory.zones1970_.isEmpty())
         directory.problem_ = QStringLiteral("%1 lists no zones").arg(mainTable);
     directory.zonesByCountry_ = parseZoneTable(readWholeFile(folder + QStringLiteral("/zone.tab"), &ok));
-    directory.links_ = parseZoneLinks(readWholeFile(folder + QStringLiteral("/tzdata.zi"), &ok));
+    directory.folder_ = folder;
     return directory;
+}
+
+const QHash<QString, QString>& ZoneDirectory::links() const
+{
+    if (!links_) {
+        bool ok = false;
+        links_ = parseZoneLinks(readWholeFile(folder_ + QStringLiteral("/tzdata.zi"), &ok));
+    }
+    return *links_;
 }
 
 std::optional<ZonePlace> ZoneDirectory::placeOfZone(const QString& zoneId) const
@@ -131,9 +142,10 @@ std::optional<ZonePlace> ZoneDirectory::placeOfZone(const QString& zoneId) const
     if (auto place = find(zonesByCountry_, zoneId))
         return place;
     // An alias ("Asia/Calcutta", "US/Eastern"): follow the links, a few at most.
+    const QHash<QString, QString>& links = this->links();
     QString id = zoneId;
-    for (int hops = 0; hops < 4 && links_.contains(id); ++hops) {
-        id = links_.value(id);
+    for (int hops = 0; hops < 4 && links.contains(id); ++hops) {
+        id = links.value(id);
         if (auto place = find(zones1970_, id))
             return place;
         if (auto place = find(zonesByCountry_, id))
