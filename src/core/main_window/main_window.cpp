@@ -93,7 +93,8 @@ Form2::Form2(const DataFolder& folder, Schedule::PopupFactory makePopup, QWidget
             [this](Schedule::StartCheck why) { schedulemessages::tellStartRefused(this, why); });
     connect(&schedule_, &Schedule::settingsNotSaved, this, [this] { schedulemessages::tellSettingsNotSaved(this); });
 
-    buildControls();
+    // The controls are built at the first showing (see setVisible): a start into the notification area
+    // never lays out their text, so it never loads a font.
     buildMenus();
     buildTray();
     // The window is exactly its menu bar and its designed client area: it can't be maximised or resized.
@@ -114,6 +115,16 @@ Form2::Form2(const DataFolder& folder, Schedule::PopupFactory makePopup, QWidget
 }
 
 Form2::~Form2() = default;
+
+void Form2::setVisible(bool visible)
+{
+    if (visible && !client_) {
+        buildControls();
+        refreshFields();
+        showState(schedule_.running());
+    }
+    QMainWindow::setVisible(visible);
+}
 
 void Form2::buildControls()
 {
@@ -366,7 +377,8 @@ void Form2::startUp()
     writeWindirRecord(schedule_.folder().appFolder());
     schedule_.loadStoredSettings();
     watchActiveGroup();
-    Shape1_->setFill(QColor::fromRgb(kRed));
+    if (Shape1_)
+        Shape1_->setFill(QColor::fromRgb(kRed));
 
     if (Schedule::startsAtOnce(schedule_.background.Text1)) {
         Command2_Click();
@@ -459,6 +471,8 @@ void Form2::openWebPage(int ad)
 
 void Form2::showState(bool running)
 {
+    if (!client_)
+        return;  // not built yet: the first showing shows the state as it is then
     Shape1_->setFill(QColor::fromRgb(running ? kGreen : kRed));
     Command1_->setEnabled(!running);
     Command2_->setEnabled(running);
@@ -474,6 +488,8 @@ void Form2::showState(bool running)
 
 void Form2::refreshFields()
 {
+    if (!client_)
+        return;
     Text1_->setText(schedule_.background.Text1);
     Text2_->setText(schedule_.background.Text2);
     Option1_->setChecked(schedule_.background.Option1);
@@ -583,7 +599,7 @@ void Form2::blinkStartButton()
 // wake-ups, so the timer runs just then.
 void Form2::updateBlinking()
 {
-    const bool shows = isVisible() && !isMinimized() && Command1_->isEnabled();
+    const bool shows = Command1_ && isVisible() && !isMinimized() && Command1_->isEnabled();
     if (shows && !Timer7_.isActive())
         Timer7_.start();
     else if (!shows)

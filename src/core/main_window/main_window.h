@@ -72,6 +72,8 @@ public:
     // main window's copy and the popup's list).
     void chooseGroup(int group);
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -93,12 +93,21 @@ private slots:
         f.window->startUp();
         QVERIFY(f.window->schedule().running());
         QVERIFY(!f.window->isVisible() || f.window->isMinimized());
-        QCOMPARE(f.find<Shape>("Shape1")->fill(), QColor(Qt::green));
         QCOMPARE(f.window->schedule().Timer1().unit(), int(ExtraTimer::Minutes));
         QCOMPARE(f.window->schedule().Timer1().count(), 5);
-        QVERIFY(!f.find<QLineEdit>("Text1")->isEnabled());
-        QVERIFY(!f.find<Command>("Command1")->isEnabled());
         QVERIFY(f.removedRunValues.isEmpty());
+        // Waiting in the notification area the window has no controls yet; its first showing builds them
+        // with the schedule's state and fields as they are then.
+        if (f.window->inNotificationArea()) {
+            QVERIFY(!f.find<Shape>("Shape1"));
+            f.window->Restore();
+        }
+        QCOMPARE(f.find<Shape>("Shape1")->fill(), QColor(Qt::green));
+        QVERIFY(!f.find<QLineEdit>("Text1")->isEnabled());
+        QCOMPARE(f.find<QLineEdit>("Text1")->text(), QStringLiteral("5"));
+        QVERIFY(f.find<QRadioButton>("Option2")->isChecked());
+        QVERIFY(!f.find<Command>("Command1")->isEnabled());
+        QVERIFY(f.window->schedule().running());
     }
 
     void storedSixtyIsRefusedAndStaysStopped()
