@@ -5,7 +5,6 @@
 #include "controls/png_pictures.h"
 #include "controls/standard_words.h"
 #include "core/data_folder.h"
-#include "core/font_substitutions.h"
 #include "core/main_window/main_window.h"
 #include "core/resources.h"
 #include "core/single_instance.h"
@@ -58,7 +57,6 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);  // the main window hides in the notification area
     QApplication::setLayoutDirection(Qt::RightToLeft);
     initCoreResources();
-    installArabicFontSubstitutions();
     // Qt's own words (OK, Cancel, Yes, No in the message boxes and dialogs) in Arabic, like the rest.
     QTranslator qtArabic;
     if (qtArabic.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),

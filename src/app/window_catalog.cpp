@@ -2,6 +2,7 @@
 
 #include "adhkar/group_chooser.h"
 #include "controls/message_box.h"
+#include "core/font_substitutions.h"
 #include "core/main_window/main_window.h"
 #include "core/runtime_module.h"
 #include "info/about_author_window.h"
@@ -20,6 +21,7 @@ WindowCatalog::~WindowCatalog() = default;
 Schedule::PopupFactory WindowCatalog::popupFactory()
 {
     return [this]() -> std::unique_ptr<ReminderPopup> {
+        installArabicFontSubstitutions();
         auto popup = std::make_unique<Form1>(folder_, main_);
         if (main_) {
             // The stay follows the schedule's options as they stand when the reminder is shown.
@@ -64,6 +66,8 @@ void WindowCatalog::openOnline(AppWindow window)
 
 void WindowCatalog::open(AppWindow window)
 {
+    // The windows name the old Windows fonts; a start into the notification area never needed them.
+    installArabicFontSubstitutions();
     switch (window) {
         case AppWindow::MailForm:
         case AppWindow::SendFrd:

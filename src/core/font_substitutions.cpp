@@ -3,9 +3,13 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+#include <utility>
 
 void installArabicFontSubstitutions()
 {
+    static bool installedOnce = false;
+    if (std::exchange(installedOnce, true))
+        return;
     const QStringList installed = QFontDatabase::families();
     auto available = [&](const QStringList& wanted) {
         QStringList found;
