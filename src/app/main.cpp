@@ -20,9 +20,12 @@
 
 namespace {
 
+// Every window (the tray's own included) hands the window manager each size, converted, twice as it is
+// created; the 256-pixel picture alone was three quarters of that work. Larger icons come from the icon theme,
+// where the installed program puts every size.
 QIcon programIcon()
 {
-    return pngIcon(QStringLiteral(":/icons/qorvel-%1.png"), {16, 24, 32, 48, 64, 128, 256});
+    return pngIcon(QStringLiteral(":/icons/qorvel-%1.png"), {16, 24, 32, 48, 64, 128});
 }
 
 // `--prayer-times` and `--help` are answered on the terminal, before anything needs a display or the data folder.
