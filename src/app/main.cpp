@@ -11,6 +11,7 @@
 #include "platform/termination_signals.h"
 #include "platform/window_system.h"
 #include "prayer/prayer_command.h"
+#include "startup_heap.h"
 #include "window_catalog.h"
 
 #include <QApplication>
@@ -87,5 +88,6 @@ int main(int argc, char** argv)
     TerminationSignals onTermination([&mainWindow] { mainWindow.Exit(); });
 
     mainWindow.startUp();
+    trimHeapAfterStartUp();
     return app.exec();
 }
