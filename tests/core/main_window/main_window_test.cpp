@@ -156,6 +156,7 @@ private slots:
             f.data.remove("background.txt");
             QVERIFY(QDir().mkpath(f.data.path("background.txt")));
         }
+        f.window->show();  // the fields exist from the first showing
         f.find<QLineEdit>("Text1")->setText(interval);
         f.find<QLineEdit>("Text2")->setText(display);
         testsupport::MessageRecorder messages;
