@@ -14,6 +14,8 @@
 #include "settings/settings_dialog.h"
 #include "settings/startup_module.h"
 
+#include <QCoreApplication>
+
 WindowCatalog::WindowCatalog(const DataFolder& folder) : folder_(folder) {}
 
 WindowCatalog::~WindowCatalog() = default;
@@ -37,9 +39,7 @@ void WindowCatalog::attach(Form2* mainWindow)
 {
     main_ = mainWindow;
     mainWindow->setWindowOpener([this](AppWindow window) { open(window); });
-    mainWindow->setRunValueRemover([](const QString& name) {
-        StartUP::DeleteRegValue(StartUP::RootKey::LocalMachine, StartUP::kRunSubKey, name);
-    });
+    mainWindow->setOlderRunValuesRemover([] { StartUP::deleteOlderValues(QCoreApplication::applicationFilePath()); });
 }
 
 // Windows are built afresh for each opening and gone when they close.

@@ -3,6 +3,7 @@
 #include "controls/colour.h"
 #include "controls/command_properties.h"
 #include "controls/twips.h"
+#include "core/value_of.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -364,19 +365,6 @@ std::uint32_t ShadeColor(std::uint32_t c, int k)
     return channel(0) | (channel(8) << 8) | (channel(16) << 16);
 }
 
-int RoundHalfEven(double v)
-{
-    const double f = std::floor(v);
-    const double diff = v - f;
-    if (diff > 0.5) {
-        return int(f) + 1;
-    }
-    if (diff < 0.5) {
-        return int(f);
-    }
-    return std::fmod(f, 2.0) == 0.0 ? int(f) : int(f) + 1;
-}
-
 CommandFaceColours CommandColoursFor(std::uint32_t backColor, Command::State state, int H)
 {
     const std::uint32_t b = ResolveColor(backColor);
@@ -402,7 +390,7 @@ CommandFaceColours CommandColoursFor(std::uint32_t backColor, Command::State sta
 
 std::uint32_t CommandFaceRow(const CommandFaceColours& colours, int row)
 {
-    return ShadeColor(colours.base, RoundHalfEven(double(row) * double(colours.step)));
+    return ShadeColor(colours.base, int(roundHalfEven(double(row) * double(colours.step))));
 }
 
 CommandPictureLayout PlaceCommandPicture(QSize picture, int alignment, int leftMargin, int rightMargin, int topMargin,

@@ -142,6 +142,3 @@ QPoint CommandCaptionOrigin(const CommandTextArea& area, int tw, int th, int p);
 // and pixels converted to that unit.
 int ScaleUnitsCode(const QString& name);
 QPointF PixelsToScaleUnits(QPointF pixels, int code);
-
-// Rounds to the nearest whole number, halves to the even one.
-int RoundHalfEven(double v);

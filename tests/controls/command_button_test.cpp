@@ -145,28 +145,6 @@ private slots:
         QCOMPARE(resolved, uint(rgb(1, 2, 3)));
     }
 
-    void roundHalfEven_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("0.5") << 0.5 << 0;
-        QTest::newRow("1.5") << 1.5 << 2;
-        QTest::newRow("2.5") << 2.5 << 2;
-        QTest::newRow("2.4999") << 2.4999 << 2;
-        QTest::newRow("2.5001") << 2.5001 << 3;
-        QTest::newRow("-0.5") << -0.5 << 0;
-        QTest::newRow("-1.5") << -1.5 << -2;
-        QTest::newRow("-2.5") << -2.5 << -2;
-        QTest::newRow("-2.7") << -2.7 << -3;
-        QTest::newRow("48.27") << 48.27 << 48;
-    }
-    void roundHalfEven()
-    {
-        QFETCH(double, value);
-        QFETCH(int, expected);
-        QCOMPARE(RoundHalfEven(value), expected);
-    }
-
     // The worked figures of a 100 x 30 button, back colour RGB(200,200,200) (H = 29).
     void faceColours_data()
     {

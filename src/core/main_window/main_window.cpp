@@ -21,7 +21,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFrame>
 #include <QLabel>
@@ -391,11 +390,8 @@ void Form2::startUp()
         Shape1_->setFill(QColor::fromRgb(kRed));
         Command2_->setEnabled(false);
         Text1_->setFocus();
-        if (removeRunValue_) {
-            removeRunValue_(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-            removeRunValue_(QStringLiteral("Qorvel3"));
-            removeRunValue_(QStringLiteral("Qorvel2"));
-        }
+        if (removeOlderRunValues_)
+            removeOlderRunValues_();
     }
     Timer2_.start();
 }

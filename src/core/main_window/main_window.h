@@ -24,14 +24,14 @@ class Form2 : public QMainWindow, public MainWindowLink {
 public:
     // Opens another window modally; the app knows how to build each one.
     using WindowOpener = std::function<void(AppWindow)>;
-    // Deletes one run-at-logon value by name (the start-up removes three older ones).
-    using RunValueRemover = std::function<void(const QString& valueName)>;
+    // Deletes the run-at-logon values older versions left (a start that waits for the user does it).
+    using OlderRunValuesRemover = std::function<void()>;
 
     Form2(const DataFolder& folder, Schedule::PopupFactory makePopup, QWidget* parent = nullptr);
     ~Form2() override;
 
     void setWindowOpener(WindowOpener opener) { openWindow_ = std::move(opener); }
-    void setRunValueRemover(RunValueRemover remover) { removeRunValue_ = std::move(remover); }
+    void setOlderRunValuesRemover(OlderRunValuesRemover remover) { removeOlderRunValues_ = std::move(remover); }
 
     // The start-up: reads the settings files and either starts at once into the notification area or
     // shows the window, stopped. Call once, after the opener and remover are set.
@@ -98,7 +98,7 @@ private:
 
     Schedule schedule_;
     WindowOpener openWindow_;
-    RunValueRemover removeRunValue_;
+    OlderRunValuesRemover removeOlderRunValues_;
 
     QWidget* client_ = nullptr;
     DigitsLineEdit* Text1_ = nullptr;

@@ -37,7 +37,7 @@ struct WindowFixture {
             opened << w;
             runningWhenOpened << window->schedule().running();
         });
-        window->setRunValueRemover([this](const QString& name) { removedRunValues << name; });
+        window->setOlderRunValuesRemover([this] { ++olderRunValueRemovals; });
     }
     template <typename T>
     T* find(const char* name) const
@@ -48,7 +48,7 @@ struct WindowFixture {
     std::unique_ptr<Form2> window;
     QList<AppWindow> opened;
     QList<bool> runningWhenOpened;
-    QStringList removedRunValues;
+    int olderRunValueRemovals = 0;
     int popupsAlive = 0;
 };
 
@@ -82,7 +82,7 @@ private slots:
         QVERIFY(f.find<Command>("Command1")->isEnabled());
         QVERIFY(!f.find<Command>("Command2")->isEnabled());
         QVERIFY(f.find<QLineEdit>("Text1")->isEnabled());
-        QCOMPARE(f.removedRunValues, (QStringList{"test_main_window", "Qorvel3", "Qorvel2"}));
+        QCOMPARE(f.olderRunValueRemovals, 1);
         QVERIFY(f.find<QRadioButton>("Option1")->isChecked());
         QVERIFY(messages.messages().isEmpty());
     }
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(!f.window->isVisible() || f.window->isMinimized());
         QCOMPARE(f.window->schedule().Timer1().unit(), int(ExtraTimer::Minutes));
         QCOMPARE(f.window->schedule().Timer1().count(), 5);
-        QVERIFY(f.removedRunValues.isEmpty());
+        QCOMPARE(f.olderRunValueRemovals, 0);
         // Waiting in the notification area the window has no controls yet; its first showing builds them
         // with the schedule's state and fields as they are then.
         if (f.window->inNotificationArea()) {
