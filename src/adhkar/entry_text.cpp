@@ -1,10 +1,10 @@
 #include "adhkar/entry_text.h"
 
-#include "controls/twips.h"
+#include "core/file_io.h"
 #include "core/stored_text.h"
+#include "popup/reminder_text.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <algorithm>
 
 int CountLines(const QString& text)
@@ -16,19 +16,9 @@ namespace entrytext {
 
 QStringList splitLines(const QString& text)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.append(text.mid(start));
+    QStringList lines = fileio::splitLines(text);
+    if (text.isEmpty() || text.endsWith(u'\r') || text.endsWith(u'\n'))
+        lines.append(QString());
     return lines;
 }
 
@@ -119,19 +109,14 @@ QString messageFor(Problem problem)
 
 bool showsWholeInReminder(const QString& entry, const QString& fontName)
 {
-    // The reminder's text box, 3015 by 2445 twips, its smallest size and its layout flags.
-    const QSize box = twips::size(3015, 2445);
-    constexpr qreal kSmallestPointSize = 8;
-    constexpr int kLayoutFlags = int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop) | Qt::TextWordWrap;
-    QFont font(fontName);
-    font.setPointSizeF(kSmallestPointSize);
-    font.setBold(true);
     // No more than the longest entry is ever measured: the box holds far less.
     if (entry.size() > kMaxEntryLength)
         return false;
-    const QFontMetrics metrics(font);
-    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), kLayoutFlags, entry);
-    return needed.width() <= box.width() && needed.height() <= box.height();
+    // Bold, the wider of the popup's two looks, measured as the popup lays it out at its smallest size.
+    QFont font(fontName);
+    font.setPointSizeF(remindertext::kSmallestPointSize);
+    font.setBold(true);
+    return remindertext::fitsWholeAtSmallestSize(entry, font);
 }
 
 QString tooLongToShowQuestion(int count)

@@ -72,6 +72,10 @@ QString messageFor(NameProblem problem)
             return storedtext::cutByListReaderMessage(name);
         case NameProblem::NotInCodePage:
             return storedtext::notInCodePageMessage(name);
+        case NameProblem::Unstorable:
+            return QStringLiteral(
+                "عفواً لا يصلح هذا الاسم: لا يمكن أن يكون فارغاً أو أن يحتوي على "
+                "النقطتين \":\" ...يرجى اختيار اسم آخر");
         default:
             return {};
     }

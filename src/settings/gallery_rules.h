@@ -33,7 +33,7 @@ enum class NameProblem { None, Duplicate, Unstorable, CutByReader, NotInCodePage
 // the list reader cuts elsewhere. NotInCodePage: characters bakgr.txt can't hold. Duplicate: equal to an
 // item, character by character.
 NameProblem checkDisplayName(const QString& name, const QStringList& existing);
-// The Arabic sentence for CutByReader and NotInCodePage.
+// The Arabic sentence for Unstorable, CutByReader and NotInCodePage (a duplicate is worded by each window).
 QString messageFor(NameProblem problem);
 
 // A file name from the list that may be used inside "bakg": not empty, no separator, no "..".

@@ -42,10 +42,6 @@ void ReNameMe::Command1_Click()
                                QStringLiteral("عفواً هذا الاسم موجود مسبقاً لأحد الخلفيات ... يرجى اختيار اسم آخر"));
             return;
         case galleryrules::NameProblem::Unstorable:
-            MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
-                               QStringLiteral("عفواً لا يصلح هذا الاسم: لا يمكن أن يكون فارغاً أو أن يحتوي على "
-                                              "النقطتين \":\" ...يرجى اختيار اسم آخر"));
-            return;
         case galleryrules::NameProblem::CutByReader:
         case galleryrules::NameProblem::NotInCodePage:
             MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle, galleryrules::messageFor(problem));

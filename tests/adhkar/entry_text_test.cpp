@@ -13,6 +13,8 @@ private slots:
     void problemOfEntry_data();
     void problemOfEntry();
     void problemOfSeveralLines();
+    void showsWholeInReminder_data();
+    void showsWholeInReminder();
 };
 
 void EntryTextTest::linesOfInput_data()
@@ -89,6 +91,29 @@ void EntryTextTest::problemOfSeveralLines()
     const auto bar = entrytext::problemOfLines({u"a"_qs, QString(), u"b|c"_qs, u"x]-[y=z"_qs});
     QCOMPARE(int(bar.problem), int(entrytext::Problem::Bar));
     QCOMPARE(bar.line, 3);
+}
+
+// The editor warns before storing what the popup can't show whole; it must measure as the popup draws, so a
+// long word the popup breaks across lines is no reason to warn.
+void EntryTextTest::showsWholeInReminder_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("whole");
+
+    QString longText;
+    while (longText.size() < 1500)
+        longText += u"سبحان الله وبحمده سبحان الله العظيم "_qs;
+    QTest::newRow("short") << u"سبحان الله وبحمده"_qs << true;
+    QTest::newRow("far longer than the box") << longText.trimmed() << false;
+    QTest::newRow("one word wider than the box") << QString(150, QChar(u'ب')) << true;
+    QTest::newRow("longer than any entry") << QString(entrytext::kMaxEntryLength + 1, QChar(u'a')) << false;
+}
+
+void EntryTextTest::showsWholeInReminder()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, whole);
+    QCOMPARE(entrytext::showsWholeInReminder(entry, u"MS Sans Serif"_qs), whole);
 }
 
 QORVEL_TEST(EntryTextTest)
