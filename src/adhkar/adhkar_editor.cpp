@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr std::uint32_t kButtonBack = 0xFFC0C0;   // RGB(192, 192, 255)
-constexpr std::uint32_t kButtonFocus = 0xE1A2A2;  // RGB(162, 162, 225)
-constexpr std::uint32_t kFinishText = 0x004080;   // RGB(128, 64, 0)
-constexpr std::uint32_t kFinishLight = 0xC0C0FF;  // RGB(255, 192, 192)
-constexpr std::uint32_t kActionText = 0xFF0000;   // RGB(0, 0, 255)
-constexpr std::uint32_t kActionLight = 0xFFC0C0;  // RGB(192, 192, 255)
+constexpr colour::Bgr kButtonBack{0xFFC0C0};   // RGB(192, 192, 255)
+constexpr colour::Bgr kButtonFocus{0xE1A2A2};  // RGB(162, 162, 225)
+constexpr colour::Bgr kFinishText{0x004080};   // RGB(128, 64, 0)
+constexpr colour::Bgr kFinishLight{0xC0C0FF};  // RGB(255, 192, 192)
+constexpr colour::Bgr kActionText{0xFF0000};   // RGB(0, 0, 255)
+constexpr colour::Bgr kActionLight{0xFFC0C0};  // RGB(192, 192, 255)
 
 constexpr int kClientWidth = 4485;
 constexpr int kClientHeight = 3255;
@@ -112,7 +112,7 @@ void Form4::buildControls()
     Command3_ = button("Command3", QStringLiteral("التعديل"), twips::rect(1560, 120, 1395, 975));
     Command4_ = button("Command4", QStringLiteral("الحذف"), twips::rect(240, 120, 1335, 975));
     for (Command* b : {Command2_, Command3_, Command4_}) {
-        b->setForeColor(0x000000);
+        b->setForeColor(colour::Bgr(0x000000));
         b->setLeftMargin(3);
     }
 

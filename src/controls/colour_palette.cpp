@@ -1,7 +1,5 @@
 #include "controls/colour_palette.h"
 
-#include "controls/colour.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,9 +16,9 @@ constexpr std::uint32_t kRgb[ColourPalette::kRows * ColourPalette::kColumns] = {
     0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF,
 };
 
-std::uint32_t rgbToBgr(std::uint32_t rgb)
+colour::Bgr fromRgbValue(std::uint32_t rgb)
 {
-    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+    return colour::Bgr::fromRgb(int(rgb >> 16), int(rgb >> 8), int(rgb));
 }
 
 }  // namespace
@@ -31,12 +29,12 @@ ColourPalette::ColourPalette(QWidget* parent) : QWidget(parent)
     setAccessibleName(tr("Colour palette"));
 }
 
-const QList<std::uint32_t>& ColourPalette::basicColours()
+const QList<colour::Bgr>& ColourPalette::basicColours()
 {
-    static const QList<std::uint32_t> colours = [] {
-        QList<std::uint32_t> list;
+    static const QList<colour::Bgr> colours = [] {
+        QList<colour::Bgr> list;
         for (const std::uint32_t rgb : kRgb)
-            list << rgbToBgr(rgb);
+            list << fromRgbValue(rgb);
         return list;
     }();
     return colours;
@@ -81,7 +79,7 @@ void ColourPalette::pick(int index)
 
 QString ColourPalette::accessibleCellName(int index) const
 {
-    return colour::fromBgr(basicColours().at(index)).name();
+    return basicColours().at(index).toQColor().name();
 }
 
 void ColourPalette::paintEvent(QPaintEvent*)
@@ -89,7 +87,7 @@ void ColourPalette::paintEvent(QPaintEvent*)
     QPainter p(this);
     for (int i = 0; i < kRows * kColumns; ++i) {
         const QRect cell = cellRect(i).adjusted(1, 1, -1, -1);
-        p.fillRect(cell, colour::fromBgr(basicColours().at(i)));
+        p.fillRect(cell, basicColours().at(i).toQColor());
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawRect(cell.adjusted(0, 0, -1, -1));
     }

@@ -1,10 +1,11 @@
 #pragma once
-// A palette of colour cells (the 48 basic colours of a colour dialog) that reports one 0x00BBGGRR value
+// A palette of colour cells (the 48 basic colours of a colour dialog) that reports one stored colour value
 // for each pick, by mouse or by keyboard (arrows move, Space or Enter picks).
+
+#include "controls/colour.h"
 
 #include <QList>
 #include <QWidget>
-#include <cstdint>
 
 class ColourPalette : public QWidget {
     Q_OBJECT
@@ -14,10 +15,10 @@ public:
     static constexpr int kColumns = 8;
     static constexpr int kRows = 6;
     // The cells' colours, row by row from the top, each row from the left.
-    static const QList<std::uint32_t>& basicColours();
+    static const QList<colour::Bgr>& basicColours();
 
     // The colour of the last pick (black before any).
-    std::uint32_t Color() const { return colour_; }
+    colour::Bgr Color() const { return colour_; }
     // The cell with the keyboard focus.
     int currentCell() const { return current_; }
     void setCurrentCell(int index);
@@ -27,7 +28,7 @@ public:
 
 signals:
     // Raised once per pick with the picked cell's colour.
-    void colourPicked(std::uint32_t bgr);
+    void colourPicked(colour::Bgr bgr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +41,6 @@ private:
     void pick(int index);
     QString accessibleCellName(int index) const;
 
-    std::uint32_t colour_ = 0;
+    colour::Bgr colour_;
     int current_ = 0;
 };

@@ -27,12 +27,14 @@
 
 namespace {
 
-constexpr std::uint32_t kSystemButtonFace = 0x8000000F;
-constexpr std::uint32_t kSystemButtonText = 0x80000012;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kDefaultOutline = 0x000000;
-constexpr std::uint32_t kOutline = 120 | (120 << 8) | (120 << 16);
-constexpr std::uint32_t kEngravedText = 130 | (130 << 8) | (130 << 16);
+using colour::Bgr;
+
+constexpr Bgr kSystemButtonFace{0x8000000F};
+constexpr Bgr kSystemButtonText{0x80000012};
+constexpr Bgr kWhite{0xFFFFFF};
+constexpr Bgr kDefaultOutline{0x000000};
+constexpr Bgr kOutline = Bgr::fromRgb(120, 120, 120);
+constexpr Bgr kEngravedText = Bgr::fromRgb(130, 130, 130);
 constexpr int kDefaultMargin = 10;
 const char* const kDefaultCaption = "Lumo";
 
@@ -75,9 +77,9 @@ constexpr std::array<SystemColourRole, 31> kSystemColours{{
     {QPalette::Active, QPalette::Window},             // 30 menu bar
 }};
 
-QColor qColour(std::uint32_t c)
+QColor qColour(Bgr c)
 {
-    return colour::fromBgr(ResolveColor(c));
+    return ResolveColor(c).toQColor();
 }
 
 int mouseButtonCode(Qt::MouseButton b)
@@ -344,30 +346,30 @@ QAccessibleInterface* commandAccessibleFactory(const QString& key, QObject* obje
 
 // ---- plain functions
 
-std::uint32_t ResolveColor(std::uint32_t c)
+Bgr ResolveColor(Bgr c)
 {
-    if (c <= 0xFFFFFF) {
+    if (!c.isSystemColour()) {
         return c;
     }
-    const std::uint32_t index = c & 0xFFFFFF;
+    const std::uint32_t index = c.value() & 0xFFFFFF;
     if (index >= kSystemColours.size()) {
-        return 0;  // the system answers black for an index it doesn't know
+        return Bgr(0);  // the system answers black for an index it doesn't know
     }
     const QPalette palette =
         qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::palette() : QPalette();
     const SystemColourRole& r = kSystemColours[index];
-    return colour::toBgr(palette.color(r.group, r.role));
+    return Bgr::fromQColor(palette.color(r.group, r.role));
 }
 
-std::uint32_t ShadeColor(std::uint32_t c, int k)
+Bgr ShadeColor(Bgr c, int k)
 {
-    const auto channel = [&](int shift) { return std::uint32_t(std::clamp(int((c >> shift) & 0xFF) - k, 0, 255)); };
-    return channel(0) | (channel(8) << 8) | (channel(16) << 16);
+    const auto channel = [&](int shift) { return std::clamp(int((c.value() >> shift) & 0xFF) - k, 0, 255); };
+    return Bgr::fromRgb(channel(0), channel(8), channel(16));
 }
 
-CommandFaceColours CommandColoursFor(std::uint32_t backColor, Command::State state, int H)
+CommandFaceColours CommandColoursFor(Bgr backColor, Command::State state, int H)
 {
-    const std::uint32_t b = ResolveColor(backColor);
+    const Bgr b = ResolveColor(backColor);
     const float step = std::fabs(50.0f / (float(H) + 0.00001f));
     CommandFaceColours c{};
     if (state == Command::Pressed) {
@@ -388,7 +390,7 @@ CommandFaceColours CommandColoursFor(std::uint32_t backColor, Command::State sta
     return c;
 }
 
-std::uint32_t CommandFaceRow(const CommandFaceColours& colours, int row)
+Bgr CommandFaceRow(const CommandFaceColours& colours, int row)
 {
     return ShadeColor(colours.base, int(roundHalfEven(double(row) * double(colours.step))));
 }
@@ -475,10 +477,10 @@ QPointF PixelsToScaleUnits(QPointF px, int code)
 // ---- the control
 
 struct Command::Private {
-    std::uint32_t backColor = kSystemButtonFace;
-    std::uint32_t foreColor = 0;
-    std::uint32_t focusColor = kSystemButtonFace;
-    std::uint32_t lightColor = kWhite;
+    Bgr backColor = kSystemButtonFace;
+    Bgr foreColor{0};
+    Bgr focusColor = kSystemButtonFace;
+    Bgr lightColor = kWhite;
     bool useLightColor = true;
     int backStyle = 0;
     QString caption = QString::fromLatin1(kDefaultCaption);
@@ -523,46 +525,46 @@ Command::~Command()
     delete d;
 }
 
-std::uint32_t Command::BackColor() const
+Bgr Command::BackColor() const
 {
     return d->backColor;
 }
 
-void Command::setBackColor(std::uint32_t c)
+void Command::setBackColor(Bgr c)
 {
     d->focusColor = ShadeColor(ResolveColor(c), 30);
     d->backColor = c;
     redraw();
 }
 
-std::uint32_t Command::ForeColor() const
+Bgr Command::ForeColor() const
 {
     return d->foreColor;
 }
 
-void Command::setForeColor(std::uint32_t c)
+void Command::setForeColor(Bgr c)
 {
     d->foreColor = c;
     redraw();
 }
 
-std::uint32_t Command::FocusColor() const
+Bgr Command::FocusColor() const
 {
     return d->focusColor;
 }
 
-void Command::setFocusColor(std::uint32_t c)
+void Command::setFocusColor(Bgr c)
 {
     d->focusColor = c;
     update();
 }
 
-std::uint32_t Command::LightColor() const
+Bgr Command::LightColor() const
 {
     return d->lightColor;
 }
 
-void Command::setLightColor(std::uint32_t c)
+void Command::setLightColor(Bgr c)
 {
     d->lightColor = c;
     redraw();
@@ -735,20 +737,20 @@ QSize Command::minimumSizeHint() const
 void Command::saveProperties(CommandProperties& store) const
 {
     const QFont containerFont = parentWidget() ? parentWidget()->font() : QApplication::font(this);
-    store.write(QStringLiteral("BackColor"), uint(d->backColor), uint(kSystemButtonFace));
-    store.write(QStringLiteral("ForeColor"), uint(d->foreColor), uint(kSystemButtonText));
+    store.write(QStringLiteral("BackColor"), uint(d->backColor.value()), uint(kSystemButtonFace.value()));
+    store.write(QStringLiteral("ForeColor"), uint(d->foreColor.value()), uint(kSystemButtonText.value()));
     store.write(QStringLiteral("Enabled"), isEnabled(), true);
     store.write(QStringLiteral("Font"), font(), containerFont);
     store.write(QStringLiteral("Caption"), d->caption, QString::fromLatin1(kDefaultCaption));
     store.write(QStringLiteral("MouseIcon"), d->mouseIcon, QPixmap());
     store.write(QStringLiteral("MousePointer"), int(qint16(d->mousePointer)), 0);
-    store.write(QStringLiteral("FocusColor"), uint(d->focusColor), uint(kSystemButtonFace));
+    store.write(QStringLiteral("FocusColor"), uint(d->focusColor.value()), uint(kSystemButtonFace.value()));
     store.write(QStringLiteral("PictureAlignment"), d->pictureAlignment, int(PictureLeft));
     store.write(QStringLiteral("Picture"), d->picture, QPixmap());
     store.write(QStringLiteral("LeftMargin"), int(qint16(d->leftMargin)), kDefaultMargin);
     store.write(QStringLiteral("RightMargin"), int(qint16(d->rightMargin)), kDefaultMargin);
     store.write(QStringLiteral("TopMargin"), int(qint16(d->topMargin)), kDefaultMargin);
-    store.write(QStringLiteral("LightColor"), uint(d->lightColor), uint(kWhite));
+    store.write(QStringLiteral("LightColor"), uint(d->lightColor.value()), uint(kWhite.value()));
     store.write(QStringLiteral("UseLightColor"), d->useLightColor, true);
     store.write(QStringLiteral("BackStyle"), d->backStyle, 0);
 }
@@ -756,8 +758,8 @@ void Command::saveProperties(CommandProperties& store) const
 void Command::loadProperties(const CommandProperties& store)
 {
     // Colours go straight into place: a loaded back colour does not derive the focus colour.
-    d->backColor = store.read(QStringLiteral("BackColor"), uint(kSystemButtonFace)).toUInt();
-    d->foreColor = store.read(QStringLiteral("ForeColor"), uint(kSystemButtonText)).toUInt();
+    d->backColor = Bgr(store.read(QStringLiteral("BackColor"), uint(kSystemButtonFace.value())).toUInt());
+    d->foreColor = Bgr(store.read(QStringLiteral("ForeColor"), uint(kSystemButtonText.value())).toUInt());
     setEnabled(store.read(QStringLiteral("Enabled"), true).toBool());
     // Without a saved font the button keeps following its holder's font.
     setFont(store.contains(QStringLiteral("Font")) ? store.read(QStringLiteral("Font"), QFont()).value<QFont>()
@@ -765,13 +767,13 @@ void Command::loadProperties(const CommandProperties& store)
     d->caption = store.read(QStringLiteral("Caption"), QString::fromLatin1(kDefaultCaption)).toString();
     d->mouseIcon = store.read(QStringLiteral("MouseIcon"), QPixmap()).value<QPixmap>();
     d->mousePointer = store.read(QStringLiteral("MousePointer"), 0).toInt();
-    d->focusColor = store.read(QStringLiteral("FocusColor"), uint(kSystemButtonFace)).toUInt();
+    d->focusColor = Bgr(store.read(QStringLiteral("FocusColor"), uint(kSystemButtonFace.value())).toUInt());
     d->pictureAlignment = store.read(QStringLiteral("PictureAlignment"), int(PictureLeft)).toInt();
     d->picture = store.read(QStringLiteral("Picture"), QPixmap()).value<QPixmap>();
     d->leftMargin = store.read(QStringLiteral("LeftMargin"), kDefaultMargin).toInt();
     d->rightMargin = store.read(QStringLiteral("RightMargin"), kDefaultMargin).toInt();
     d->topMargin = store.read(QStringLiteral("TopMargin"), kDefaultMargin).toInt();
-    d->lightColor = store.read(QStringLiteral("LightColor"), uint(kWhite)).toUInt();
+    d->lightColor = Bgr(store.read(QStringLiteral("LightColor"), uint(kWhite.value())).toUInt());
     d->useLightColor = store.read(QStringLiteral("UseLightColor"), true).toBool();
     d->backStyle = store.read(QStringLiteral("BackStyle"), 0).toInt();
     setAccessibleName(d->caption);
@@ -814,22 +816,22 @@ void Command::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), qColour(d->backColor));
     if (d->backStyle == 0) {
         for (int i = 1; i <= H - 1; ++i) {
-            hline(painter, 1, W - 1, i, colour::fromBgr(CommandFaceRow(c, i)));
+            hline(painter, 1, W - 1, i, CommandFaceRow(c, i).toQColor());
         }
     }
 
     const int r = W - 2;
     const int s = H - 2;
-    hline(painter, 2, r, 1, colour::fromBgr(c.outerTopLeft));
-    hline(painter, 2, r, 2, colour::fromBgr(c.innerTopLeft));
-    vline(painter, 1, 2, s, colour::fromBgr(c.outerTopLeft));
-    vline(painter, 2, 2, s, colour::fromBgr(c.innerTopLeft));
-    hline(painter, 2, r, s, colour::fromBgr(c.outerBottomRight));
-    hline(painter, 2, r, s - 1, colour::fromBgr(c.innerBottomRight));
-    vline(painter, r, 2, s, colour::fromBgr(c.outerBottomRight));
-    vline(painter, r - 1, 2, s, colour::fromBgr(c.innerBottomRight));
+    hline(painter, 2, r, 1, c.outerTopLeft.toQColor());
+    hline(painter, 2, r, 2, c.innerTopLeft.toQColor());
+    vline(painter, 1, 2, s, c.outerTopLeft.toQColor());
+    vline(painter, 2, 2, s, c.innerTopLeft.toQColor());
+    hline(painter, 2, r, s, c.outerBottomRight.toQColor());
+    hline(painter, 2, r, s - 1, c.innerBottomRight.toQColor());
+    vline(painter, r, 2, s, c.outerBottomRight.toQColor());
+    vline(painter, r - 1, 2, s, c.innerBottomRight.toQColor());
 
-    roundedOutline(painter, 0, 0, W, H, 2, colour::fromBgr(d->isDefault ? kDefaultOutline : kOutline));
+    roundedOutline(painter, 0, 0, W, H, 2, (d->isDefault ? kDefaultOutline : kOutline).toQColor());
 
     const int p = d->state == Pressed ? 1 : 0;
     if (!d->caption.isEmpty()) {
@@ -846,8 +848,8 @@ void Command::paintEvent(QPaintEvent*)
             painter.drawText(QRectF(x, y, tw, th), d->caption, option);
         };
         if (!isEnabled()) {
-            draw(o.x() + 1, o.y() + 1, colour::fromBgr(kWhite));
-            draw(o.x(), o.y(), colour::fromBgr(kEngravedText));
+            draw(o.x() + 1, o.y() + 1, kWhite.toQColor());
+            draw(o.x(), o.y(), kEngravedText.toQColor());
         } else if (d->useLightColor) {
             const bool swapped = d->state != Normal;
             const QColor halo = qColour(swapped ? d->foreColor : d->lightColor);

@@ -2,12 +2,13 @@
 // The program's own push button: gradient face, two-pixel bevel, light-colour halo around the caption,
 // hover and pressed looks, focus ring, rounded shape. Painted completely by hand, in pixels.
 
+#include "controls/colour.h"
+
 #include <QPixmap>
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
 #include <QWidget>
-#include <cstdint>
 
 class CommandProperties;  // the property store the button saves to and loads from (command_properties.h)
 
@@ -20,15 +21,15 @@ public:
     explicit Command(QWidget* parent = nullptr);
     ~Command() override;
 
-    // Colours are 0x00BBGGRR values; values above 0xFFFFFF name system colours (0x8000000F: button face).
-    std::uint32_t BackColor() const;
-    void setBackColor(std::uint32_t c);  // also sets FocusColor to the back colour darkened by 30
-    std::uint32_t ForeColor() const;
-    void setForeColor(std::uint32_t c);
-    std::uint32_t FocusColor() const;
-    void setFocusColor(std::uint32_t c);
-    std::uint32_t LightColor() const;
-    void setLightColor(std::uint32_t c);
+    // Colours may name system colours (0x8000000F: button face).
+    colour::Bgr BackColor() const;
+    void setBackColor(colour::Bgr c);  // also sets FocusColor to the back colour darkened by 30
+    colour::Bgr ForeColor() const;
+    void setForeColor(colour::Bgr c);
+    colour::Bgr FocusColor() const;
+    void setFocusColor(colour::Bgr c);
+    colour::Bgr LightColor() const;
+    void setLightColor(colour::Bgr c);
     bool UseLightColor() const;
     void setUseLightColor(bool on);
     int BackStyle() const;  // 0 gradient face, anything else plain
@@ -112,16 +113,16 @@ private:
 };
 
 // Colour helpers of the button, usable on their own.
-std::uint32_t ResolveColor(std::uint32_t c);       // system colour values become plain RGB
-std::uint32_t ShadeColor(std::uint32_t c, int k);  // subtract k from each channel, clamped to 0..255
+colour::Bgr ResolveColor(colour::Bgr c);       // system colour values become plain colours
+colour::Bgr ShadeColor(colour::Bgr c, int k);  // subtract k from each channel, clamped to 0..255
 
 // The face colours of one state, from the back colour and H (the client height minus 1).
 struct CommandFaceColours {
-    std::uint32_t base, outerTopLeft, innerTopLeft, outerBottomRight, innerBottomRight;
+    colour::Bgr base, outerTopLeft, innerTopLeft, outerBottomRight, innerBottomRight;
     float step;  // shade added per face row: positive darkens downwards, negative (pressed) lightens
 };
-CommandFaceColours CommandColoursFor(std::uint32_t backColor, Command::State state, int H);
-std::uint32_t CommandFaceRow(const CommandFaceColours& colours, int row);
+CommandFaceColours CommandColoursFor(colour::Bgr backColor, Command::State state, int H);
+colour::Bgr CommandFaceRow(const CommandFaceColours& colours, int row);
 
 // The rectangle the caption is centred in, inclusive pixel positions.
 struct CommandTextArea {

@@ -1,7 +1,5 @@
 #include "controls/shape.h"
 
-#include "controls/colour.h"
-
 #include <QPainter>
 #include <algorithm>
 
@@ -25,17 +23,17 @@ void Shape::setRounded(bool on)
     setKind(on ? Kind::RoundedRectangle : Kind::Rectangle);
 }
 
-void Shape::setBorderColor(std::uint32_t bgr)
+void Shape::setBorderColor(colour::Bgr bgr)
 {
     borderBgr_ = bgr;
-    border_ = colour::fromBgr(bgr & 0xFFFFFF);
+    border_ = bgr.toQColor();
     update();
 }
 
 void Shape::setBorder(const QColor& colour, int width)
 {
     border_ = colour;
-    borderBgr_ = colour::toBgr(colour);
+    borderBgr_ = colour::Bgr::fromQColor(colour);
     borderWidth_ = std::max(0, width);
     update();
 }
@@ -52,9 +50,9 @@ void Shape::setFill(const QColor& colour)
     update();
 }
 
-void Shape::setFill(Qt::BrushStyle pattern, std::uint32_t bgr)
+void Shape::setFill(Qt::BrushStyle pattern, colour::Bgr bgr)
 {
-    fill_ = pattern == Qt::NoBrush ? QBrush() : QBrush(colour::fromBgr(bgr & 0xFFFFFF), pattern);
+    fill_ = pattern == Qt::NoBrush ? QBrush() : QBrush(bgr.toQColor(), pattern);
     update();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // A window's drawn shape (rectangle, rounded rectangle, ellipse, line), outlined, optionally filled; mouse-transparent.
 
+#include "controls/colour.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QWidget>
-#include <cstdint>
 
 class Shape : public QWidget {
     Q_OBJECT
@@ -19,9 +20,9 @@ public:
     // Switches between a rounded and a plain rectangle.
     void setRounded(bool on);
 
-    // The outline's colour as the settings files keep colours (0x00BBGGRR), exactly as it was set.
-    std::uint32_t BorderColor() const { return borderBgr_; }
-    void setBorderColor(std::uint32_t bgr);
+    // The outline's colour as the settings files keep colours, exactly as it was set.
+    colour::Bgr BorderColor() const { return borderBgr_; }
+    void setBorderColor(colour::Bgr bgr);
     QColor borderColor() const { return border_; }
     void setBorder(const QColor& colour, int width);
     // Outline width in pixels; 0 draws no outline (a line is still drawn one pixel wide).
@@ -30,8 +31,8 @@ public:
 
     // A solid fill; an invalid colour leaves the inside clear.
     void setFill(const QColor& colour);
-    // A fill hatched with `pattern` in the 0x00BBGGRR colour; Qt::NoBrush leaves the inside clear.
-    void setFill(Qt::BrushStyle pattern, std::uint32_t bgr);
+    // A fill hatched with `pattern` in a stored colour; Qt::NoBrush leaves the inside clear.
+    void setFill(Qt::BrushStyle pattern, colour::Bgr bgr);
     // The fill's colour, invalid when the inside is clear.
     QColor fill() const;
 
@@ -46,7 +47,7 @@ protected:
 
 private:
     Kind kind_ = Kind::Rectangle;
-    std::uint32_t borderBgr_ = 0;
+    colour::Bgr borderBgr_;
     QColor border_ = Qt::black;
     int borderWidth_ = 1;
     QBrush fill_;

@@ -46,8 +46,8 @@ update1::update1(const DataFolder& folder, MainWindowLink*, const OnlineAddresse
     QFont bold = Command1->font();
     bold.setBold(true);
     Command1->setFont(bold);
-    Command1->setForeColor(0x00404040);
-    Command1->setLightColor(0x00C0FFFF);
+    Command1->setForeColor(colour::Bgr(0x00404040));
+    Command1->setLightColor(colour::Bgr(0x00C0FFFF));
     Command1->setBackStyle(1);
     connect(Command1, &Command::Click, this, &update1::Command1_Click);
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kStepCount = 10;
 constexpr qreal kLargestPointSize = 2160;
 
-// A colour stored as 0x00BBGGRR; nothing when the field holds no such value.
+// A stored colour number; nothing when the field holds no plain colour.
 std::optional<QColor> colourOf(const SettingsField& field)
 {
     const auto n = field.toNumber();
@@ -23,7 +23,7 @@ std::optional<QColor> colourOf(const SettingsField& field)
     const long long whole = roundHalfEven(*n);
     if (whole < 0 || whole > 0xFFFFFF)
         return std::nullopt;
-    return colour::fromBgr(std::uint32_t(whole));
+    return colour::Bgr(std::uint32_t(whole)).toQColor();
 }
 
 QString decimalValueOf(const SettingsField& field)

@@ -26,14 +26,14 @@
 
 namespace {
 
-constexpr std::uint32_t kCloseBack = 16744576;  // light blue
-constexpr std::uint32_t kCloseFore = 65535;     // yellow
-constexpr std::uint32_t kCloseFocus = 14770786;
-constexpr std::uint32_t kRunningBack = 255;  // red: the reminder runs its course
-constexpr std::uint32_t kHeldBack = 65280;   // green: the reminder is held on screen
-constexpr std::uint32_t kHoldFocus = 225;
-constexpr std::uint32_t kCopyFore = 0;
-constexpr std::uint32_t kCopyFocus = 4210752;
+constexpr colour::Bgr kCloseBack{16744576};  // light blue
+constexpr colour::Bgr kCloseFore{65535};     // yellow
+constexpr colour::Bgr kCloseFocus{14770786};
+constexpr colour::Bgr kRunningBack{255};  // red: the reminder runs its course
+constexpr colour::Bgr kHeldBack{65280};   // green: the reminder is held on screen
+constexpr colour::Bgr kHoldFocus{225};
+constexpr colour::Bgr kCopyFore{0};
+constexpr colour::Bgr kCopyFocus{4210752};
 constexpr int kFrameWidth = 4;  // pixels
 
 // The primary screen in pixels, its size also in twips.

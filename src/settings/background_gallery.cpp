@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr std::uint32_t kLinkRed = 0x000000FF;
-constexpr std::uint32_t kLinkBlue = 0x00FF0000;
+constexpr colour::Bgr kLinkRed{0x000000FF};
+constexpr colour::Bgr kLinkBlue{0x00FF0000};
 // The whole list line of an entry whose name was cut on reading, written back unchanged while the entry stays.
 constexpr int kWholeLineRole = Qt::UserRole + 1;
 
@@ -47,9 +47,9 @@ BackgroundGallery::BackgroundGallery(const DataFolder& folder, MainWindowLink* m
     connect(List1_, &QListWidget::currentRowChanged, this, &BackgroundGallery::list1SelectionChanged);
 
     Command5 = build::button(page, "Command5", QStringLiteral("إضافة"), {3960, 4590, 735, 375});
-    Command5->setLightColor(0x00C0FFC0);
+    Command5->setLightColor(colour::Bgr(0x00C0FFC0));
     Command6 = build::button(page, "Command6", QStringLiteral("حذف"), {3195, 4590, 735, 375});
-    Command6->setLightColor(0x00C0C0FF);
+    Command6->setLightColor(colour::Bgr(0x00C0C0FF));
     Command7 = build::button(page, "Command7", QStringLiteral("تسمية"), {2430, 4590, 735, 375});
     connect(Command5, &Command::Click, this, &BackgroundGallery::Command5_Click);
     connect(Command6, &Command::Click, this, &BackgroundGallery::Command6_Click);
@@ -261,11 +261,11 @@ void BackgroundGallery::Command6_Click()
     selectIndex(galleryrules::selectionAfterDelete(index, List1_->count()));
 }
 
-void BackgroundGallery::setLinkColor(std::uint32_t bgr)
+void BackgroundGallery::setLinkColor(colour::Bgr bgr)
 {
     linkColor_ = bgr;
     QPalette palette = Label10_->palette();
-    palette.setColor(QPalette::WindowText, colour::fromBgr(bgr & 0xFFFFFF));
+    palette.setColor(QPalette::WindowText, bgr.toQColor());
     Label10_->setPalette(palette);
 }
 

@@ -3,11 +3,11 @@
 // with its hidden twin of file names `List2`, the preview `Image1`, add, delete and rename, and the
 // blinking link to more backgrounds. Every change is written to disk at once.
 
+#include "controls/colour.h"
 #include "core/data_folder.h"
 
 #include <QObject>
 #include <QStringList>
-#include <cstdint>
 
 class Command;
 class MainWindowLink;
@@ -53,8 +53,8 @@ public:
     // Where the gallery's pictures lie.
     QString pictureFolder() const;
 
-    std::uint32_t linkColor() const { return linkColor_; }
-    void setLinkColor(std::uint32_t bgr);
+    colour::Bgr linkColor() const { return linkColor_; }
+    void setLinkColor(colour::Bgr bgr);
     // One tick of the dialog's blinking: the link swaps red and blue.
     void blinkLink();
 
@@ -84,5 +84,5 @@ private:
     Command* Command6 = nullptr;
     Command* Command7 = nullptr;
     QLabel* Label10_ = nullptr;
-    std::uint32_t linkColor_ = 0x00FF0000;
+    colour::Bgr linkColor_;
 };

@@ -51,8 +51,8 @@ CornerPicker::CornerPicker(QWidget* parent) : QWidget(parent)
     Shape3->setObjectName(QStringLiteral("Shape3"));
     Shape3->setRounded(true);
     Shape3->setBorderWidth(3);
-    Shape3->setBorderColor(0x00C000C0);
-    Shape3->setFill(Qt::DiagCrossPattern, 0x000080FF);
+    Shape3->setBorderColor(colour::Bgr(0x00C000C0));
+    Shape3->setFill(Qt::DiagCrossPattern, colour::Bgr(0x000080FF));
     Shape3->resize(twips::size(495, 375));
 
     auto* group = new QButtonGroup(this);

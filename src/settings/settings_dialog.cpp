@@ -59,9 +59,10 @@ struct FileSnapshot {
     }
 };
 
-constexpr std::uint32_t kBlue = 0x00FF0000;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kGreen = 0x0000FF00;
+constexpr colour::Bgr kBlack{0x00000000};
+constexpr colour::Bgr kBlue{0x00FF0000};
+constexpr colour::Bgr kWhite{0x00FFFFFF};
+constexpr colour::Bgr kGreen{0x0000FF00};
 
 }  // namespace
 
@@ -147,7 +148,7 @@ void Form3::buildCornerTab(QWidget* page)
     Label5->setBuddy(Combo1[1]);
 
     Command3 = build::button(page, "Command3", QStringLiteral("السرعة الافتراضية"), {1230, 3660, 2295, 495});
-    Command3->setLightColor(0x00C0C0C0);
+    Command3->setLightColor(colour::Bgr(0x00C0C0C0));
     connect(Command3, &Command::Click, this, &Form3::Command3_Click);
 }
 
@@ -162,7 +163,7 @@ void Form3::buildBackgroundTab(QWidget* page)
     Shape4 = new Shape(page);
     Shape4->setObjectName(QStringLiteral("Shape4"));
     Shape4->setBorderWidth(4);
-    Shape4->setBorderColor(0x00C0FFFF);
+    Shape4->setBorderColor(colour::Bgr(0x00C0FFFF));
     Shape4->setGeometry(twips::rect(1185, 60, 3525, 2895));
 
     Label8 = new QLabel(QStringLiteral("مثال توضيحي لشكل الخط و حجمه ولونه"), page);
@@ -200,7 +201,7 @@ void Form3::buildProgramTab(QWidget* page)
 {
     Shape5 = new Shape(page);
     Shape5->setObjectName(QStringLiteral("Shape5"));
-    Shape5->setBorderColor(0x00808080);
+    Shape5->setBorderColor(colour::Bgr(0x00808080));
     Shape5->setGeometry(twips::rect(120, 300, 4515, 1350));
     Label11 = build::fittedLabel(page, "Label11", QStringLiteral(" خيارات البرنامج"), {2940, 165, 1500, 270});
     Label11->setAlignment(Qt::AlignCenter);
@@ -233,8 +234,8 @@ void Form3::buildProgramTab(QWidget* page)
     connect(Combo2, &QComboBox::activated, this, &Form3::Combo2_Click);
 
     Command4 = build::button(Frame2, "Command4", QStringLiteral("المزيد من الخطوط"), {2310, 900, 2025, 450});
-    Command4->setForeColor(0x00FFFFFF);
-    Command4->setLightColor(0);
+    Command4->setForeColor(kWhite);
+    Command4->setLightColor(kBlack);
     LumoButtonV21 =
         build::button(Frame2, "LumoButtonV21", QStringLiteral("استعادة الخط الافتراضي"), {180, 900, 2025, 450});
     connect(Command4, &Command::Click, this, &Form3::Command4_Click);
@@ -296,7 +297,7 @@ void Form3::loadPopupSettings()
 
     gallery_->showPicture(s.pictureFile);
     gallery_->setList2ListIndex(s.pictureIndex);
-    setLabel8ForeColor(std::uint32_t(s.textColour));
+    setLabel8ForeColor(colour::Bgr(std::uint32_t(s.textColour)));
 
     Picture1->setOption1(s.right);
     Picture1->setOption3(s.bottom);
@@ -306,7 +307,7 @@ void Form3::loadPopupSettings()
         Check2->setChecked(s.sound == 1);
     if (s.frame == 0 || s.frame == 1)
         Check3->setChecked(s.frame == 1);
-    Shape4->setBorderColor(std::uint32_t(s.frameColour));
+    Shape4->setBorderColor(colour::Bgr(std::uint32_t(s.frameColour)));
 }
 
 void Form3::SyncCornerSides()
@@ -387,7 +388,7 @@ void Form3::SSTab1_Click()
     Label8->setFont(Label1->font());
 }
 
-void Form3::col_Pick(std::uint32_t bgr)
+void Form3::col_Pick(colour::Bgr bgr)
 {
     if (color1->isChecked())
         setLabel8ForeColor(bgr);
@@ -414,16 +415,16 @@ void Form3::Check1_Click()
 
 void Form3::Timer7_Timer()
 {
-    Command4->setLightColor(blink(Command4->LightColor(), 0, kBlue));
+    Command4->setLightColor(blink(Command4->LightColor(), kBlack, kBlue));
     Command2->setLightColor(blink(Command2->LightColor(), kWhite, kGreen));
     gallery_->blinkLink();
 }
 
-void Form3::setLabel8ForeColor(std::uint32_t bgr)
+void Form3::setLabel8ForeColor(colour::Bgr bgr)
 {
     label8ForeColor_ = bgr;
     QPalette palette = Label8->palette();
-    palette.setColor(QPalette::WindowText, colour::fromBgr(bgr & 0xFFFFFF));
+    palette.setColor(QPalette::WindowText, bgr.toQColor());
     Label8->setPalette(palette);
 }
 
@@ -453,12 +454,12 @@ void Form3::Command2_Click()
     s.italic = font.italic();
     s.pictureFile = gallery_->List2Text();
     s.pictureIndex = gallery_->List2ListIndex();
-    s.textColour = qint32(label8ForeColor_);
+    s.textColour = qint32(label8ForeColor_.value());
     s.right = Picture1->Option1();
     s.bottom = Picture1->Option3();
     s.sound = Check2->isChecked() ? 1 : 0;
     s.frame = Check3->isChecked() ? 1 : 0;
-    s.frameColour = qint32(Shape4->BorderColor());
+    s.frameColour = qint32(Shape4->BorderColor().value());
 
     const FileSnapshot popupFile(folder_.file(QString::fromLatin1(datafiles::kPopup)));
     const FileSnapshot extrasFile(folder_.file(QString::fromLatin1(datafiles::kExtras)));

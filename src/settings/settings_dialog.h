@@ -3,6 +3,7 @@
 // background and frame, sound) and chooses to run at logon. Apply stores everything at once; Cancel and
 // the close box store nothing (the gallery's own changes are on disk as soon as they are made).
 
+#include "controls/colour.h"
 #include "core/data_folder.h"
 
 #include <QDialog>
@@ -39,7 +40,7 @@ public:
     void Command4_Click();       // more fonts: the font dialog
     void Command3_Click();       // default speed
     void SSTab1_Click();         // another tab: the sample of the background tab takes the font
-    void col_Pick(std::uint32_t bgr);
+    void col_Pick(colour::Bgr bgr);
     void Check3_Click();
     void Check1_Click();
     void Timer7_Timer();
@@ -48,7 +49,7 @@ public:
 
     BackgroundGallery* gallery() const { return gallery_; }
     CornerPicker* cornerPicker() const { return Picture1; }
-    std::uint32_t Label8ForeColor() const { return label8ForeColor_; }
+    colour::Bgr Label8ForeColor() const { return label8ForeColor_; }
     QString Text1() const { return text1_; }
     QTimer* Timer7() const { return Timer7_; }
     ReminderOptionsTab* reminderOptions() const { return reminderOptions_; }
@@ -61,7 +62,7 @@ private:
     void fitTabsInOneRow();
     void load();
     void loadPopupSettings();
-    void setLabel8ForeColor(std::uint32_t bgr);
+    void setLabel8ForeColor(colour::Bgr bgr);
     void reportSaveFailure(const QString& fileName);
 
     DataFolder folder_;
@@ -86,7 +87,7 @@ private:
     QRadioButton* color1 = nullptr;
     QRadioButton* color2 = nullptr;
     ColourPalette* col = nullptr;
-    std::uint32_t label8ForeColor_ = 0;
+    colour::Bgr label8ForeColor_;
 
     QLabel* Label11 = nullptr;
     Shape* Shape5 = nullptr;

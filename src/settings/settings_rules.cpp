@@ -79,7 +79,7 @@ bool runAtLogonFromFlag(const QString& flag, bool current)
     return current;
 }
 
-std::uint32_t blink(std::uint32_t value, std::uint32_t a, std::uint32_t b)
+colour::Bgr blink(colour::Bgr value, colour::Bgr a, colour::Bgr b)
 {
     if (value == a)
         return b;

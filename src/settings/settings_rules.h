@@ -2,10 +2,11 @@
 // The settings dialog's rules that need no window: corners and their marker, speeds and their stored
 // steps, font presets, the run-at-logon flag at load and the blink colours.
 
+#include "controls/colour.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 namespace settingsrules {
 
@@ -45,7 +46,7 @@ QString fontNameAfterDialog(const QString& storedName, const QString& offeredFam
 bool runAtLogonFromFlag(const QString& flag, bool current);
 
 // A blinking value: a becomes b, b becomes a, any other value stays.
-std::uint32_t blink(std::uint32_t value, std::uint32_t a, std::uint32_t b);
+colour::Bgr blink(colour::Bgr value, colour::Bgr a, colour::Bgr b);
 
 // The font size as stored: decimal text, whole sizes without a point ("14", "13.5").
 QString fontSizeText(double pointSize);

@@ -1,5 +1,5 @@
 #include "controls/colour_palette.h"
-#include "controls/colour.h"
+#include "support/colour_test_support.h"
 #include "support/test_main.h"
 
 #include <QSignalSpy>
@@ -21,12 +21,12 @@ void ColourPaletteTest::basicColoursAreBgrValues()
     const auto& colours = ColourPalette::basicColours();
     QCOMPARE(colours.size(), ColourPalette::kRows * ColourPalette::kColumns);
     // Red in the lowest byte: the first colour of the second row is pure red, #FF0000.
-    QCOMPARE(colours.at(8), std::uint32_t(0x000000FF));
-    QCOMPARE(colours.at(ColourPalette::kColumns * 4 + 4), std::uint32_t(0x00800000));  // navy #000080
-    for (const std::uint32_t c : colours)
-        QVERIFY(c <= 0x00FFFFFF);
-    QVERIFY(colours.contains(0x00000000u));
-    QVERIFY(colours.contains(0x00FFFFFFu));
+    QCOMPARE(colours.at(8), colour::Bgr(0x000000FF));
+    QCOMPARE(colours.at(ColourPalette::kColumns * 4 + 4), colour::Bgr(0x00800000));  // navy #000080
+    for (const colour::Bgr c : colours)
+        QVERIFY(!c.isSystemColour());
+    QVERIFY(colours.contains(colour::Bgr(0x00000000)));
+    QVERIFY(colours.contains(colour::Bgr(0x00FFFFFF)));
 }
 
 void ColourPaletteTest::clickPicksTheCellUnderThePointer_data()
@@ -51,15 +51,15 @@ void ColourPaletteTest::clickPicksTheCellUnderThePointer()
     QTest::mouseClick(&palette, Qt::LeftButton, {}, palette.cellRect(index).center());
 
     QCOMPARE(picks.size(), 1);
-    const std::uint32_t expected = ColourPalette::basicColours().at(index);
-    QCOMPARE(picks.at(0).at(0).value<std::uint32_t>(), expected);
+    const colour::Bgr expected = ColourPalette::basicColours().at(index);
+    QCOMPARE(picks.at(0).at(0).value<colour::Bgr>(), expected);
     QCOMPARE(palette.Color(), expected);
     QCOMPARE(palette.currentCell(), index);
 
     // What is drawn in the cell is the colour that is reported.
     palette.show();
     const QImage image = palette.grab().toImage();
-    QCOMPARE(image.pixelColor(palette.cellRect(index).center()).rgb(), colour::fromBgr(expected).rgb());
+    QCOMPARE(image.pixelColor(palette.cellRect(index).center()).rgb(), expected.toQColor().rgb());
 }
 
 void ColourPaletteTest::keyboardMovesWithinTheGridAndPicks_data()
@@ -93,7 +93,7 @@ void ColourPaletteTest::keyboardMovesWithinTheGridAndPicks()
     QTest::keyClick(&palette, Qt::Key_Space);
     QTest::keyClick(&palette, Qt::Key_Return);
     QCOMPARE(picks.size(), 2);
-    QCOMPARE(picks.at(1).at(0).value<std::uint32_t>(), ColourPalette::basicColours().at(expected));
+    QCOMPARE(picks.at(1).at(0).value<colour::Bgr>(), ColourPalette::basicColours().at(expected));
 }
 
 void ColourPaletteTest::clickOutsideTheCellsPicksNothing()

@@ -1,5 +1,5 @@
 #include "controls/command_button.h"
-#include "controls/colour.h"
+#include "support/colour_test_support.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -11,15 +11,17 @@
 
 namespace {
 
-constexpr std::uint32_t rgb(int r, int g, int b)
-{
-    return std::uint32_t(r) | (std::uint32_t(g) << 8) | (std::uint32_t(b) << 16);
-}
-constexpr std::uint32_t kGrey200 = rgb(200, 200, 200);
+using colour::Bgr;
 
-std::uint32_t pixel(const QImage& image, int x, int y)
+constexpr Bgr rgb(int r, int g, int b)
 {
-    return colour::toBgr(image.pixelColor(x, y));
+    return Bgr::fromRgb(r, g, b);
+}
+constexpr Bgr kGrey200 = rgb(200, 200, 200);
+
+Bgr pixel(const QImage& image, int x, int y)
+{
+    return Bgr::fromQColor(image.pixelColor(x, y));
 }
 
 // The button as it shows on screen, one image pixel per logical pixel.
@@ -41,7 +43,7 @@ void hover(Command& button)
 // A 100 x 30 button with the given back colour and no caption, so the face can be read anywhere.
 struct PlainButton {
     Command button;
-    explicit PlainButton(std::uint32_t back)
+    explicit PlainButton(Bgr back)
     {
         button.resize(100, 30);
         button.setBackColor(back);
@@ -81,58 +83,58 @@ class CommandColourTest : public QObject {
 private slots:
     void shadeColor_data()
     {
-        QTest::addColumn<uint>("colour");
+        QTest::addColumn<Bgr>("colour");
         QTest::addColumn<int>("amount");
-        QTest::addColumn<uint>("expected");
-        QTest::newRow("darken grey") << uint(kGrey200) << 30 << uint(rgb(170, 170, 170));
-        QTest::newRow("lighten grey") << uint(kGrey200) << -20 << uint(rgb(220, 220, 220));
-        QTest::newRow("channels apart") << uint(rgb(10, 100, 250)) << 20 << uint(rgb(0, 80, 230));
-        QTest::newRow("white clamps at 255") << uint(0xFFFFFF) << -35 << uint(0xFFFFFF);
-        QTest::newRow("black clamps at 0") << uint(0) << 60 << uint(0);
-        QTest::newRow("red stays in the low byte") << uint(rgb(255, 0, 0)) << -10 << uint(rgb(255, 10, 10));
-        QTest::newRow("zero amount") << uint(rgb(1, 2, 3)) << 0 << uint(rgb(1, 2, 3));
+        QTest::addColumn<Bgr>("expected");
+        QTest::newRow("darken grey") << kGrey200 << 30 << rgb(170, 170, 170);
+        QTest::newRow("lighten grey") << kGrey200 << -20 << rgb(220, 220, 220);
+        QTest::newRow("channels apart") << rgb(10, 100, 250) << 20 << rgb(0, 80, 230);
+        QTest::newRow("white clamps at 255") << Bgr(0xFFFFFF) << -35 << Bgr(0xFFFFFF);
+        QTest::newRow("black clamps at 0") << Bgr(0) << 60 << Bgr(0);
+        QTest::newRow("red stays in the low byte") << rgb(255, 0, 0) << -10 << rgb(255, 10, 10);
+        QTest::newRow("zero amount") << rgb(1, 2, 3) << 0 << rgb(1, 2, 3);
     }
     void shadeColor()
     {
-        QFETCH(uint, colour);
+        QFETCH(Bgr, colour);
         QFETCH(int, amount);
-        QFETCH(uint, expected);
-        QCOMPARE(uint(ShadeColor(colour, amount)), expected);
+        QFETCH(Bgr, expected);
+        QCOMPARE(ShadeColor(colour, amount), expected);
     }
 
     void resolveColor_data()
     {
-        QTest::addColumn<uint>("colour");
+        QTest::addColumn<Bgr>("colour");
         QTest::addColumn<int>("group");
         QTest::addColumn<int>("role");
         const int none = -1;
-        QTest::newRow("plain colour") << uint(rgb(12, 34, 56)) << none << none;
-        QTest::newRow("plain white") << uint(0xFFFFFF) << none << none;
-        QTest::newRow("0 scroll bar") << 0x80000000u << int(QPalette::Active) << int(QPalette::Button);
-        QTest::newRow("5 window") << 0x80000005u << int(QPalette::Active) << int(QPalette::Base);
-        QTest::newRow("8 window text") << 0x80000008u << int(QPalette::Active) << int(QPalette::Text);
-        QTest::newRow("13 highlight") << 0x8000000Du << int(QPalette::Active) << int(QPalette::Highlight);
-        QTest::newRow("15 button face") << 0x8000000Fu << int(QPalette::Active) << int(QPalette::Button);
-        QTest::newRow("16 button shadow") << 0x80000010u << int(QPalette::Active) << int(QPalette::Dark);
-        QTest::newRow("17 grey text") << 0x80000011u << int(QPalette::Disabled) << int(QPalette::Text);
-        QTest::newRow("18 button text") << 0x80000012u << int(QPalette::Active) << int(QPalette::ButtonText);
-        QTest::newRow("20 button highlight") << 0x80000014u << int(QPalette::Active) << int(QPalette::Light);
-        QTest::newRow("24 tooltip") << 0x80000018u << int(QPalette::Active) << int(QPalette::ToolTipBase);
+        QTest::newRow("plain colour") << rgb(12, 34, 56) << none << none;
+        QTest::newRow("plain white") << Bgr(0xFFFFFF) << none << none;
+        QTest::newRow("0 scroll bar") << Bgr(0x80000000) << int(QPalette::Active) << int(QPalette::Button);
+        QTest::newRow("5 window") << Bgr(0x80000005) << int(QPalette::Active) << int(QPalette::Base);
+        QTest::newRow("8 window text") << Bgr(0x80000008) << int(QPalette::Active) << int(QPalette::Text);
+        QTest::newRow("13 highlight") << Bgr(0x8000000D) << int(QPalette::Active) << int(QPalette::Highlight);
+        QTest::newRow("15 button face") << Bgr(0x8000000F) << int(QPalette::Active) << int(QPalette::Button);
+        QTest::newRow("16 button shadow") << Bgr(0x80000010) << int(QPalette::Active) << int(QPalette::Dark);
+        QTest::newRow("17 grey text") << Bgr(0x80000011) << int(QPalette::Disabled) << int(QPalette::Text);
+        QTest::newRow("18 button text") << Bgr(0x80000012) << int(QPalette::Active) << int(QPalette::ButtonText);
+        QTest::newRow("20 button highlight") << Bgr(0x80000014) << int(QPalette::Active) << int(QPalette::Light);
+        QTest::newRow("24 tooltip") << Bgr(0x80000018) << int(QPalette::Active) << int(QPalette::ToolTipBase);
         // Any value above 0xFFFFFF names a system colour by its low 24 bits.
-        QTest::newRow("high byte other than 0x80") << 0x0100000Fu << int(QPalette::Active) << int(QPalette::Button);
+        QTest::newRow("high byte other than 0x80") << Bgr(0x0100000F) << int(QPalette::Active) << int(QPalette::Button);
     }
     void resolveColor()
     {
-        QFETCH(uint, colour);
+        QFETCH(Bgr, colour);
         QFETCH(int, group);
         QFETCH(int, role);
-        const uint expected = role < 0 ? colour
-                                       : uint(colour::toBgr(QGuiApplication::palette().color(
-                                             QPalette::ColorGroup(group), QPalette::ColorRole(role))));
-        QCOMPARE(uint(ResolveColor(colour)), expected);
+        const Bgr expected = role < 0 ? colour
+                                      : Bgr::fromQColor(QGuiApplication::palette().color(QPalette::ColorGroup(group),
+                                                                                         QPalette::ColorRole(role)));
+        QCOMPARE(ResolveColor(colour), expected);
     }
 
-    void unknownSystemColourIsBlack() { QCOMPARE(uint(ResolveColor(0x80000063u)), 0u); }
+    void unknownSystemColourIsBlack() { QCOMPARE(ResolveColor(Bgr(0x80000063)), Bgr(0)); }
 
     void systemColoursFollowThePalette()
     {
@@ -140,51 +142,50 @@ private slots:
         QPalette p = saved;
         p.setColor(QPalette::Button, QColor(1, 2, 3));
         QApplication::setPalette(p);
-        const uint resolved = ResolveColor(0x8000000F);
+        const Bgr resolved = ResolveColor(Bgr(0x8000000F));
         QApplication::setPalette(saved);
-        QCOMPARE(resolved, uint(rgb(1, 2, 3)));
+        QCOMPARE(resolved, rgb(1, 2, 3));
     }
 
     // The worked figures of a 100 x 30 button, back colour RGB(200,200,200) (H = 29).
     void faceColours_data()
     {
         QTest::addColumn<int>("state");
-        QTest::addColumn<uint>("base");
-        QTest::addColumn<uint>("outerTopLeft");
-        QTest::addColumn<uint>("innerTopLeft");
-        QTest::addColumn<uint>("outerBottomRight");
-        QTest::addColumn<uint>("innerBottomRight");
-        QTest::addColumn<uint>("row1");
-        QTest::addColumn<uint>("row28");
-        QTest::newRow("normal") << int(Command::Normal) << uint(rgb(220, 220, 220)) << uint(rgb(230, 230, 230))
-                                << uint(rgb(225, 225, 225)) << uint(rgb(160, 160, 160)) << uint(rgb(165, 165, 165))
-                                << uint(rgb(218, 218, 218)) << uint(rgb(172, 172, 172));
-        QTest::newRow("hover") << int(Command::Hover) << uint(rgb(235, 235, 235)) << uint(rgb(245, 245, 245))
-                               << uint(rgb(240, 240, 240)) << uint(rgb(175, 175, 175)) << uint(rgb(180, 180, 180))
-                               << uint(rgb(233, 233, 233)) << uint(rgb(187, 187, 187));
-        QTest::newRow("pressed") << int(Command::Pressed) << uint(rgb(160, 160, 160)) << uint(rgb(135, 135, 135))
-                                 << uint(rgb(148, 148, 148)) << uint(rgb(170, 170, 170)) << uint(rgb(165, 165, 165))
-                                 << uint(rgb(162, 162, 162)) << uint(rgb(208, 208, 208));
+        QTest::addColumn<Bgr>("base");
+        QTest::addColumn<Bgr>("outerTopLeft");
+        QTest::addColumn<Bgr>("innerTopLeft");
+        QTest::addColumn<Bgr>("outerBottomRight");
+        QTest::addColumn<Bgr>("innerBottomRight");
+        QTest::addColumn<Bgr>("row1");
+        QTest::addColumn<Bgr>("row28");
+        QTest::newRow("normal") << int(Command::Normal) << rgb(220, 220, 220) << rgb(230, 230, 230)
+                                << rgb(225, 225, 225) << rgb(160, 160, 160) << rgb(165, 165, 165) << rgb(218, 218, 218)
+                                << rgb(172, 172, 172);
+        QTest::newRow("hover") << int(Command::Hover) << rgb(235, 235, 235) << rgb(245, 245, 245) << rgb(240, 240, 240)
+                               << rgb(175, 175, 175) << rgb(180, 180, 180) << rgb(233, 233, 233) << rgb(187, 187, 187);
+        QTest::newRow("pressed") << int(Command::Pressed) << rgb(160, 160, 160) << rgb(135, 135, 135)
+                                 << rgb(148, 148, 148) << rgb(170, 170, 170) << rgb(165, 165, 165) << rgb(162, 162, 162)
+                                 << rgb(208, 208, 208);
     }
     void faceColours()
     {
         QFETCH(int, state);
         const CommandFaceColours c = CommandColoursFor(kGrey200, Command::State(state), 29);
-        QTEST(uint(c.base), "base");
-        QTEST(uint(c.outerTopLeft), "outerTopLeft");
-        QTEST(uint(c.innerTopLeft), "innerTopLeft");
-        QTEST(uint(c.outerBottomRight), "outerBottomRight");
-        QTEST(uint(c.innerBottomRight), "innerBottomRight");
-        QTEST(uint(CommandFaceRow(c, 1)), "row1");
-        QTEST(uint(CommandFaceRow(c, 28)), "row28");
+        QTEST(c.base, "base");
+        QTEST(c.outerTopLeft, "outerTopLeft");
+        QTEST(c.innerTopLeft, "innerTopLeft");
+        QTEST(c.outerBottomRight, "outerBottomRight");
+        QTEST(c.innerBottomRight, "innerBottomRight");
+        QTEST(CommandFaceRow(c, 1), "row1");
+        QTEST(CommandFaceRow(c, 28), "row28");
     }
 
     void faceRunsAboutFiftyFromTopToBottom()
     {
         for (int H : {5, 29, 100}) {
             const CommandFaceColours c = CommandColoursFor(kGrey200, Command::Normal, H);
-            const int last = int(CommandFaceRow(c, H) & 0xFF);
-            QCOMPARE(int(c.base & 0xFF) - last, 50);
+            const int last = int(CommandFaceRow(c, H).value() & 0xFF);
+            QCOMPARE(int(c.base.value() & 0xFF) - last, 50);
         }
     }
 };
@@ -354,12 +355,13 @@ private slots:
 
     void hoverClampsWhite()
     {
-        PlainButton b(0xFFFFFF);
+        const Bgr white = rgb(255, 255, 255);
+        PlainButton b(white);
         hover(b.button);
         QCOMPARE(b.button.state(), Command::Hover);
         const QImage image = render(b.button);
-        QCOMPARE(CommandColoursFor(0xFFFFFF, Command::Hover, 29).base, 0xFFFFFFu);
-        QCOMPARE(pixel(image, 50, 1), 0xFFFFFFu);  // outer top-left: the clamped base lightened further
+        QCOMPARE(CommandColoursFor(white, Command::Hover, 29).base, white);
+        QCOMPARE(pixel(image, 50, 1), white);  // outer top-left: the clamped base lightened further
         QCOMPARE(pixel(image, 50, 3), rgb(250, 250, 250));
         QCOMPARE(pixel(image, 50, 27), rgb(195, 195, 195));
     }
@@ -431,47 +433,48 @@ private slots:
         PlainButton b(kGrey200);
         b.button.setDefault(true);
         const QImage image = render(b.button);
-        QCOMPARE(pixel(image, 50, 0), 0u);
-        QCOMPARE(pixel(image, 0, 15), 0u);
-        QCOMPARE(pixel(image, 1, 1), 0u);
+        QCOMPARE(pixel(image, 50, 0), Bgr(0));
+        QCOMPARE(pixel(image, 0, 15), Bgr(0));
+        QCOMPARE(pixel(image, 1, 1), Bgr(0));
     }
 
     void focusRingInFocusColour()
     {
+        constexpr Bgr kRing{12241870};
         PlainButton b(kGrey200);
         QCOMPARE(b.button.FocusColor(), rgb(170, 170, 170));
-        b.button.setFocusColor(12241870);
+        b.button.setFocusColor(kRing);
         const QImage before = render(b.button);
-        QVERIFY(pixel(before, 50, 3) != 12241870u);
+        QVERIFY(pixel(before, 50, 3) != kRing);
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(&b.button, &in);
         const QImage focused = render(b.button);
         for (const QPoint& at : {QPoint(50, 3), QPoint(50, 26), QPoint(3, 15), QPoint(96, 15), QPoint(4, 3)}) {
-            QCOMPARE(pixel(focused, at.x(), at.y()), 12241870u);
+            QCOMPARE(pixel(focused, at.x(), at.y()), kRing);
         }
-        QVERIFY(pixel(focused, 3, 3) != 12241870u);  // the ring's corner is cut
+        QVERIFY(pixel(focused, 3, 3) != kRing);  // the ring's corner is cut
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(&b.button, &out);
-        QVERIFY(pixel(render(b.button), 50, 3) != 12241870u);
+        QVERIFY(pixel(render(b.button), 50, 3) != kRing);
     }
 
     void systemBackColourGivesPlainFocusColour()
     {
         Command b;
-        b.setBackColor(0x80000005);  // the window colour
-        const std::uint32_t expected = ShadeColor(colour::toBgr(QGuiApplication::palette().color(QPalette::Base)), 30);
-        QCOMPARE(b.BackColor(), 0x80000005u);
+        b.setBackColor(Bgr(0x80000005));  // the window colour
+        const Bgr expected = ShadeColor(Bgr::fromQColor(QGuiApplication::palette().color(QPalette::Base)), 30);
+        QCOMPARE(b.BackColor(), Bgr(0x80000005));
         QCOMPARE(b.FocusColor(), expected);
-        QVERIFY(b.FocusColor() <= 0xFFFFFFu);
+        QVERIFY(!b.FocusColor().isSystemColour());
     }
 
     void newButtonDefaults()
     {
         Command b;
-        QCOMPARE(b.BackColor(), 0x8000000Fu);
-        QCOMPARE(b.ForeColor(), 0u);
-        QCOMPARE(b.FocusColor(), 0x8000000Fu);
-        QCOMPARE(b.LightColor(), 0xFFFFFFu);
+        QCOMPARE(b.BackColor(), Bgr(0x8000000F));
+        QCOMPARE(b.ForeColor(), Bgr(0));
+        QCOMPARE(b.FocusColor(), Bgr(0x8000000F));
+        QCOMPARE(b.LightColor(), Bgr(0xFFFFFF));
         QCOMPARE(b.UseLightColor(), true);
         QCOMPARE(b.BackStyle(), 0);
         QCOMPARE(b.Caption(), QStringLiteral("Lumo"));
@@ -523,7 +526,7 @@ private slots:
         b.resize(120, 30);
         b.setFont(f);
         b.setUseLightColor(false);
-        b.setBackColor(0xFFFFFF);
+        b.setBackColor(Bgr(0xFFFFFF));
         b.setCaption(caption);
         const QRect ink = boxOf(render(b), [](const QColor& c) { return c.red() < 100; });  // not the outline
         QVERIFY(!ink.isEmpty());

@@ -242,7 +242,7 @@ private slots:
     {
         Command b;
         b.resize(100, 30);
-        b.setFocusColor(0x0000FF);
+        b.setFocusColor(colour::Bgr(0x0000FF));
         QVERIFY(b.grab().toImage().pixelColor(50, 3) != QColor(255, 0, 0));
         QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(50, 15));
         QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(50, 15));
@@ -260,8 +260,8 @@ private slots:
         Command b(&window);
         a.setGeometry(0, 0, 100, 30);
         b.setGeometry(0, 40, 100, 30);
-        a.setFocusColor(0x0000FF);
-        b.setFocusColor(0x0000FF);
+        a.setFocusColor(colour::Bgr(0x0000FF));
+        b.setFocusColor(colour::Bgr(0x0000FF));
         window.show();
         QVERIFY(!window.isActiveWindow());
         const auto ringed = [](Command& c) { return c.grab().toImage().pixelColor(50, 3) == QColor(255, 0, 0); };

@@ -1,5 +1,6 @@
 #include "controls/command_properties.h"
 #include "controls/command_button.h"
+#include "support/colour_test_support.h"
 #include "support/test_main.h"
 
 #include <QPixmap>
@@ -86,7 +87,7 @@ private slots:
         Command b;
         b.setBackStyle(1);
         b.setUseLightColor(false);
-        b.setLightColor(0x00FF00);
+        b.setLightColor(colour::Bgr(0x00FF00));
         b.setTopMargin(3);
         b.setRightMargin(4);
         b.setLeftMargin(5);
@@ -99,8 +100,8 @@ private slots:
         f.setPointSize(f.pointSize() + 3);
         b.setFont(f);
         b.setEnabledState(false);
-        b.setForeColor(0x80000012);  // equal to the default: left out
-        b.setBackColor(0x0000FF);
+        b.setForeColor(colour::Bgr(0x80000012));  // equal to the default: left out
+        b.setBackColor(colour::Bgr(0x0000FF));
         CommandProperties store;
         b.saveProperties(store);
         QCOMPARE(store.names(), (QStringList{"BackColor", "Enabled", "Font", "Caption", "MouseIcon", "MousePointer",
@@ -111,10 +112,10 @@ private slots:
     void roundTrip()
     {
         Command a;
-        a.setBackColor(0x123456);
-        a.setFocusColor(0xABCDEF);
-        a.setForeColor(0x0000FF);
-        a.setLightColor(0xEEEEEE);
+        a.setBackColor(colour::Bgr(0x123456));
+        a.setFocusColor(colour::Bgr(0xABCDEF));
+        a.setForeColor(colour::Bgr(0x0000FF));
+        a.setLightColor(colour::Bgr(0xEEEEEE));
         a.setUseLightColor(false);
         a.setBackStyle(2);
         a.setCaption(QStringLiteral("ابدأ"));
@@ -130,10 +131,10 @@ private slots:
 
         Command b;
         b.loadProperties(store);
-        QCOMPARE(b.BackColor(), 0x123456u);
-        QCOMPARE(b.FocusColor(), 0xABCDEFu);
-        QCOMPARE(b.ForeColor(), 0x0000FFu);
-        QCOMPARE(b.LightColor(), 0xEEEEEEu);
+        QCOMPARE(b.BackColor(), colour::Bgr(0x123456));
+        QCOMPARE(b.FocusColor(), colour::Bgr(0xABCDEF));
+        QCOMPARE(b.ForeColor(), colour::Bgr(0x0000FF));
+        QCOMPARE(b.LightColor(), colour::Bgr(0xEEEEEE));
         QCOMPARE(b.UseLightColor(), false);
         QCOMPARE(b.BackStyle(), 2);
         QCOMPARE(b.Caption(), QStringLiteral("ابدأ"));
@@ -157,23 +158,23 @@ private slots:
         CommandProperties store;
         store.write(QStringLiteral("BackColor"), 0x0000FFu, 0x8000000Fu);
         Command b;
-        b.setFocusColor(0x111111);
+        b.setFocusColor(colour::Bgr(0x111111));
         b.loadProperties(store);
-        QCOMPARE(b.BackColor(), 0x0000FFu);
-        QCOMPARE(b.FocusColor(), 0x8000000Fu);  // its own default, not the back colour darkened
+        QCOMPARE(b.BackColor(), colour::Bgr(0x0000FF));
+        QCOMPARE(b.FocusColor(), colour::Bgr(0x8000000F));  // its own default, not the back colour darkened
     }
 
     void loadingAnEmptyStoreGivesTheReadDefaults()
     {
         Command b;
         b.setCaption(QStringLiteral("x"));
-        b.setForeColor(0x0000FF);
+        b.setForeColor(colour::Bgr(0x0000FF));
         b.setBackStyle(1);
         b.setEnabledState(false);
         b.loadProperties(CommandProperties());
         QCOMPARE(b.Caption(), QStringLiteral("Lumo"));
-        QCOMPARE(b.ForeColor(), 0x80000012u);
-        QCOMPARE(b.BackColor(), 0x8000000Fu);
+        QCOMPARE(b.ForeColor(), colour::Bgr(0x80000012));
+        QCOMPARE(b.BackColor(), colour::Bgr(0x8000000F));
         QCOMPARE(b.BackStyle(), 0);
         QCOMPARE(b.Enabled(), true);
     }

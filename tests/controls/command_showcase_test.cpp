@@ -37,7 +37,7 @@ private slots:
             b->setObjectName(name);
             b->setGeometry(twips::rect(left, top, 1500, 450));
             b->setCaption(caption);
-            b->setFocusColor(12241870);
+            b->setFocusColor(colour::Bgr(12241870));
             return b;
         };
         const auto label = [&](const QString& text, int left, int top) {
@@ -56,11 +56,11 @@ private slots:
         label(QStringLiteral("معطل"), 450, 800);
 
         Command* green = make(QStringLiteral("Green"), QStringLiteral("ابدأ"), 5400, 1500);
-        green->setBackColor(0x00C000);
-        green->setFocusColor(12241870);
+        green->setBackColor(colour::Bgr(0x00C000));
+        green->setFocusColor(colour::Bgr(12241870));
         Command* red = make(QStringLiteral("Red"), QStringLiteral("قـف"), 3750, 1500);
-        red->setBackColor(0x0000C0);
-        red->setFocusColor(12241870);
+        red->setBackColor(colour::Bgr(0x0000C0));
+        red->setFocusColor(colour::Bgr(12241870));
         Command* focused = make(QStringLiteral("Focused"), QStringLiteral("ابدأ"), 2100, 1500);
         Command* byDefault = make(QStringLiteral("Default"), QStringLiteral("قـف"), 450, 1500);
         byDefault->setDefault(true);
@@ -71,9 +71,9 @@ private slots:
 
         Command* plain = make(QStringLiteral("Plain"), QStringLiteral("نسخ"), 5400, 2600);
         plain->setBackStyle(1);
-        plain->setBackColor(0xE0E0E0);
+        plain->setBackColor(colour::Bgr(0xE0E0E0));
         Command* white = make(QStringLiteral("White"), QStringLiteral("إغلاق"), 3750, 2600);
-        white->setBackColor(0xFFFFFF);
+        white->setBackColor(colour::Bgr(0xFFFFFF));
         Command* latin = make(QStringLiteral("Latin"), QStringLiteral("Start"), 2100, 2600);
         latin->setUseLightColor(false);
 

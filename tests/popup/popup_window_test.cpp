@@ -6,6 +6,7 @@
 #include "popup/alert_sound.h"
 #include "popup/reminder_label.h"
 #include "popup_fonts.h"
+#include "support/colour_test_support.h"
 #include "support/data_fixture.h"
 #include "support/recording_main_window.h"
 #include "support/test_main.h"
@@ -223,18 +224,18 @@ private slots:
         QCOMPARE(rig.button("close1")->Caption(), QStringLiteral("X"));
         QCOMPARE(rig.button("close1")->toolTip(), QStringLiteral(" أغلق النافذة "));
         QCOMPARE(rig.button("close1")->BackStyle(), 1);
-        QCOMPARE(rig.button("close1")->BackColor(), 16744576u);
-        QCOMPARE(rig.button("close1")->ForeColor(), 65535u);
-        QCOMPARE(rig.button("close1")->FocusColor(), 14770786u);
+        QCOMPARE(rig.button("close1")->BackColor(), colour::Bgr(16744576));
+        QCOMPARE(rig.button("close1")->ForeColor(), colour::Bgr(65535));
+        QCOMPARE(rig.button("close1")->FocusColor(), colour::Bgr(14770786));
         QVERIFY(!rig.button("close1")->UseLightColor());
         QCOMPARE(rig.button("Command1")->toolTip(), QStringLiteral("إيقاف"));
-        QCOMPARE(rig.button("Command1")->BackColor(), 255u);
-        QCOMPARE(rig.button("Command1")->FocusColor(), 225u);
+        QCOMPARE(rig.button("Command1")->BackColor(), colour::Bgr(255));
+        QCOMPARE(rig.button("Command1")->FocusColor(), colour::Bgr(225));
         QCOMPARE(rig.button("Command1")->BackStyle(), 0);
         QCOMPARE(rig.button("Command2")->Caption(), QStringLiteral("C"));
         QVERIFY(rig.button("Command2")->font().bold());
-        QCOMPARE(rig.button("Command2")->ForeColor(), 0u);
-        QCOMPARE(rig.button("Command2")->FocusColor(), 4210752u);
+        QCOMPARE(rig.button("Command2")->ForeColor(), colour::Bgr(0));
+        QCOMPARE(rig.button("Command2")->FocusColor(), colour::Bgr(4210752));
         QCOMPARE(rig.button("Command2")->toolTip(), QStringLiteral(" نسخ الذكر المعروض "));
 
         const QLabel* label = rig.label();
@@ -425,7 +426,7 @@ private slots:
         emit hold->Click();
         QCOMPARE(popup->phase(), Form1::Phase::Held);
         QCOMPARE(hold->BackStyle(), 1);
-        QCOMPARE(hold->BackColor(), 65280u);
+        QCOMPARE(hold->BackColor(), colour::Bgr(65280));
         QCOMPARE(hold->toolTip(), QStringLiteral(" استمرار "));
 
         QTest::qWait(5 * 20);  // five display times
@@ -436,7 +437,7 @@ private slots:
         emit hold->Click();
         QCOMPARE(popup->phase(), Form1::Phase::Shrinking);
         QCOMPARE(hold->BackStyle(), 0);
-        QCOMPARE(hold->BackColor(), 255u);
+        QCOMPARE(hold->BackColor(), colour::Bgr(255));
         QCOMPARE(hold->toolTip(), QStringLiteral(" إيقاف "));
         QCOMPARE(popup->focusWidget(), rig.button("close1"));
         QVERIFY(waitForPhase(popup, Form1::Phase::Idle));

@@ -43,7 +43,7 @@ void click(QWidget* control)
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
-void pickColour(QWidget* form, std::uint32_t bgr)
+void pickColour(QWidget* form, colour::Bgr bgr)
 {
     auto* palette = child<ColourPalette>(form, QStringLiteral("col"));
     const int cell = int(ColourPalette::basicColours().indexOf(bgr));
@@ -62,9 +62,9 @@ void AppliedSettingsReachPopupTest::popupShowsWhatApplyStored_data()
     QTest::addColumn<qreal>("pointSize");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
-    QTest::addColumn<uint>("textColour");  // 0x00BBGGRR
+    QTest::addColumn<colour::Bgr>("textColour");
     QTest::addColumn<bool>("frame");
-    QTest::addColumn<uint>("frameColour");
+    QTest::addColumn<colour::Bgr>("frameColour");
     QTest::addColumn<int>("picture");  // the gallery's row, 0 for "1.jpg"
     QTest::addColumn<bool>("sound");
     // The popup's side texts and step texts it is expected to hold.
@@ -77,23 +77,24 @@ void AppliedSettingsReachPopupTest::popupShowsWhatApplyStored_data()
         << "Option6"
         << "30"
         << "70"
-        << "Amiri" << qreal(22.5) << true << false << 0x00FF0000u << true << 0x0000FF00u << 2 << true << "True"
+        << "Amiri" << qreal(22.5) << true << false << colour::Bgr(0x00FF0000) << true << colour::Bgr(0x0000FF00) << 2
+        << true << "True"
         << "True"
         << "60"
         << "140";
-    QTest::newRow("top left, no frame, silent")
-        << "Option8"
-        << "100"
-        << "10"
-        << "Tahoma" << qreal(11) << false << true << 0x000000FFu << false << 0x00FFFFFFu << 4 << false << "False"
-        << "False"
-        << "200"
-        << "20";
+    QTest::newRow("top left, no frame, silent") << "Option8"
+                                                << "100"
+                                                << "10"
+                                                << "Tahoma" << qreal(11) << false << true << colour::Bgr(0x000000FF)
+                                                << false << colour::Bgr(0x00FFFFFF) << 4 << false << "False"
+                                                << "False"
+                                                << "200"
+                                                << "20";
     QTest::newRow("bottom left") << "Option7"
                                  << "50"
                                  << "50"
-                                 << "Times New Roman" << qreal(16) << false << false << 0x00000000u << true
-                                 << 0x00FF0000u << 1 << true << "True"
+                                 << "Times New Roman" << qreal(16) << false << false << colour::Bgr(0x00000000) << true
+                                 << colour::Bgr(0x00FF0000) << 1 << true << "True"
                                  << "False"
                                  << "100"
                                  << "100";
@@ -108,9 +109,9 @@ void AppliedSettingsReachPopupTest::popupShowsWhatApplyStored()
     QFETCH(qreal, pointSize);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
-    QFETCH(uint, textColour);
+    QFETCH(colour::Bgr, textColour);
     QFETCH(bool, frame);
-    QFETCH(uint, frameColour);
+    QFETCH(colour::Bgr, frameColour);
     QFETCH(int, picture);
     QFETCH(bool, sound);
 
@@ -170,12 +171,12 @@ void AppliedSettingsReachPopupTest::popupShowsWhatApplyStored()
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
     QCOMPARE(child<QLabel>(&popup, QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
-             colour::fromBgr(textColour));
+             textColour.toQColor());
 
     const auto* shape = child<Shape>(&popup, QStringLiteral("Shape1"));
     QCOMPARE(!shape->isHidden(), frame);
     if (frame)
-        QCOMPARE(shape->borderColor(), colour::fromBgr(frameColour));
+        QCOMPARE(shape->borderColor(), frameColour.toQColor());
 
     QCOMPARE(QFileInfo(popup.look().pictureFile).fileName(), QStringLiteral("%1.jpg").arg(picture + 1));
     const QImage shown = child<QLabel>(&popup, QStringLiteral("Image1"))->pixmap().toImage();

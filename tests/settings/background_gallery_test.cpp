@@ -8,6 +8,7 @@
 #include "settings/rename_background_window.h"
 #include "settings/settings_dialog.h"
 #include "settings_fixture.h"
+#include "support/colour_test_support.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -674,13 +675,13 @@ void BackgroundGalleryTest::moreLinkOpensTheMenuAndChangesColour()
 
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(link, &enter);
-    QCOMPARE(gallery->linkColor(), 0x000000FFu);
+    QCOMPARE(gallery->linkColor(), colour::Bgr(0x000000FF));
     QWidget* page = link->parentWidget();
     QTest::mouseMove(page, QPoint(2, 2));
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), page->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(page, &move);
-    QCOMPARE(gallery->linkColor(), 0x00FF0000u);
+    QCOMPARE(gallery->linkColor(), colour::Bgr(0x00FF0000));
 }
 
 QORVEL_TEST(BackgroundGalleryTest)

@@ -11,6 +11,7 @@
 #include "settings/corner_picker.h"
 #include "settings/startup_module.h"
 #include "settings_fixture.h"
+#include "support/colour_test_support.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -408,17 +409,17 @@ void SettingsDialogTest::frameAndPalettePicks()
     auto* color2 = child<QRadioButton>(form.get(), "color2");
     auto* palette = child<ColourPalette>(form.get(), "col");
     auto* shape4 = child<Shape>(form.get(), "Shape4");
-    const int blue = ColourPalette::basicColours().indexOf(0x00FF0000u);
-    const int green = ColourPalette::basicColours().indexOf(0x0000FF00u);
+    const int blue = ColourPalette::basicColours().indexOf(colour::Bgr(0x00FF0000));
+    const int green = ColourPalette::basicColours().indexOf(colour::Bgr(0x0000FF00));
 
     QVERIFY(!check3->isChecked());
     QVERIFY(!color2->isEnabled());
     QVERIFY(shape4->isHidden());
-    QCOMPARE(form->Label8ForeColor(), 255u);
+    QCOMPARE(form->Label8ForeColor(), colour::Bgr(255));
 
     // Frame off: a pick colours the text.
     QTest::mouseClick(palette, Qt::LeftButton, {}, palette->cellRect(blue).center());
-    QCOMPARE(form->Label8ForeColor(), 0x00FF0000u);
+    QCOMPARE(form->Label8ForeColor(), colour::Bgr(0x00FF0000));
     QCOMPARE(child<QLabel>(form.get(), "Label8")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     // Frame on: the frame-colour option is enabled, not selected.
@@ -429,8 +430,8 @@ void SettingsDialogTest::frameAndPalettePicks()
     QVERIFY(shape4->isVisible());
     click(color2);
     QTest::mouseClick(palette, Qt::LeftButton, {}, palette->cellRect(green).center());
-    QCOMPARE(shape4->BorderColor(), 0x0000FF00u);
-    QCOMPARE(form->Label8ForeColor(), 0x00FF0000u);
+    QCOMPARE(shape4->BorderColor(), colour::Bgr(0x0000FF00));
+    QCOMPARE(form->Label8ForeColor(), colour::Bgr(0x00FF0000));
 
     form->Command2_Click();
     const PopupSettings s = storedSettings(f);
@@ -532,7 +533,7 @@ void SettingsDialogTest::cancelAndCloseBoxStoreNothing()
     click(child<Command>(form.get(), "LumoButtonV21"));
     click(child<QCheckBox>(form.get(), "Check1"));
     click(child<QCheckBox>(form.get(), "Check3"));
-    form->col_Pick(0x00123456);
+    form->col_Pick(colour::Bgr(0x00123456));
     if (closeBox)
         form->close();
     else
@@ -583,8 +584,8 @@ void SettingsDialogTest::missingSettingsFileGivesDefaults()
     QCOMPARE(font.pointSizeF(), 12.0);
     QCOMPARE(font.bold(), true);
     QCOMPARE(font.italic(), false);
-    QCOMPARE(form->Label8ForeColor(), 0u);
-    QCOMPARE(child<Shape>(form.get(), "Shape4")->BorderColor(), 0u);
+    QCOMPARE(form->Label8ForeColor(), colour::Bgr(0));
+    QCOMPARE(child<Shape>(form.get(), "Shape4")->BorderColor(), colour::Bgr(0));
     QVERIFY(!child<QCheckBox>(form.get(), "Check2")->isChecked());
     QVERIFY(!child<QCheckBox>(form.get(), "Check3")->isChecked());
     QVERIFY(child<QRadioButton>(form.get(), "Option8")->isChecked());
@@ -659,25 +660,25 @@ void SettingsDialogTest::timerBlinksThreeThings()
     auto form = f.open();
     auto* command4 = child<Command>(form.get(), "Command4");
     auto* command2 = child<Command>(form.get(), "Command2");
-    QCOMPARE(command4->LightColor(), 0u);
-    QCOMPARE(command2->LightColor(), 0x00FFFFFFu);
-    QCOMPARE(form->gallery()->linkColor(), 0x00FF0000u);
+    QCOMPARE(command4->LightColor(), colour::Bgr(0));
+    QCOMPARE(command2->LightColor(), colour::Bgr(0x00FFFFFF));
+    QCOMPARE(form->gallery()->linkColor(), colour::Bgr(0x00FF0000));
 
     form->Timer7_Timer();
-    QCOMPARE(command4->LightColor(), 0x00FF0000u);
-    QCOMPARE(command2->LightColor(), 0x0000FF00u);
-    QCOMPARE(form->gallery()->linkColor(), 0x000000FFu);
+    QCOMPARE(command4->LightColor(), colour::Bgr(0x00FF0000));
+    QCOMPARE(command2->LightColor(), colour::Bgr(0x0000FF00));
+    QCOMPARE(form->gallery()->linkColor(), colour::Bgr(0x000000FF));
     QCOMPARE(form->gallery()->Label10()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
     form->Timer7_Timer();
-    QCOMPARE(command4->LightColor(), 0u);
-    QCOMPARE(command2->LightColor(), 0x00FFFFFFu);
-    QCOMPARE(form->gallery()->linkColor(), 0x00FF0000u);
+    QCOMPARE(command4->LightColor(), colour::Bgr(0));
+    QCOMPARE(command2->LightColor(), colour::Bgr(0x00FFFFFF));
+    QCOMPARE(form->gallery()->linkColor(), colour::Bgr(0x00FF0000));
 
     // A colour set from elsewhere is left alone.
-    command4->setLightColor(0x00123456);
+    command4->setLightColor(colour::Bgr(0x00123456));
     form->Timer7_Timer();
-    QCOMPARE(command4->LightColor(), 0x00123456u);
+    QCOMPARE(command4->LightColor(), colour::Bgr(0x00123456));
 }
 
 // Shows one window for a while so it can be looked at: QORVEL_SETTINGS_VIEW=tab0|tab1|tab2|putme|rename.

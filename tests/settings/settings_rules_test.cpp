@@ -2,6 +2,7 @@
 #include "core/list_file.h"
 #include "core/text_codec.h"
 #include "settings/gallery_rules.h"
+#include "support/colour_test_support.h"
 #include "support/test_main.h"
 
 #include <QFile>
@@ -131,9 +132,10 @@ void SettingsRulesTest::runAtLogonFlagAtLoad()
 
 void SettingsRulesTest::blinkSwapsOnlyItsTwoColours()
 {
-    QCOMPARE(settingsrules::blink(0, 0, 0xFF0000), 0xFF0000u);
-    QCOMPARE(settingsrules::blink(0xFF0000, 0, 0xFF0000), 0u);
-    QCOMPARE(settingsrules::blink(0x123456, 0, 0xFF0000), 0x123456u);
+    const colour::Bgr black(0), blue(0xFF0000), other(0x123456);
+    QCOMPARE(settingsrules::blink(black, black, blue), blue);
+    QCOMPARE(settingsrules::blink(blue, black, blue), black);
+    QCOMPARE(settingsrules::blink(other, black, blue), other);
 }
 
 void SettingsRulesTest::pictureNumbers_data()

@@ -38,12 +38,11 @@ namespace {
 const QString kCaption = QStringLiteral(" Qorvel - الإصدار الرابع ");
 const QString kTrayTip = QStringLiteral("برنامج Qorvel");
 constexpr QRgb kLightYellow = 0xFFFFC0;
-constexpr QRgb kBlue = 0x0000FF;
 constexpr QRgb kRed = 0xFF0000;
 constexpr QRgb kGreen = 0x00FF00;
 constexpr QRgb kBrown = 0x804000;
-constexpr std::uint32_t kWhiteLight = 0xFFFFFF;
-constexpr std::uint32_t kGreenLight = 0x00FF00;
+constexpr colour::Bgr kWhiteLight{0xFFFFFF};
+constexpr colour::Bgr kGreenLight{0x00FF00};
 constexpr qint64 kMinuteMs = 60 * 1000;
 
 // The groups as the tray menu offers them, in the group chooser's order.
@@ -194,7 +193,7 @@ void Form2::buildControls()
     Command1_->setObjectName(QStringLiteral("Command1"));
     Command1_->setCaption(QStringLiteral("ابدأ"));
     Command1_->setGeometry(twips::rect(3525, 2775, 780, 375));
-    Command1_->setFocusColor(12241870);
+    Command1_->setFocusColor(colour::Bgr(12241870));
     connect(Command1_, &Command::Click, this, &Form2::Command1_Click);
 
     Command2_ = new Command(client_);
@@ -584,7 +583,7 @@ void Form2::paintEvent(QPaintEvent* event)
 
 void Form2::blinkStartButton()
 {
-    const std::uint32_t light = Command1_->LightColor();
+    const colour::Bgr light = Command1_->LightColor();
     if (light == kWhiteLight)
         Command1_->setLightColor(kGreenLight);
     else if (light == kGreenLight)

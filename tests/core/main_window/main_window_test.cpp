@@ -5,6 +5,7 @@
 #include "controls/twips.h"
 #include "core/recording_popup.h"
 #include "core/text_codec.h"
+#include "support/colour_test_support.h"
 #include "support/data_fixture.h"
 #include "support/message_recorder.h"
 #include "support/test_main.h"
@@ -341,12 +342,12 @@ private slots:
         WindowFixture f;
         f.window->startUp();
         auto* start = f.find<Command>("Command1");
-        const std::uint32_t before = start->LightColor();
+        const colour::Bgr before = start->LightColor();
         QTRY_VERIFY_WITH_TIMEOUT(start->LightColor() != before, 2000);
-        QVERIFY(start->LightColor() == 0x00FF00 || start->LightColor() == 0xFFFFFF);
+        QVERIFY(start->LightColor() == colour::Bgr(0x00FF00) || start->LightColor() == colour::Bgr(0xFFFFFF));
 
         f.window->hide();
-        const std::uint32_t hidden = start->LightColor();
+        const colour::Bgr hidden = start->LightColor();
         QTest::qWait(1000);
         QCOMPARE(start->LightColor(), hidden);
     }
