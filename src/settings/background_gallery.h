@@ -84,5 +84,5 @@ private:
     Command* Command6 = nullptr;
     Command* Command7 = nullptr;
     QLabel* Label10_ = nullptr;
-    colour::Bgr linkColor_;
+    colour::Bgr linkColor_{0x00FF0000};
 };
