@@ -3,8 +3,15 @@
 #include "support/test_main.h"
 
 #include <QTest>
+#include <type_traits>
 
 using colour::Bgr;
+
+// A plain number, an 0xRRGGBB QRgb among them, never turns into a stored colour or back without being named.
+static_assert(!std::is_convertible_v<std::uint32_t, Bgr>);
+static_assert(!std::is_convertible_v<QRgb, Bgr>);
+static_assert(!std::is_convertible_v<Bgr, std::uint32_t>);
+static_assert(!std::is_convertible_v<QColor, Bgr>);
 
 class ColourTest : public QObject {
     Q_OBJECT
