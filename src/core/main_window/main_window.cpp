@@ -9,6 +9,7 @@
 #include "controls/twips.h"
 #include "controls/window_builder.h"
 #include "controls/window_placement.h"
+#include "core/font_substitutions.h"
 #include "core/main_window/active_group_save.h"
 #include "core/main_window/digits_line_edit.h"
 #include "core/main_window/schedule_messages.h"
@@ -117,6 +118,8 @@ Form2::~Form2() = default;
 void Form2::setVisible(bool visible)
 {
     if (visible && !client_) {
+        // Its captions name the old Windows fonts, like every other window's.
+        installArabicFontSubstitutions();
         buildControls();
         refreshFields();
         showState(schedule_.running());
