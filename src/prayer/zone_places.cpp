@@ -64,21 +64,95 @@ std::optional<GeoPosition> parseIso6709(QStringView text)
     return position;
 }
 
+namespace {
+
+// One line of a zone table, or nothing when it is a comment or does not fit.
+std::optional<ZonePlace> parseZoneLine(QByteArrayView rawLine)
+{
+    const QString line = QString::fromUtf8(rawLine).trimmed();
+    if (line.isEmpty() || line.startsWith(u'#'))
+        return std::nullopt;
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() < 3)
+        return std::nullopt;
+    const auto position = parseIso6709(fields[1]);
+    if (!position || fields[2].isEmpty() || fields[0].isEmpty())
+        return std::nullopt;
+    return ZonePlace{fields[2], fields[0].split(u','), *position, fields.value(3)};
+}
+
+// Calls `take` with each line of the text until it returns true.
+template <typename Take>
+void forEachLine(QByteArrayView text, Take take)
+{
+    while (!text.isEmpty()) {
+        const qsizetype end = text.indexOf('\n');
+        const QByteArrayView line = end < 0 ? text : text.first(end);
+        text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
+        if (take(line))
+            return;
+    }
+}
+
+// The third tab-separated field of a table line, where the zone stands.
+QByteArrayView zoneField(QByteArrayView line)
+{
+    line = line.trimmed();
+    for (int tab = 0; tab < 2; ++tab) {
+        const qsizetype at = line.indexOf('\t');
+        if (at < 0)
+            return {};
+        line = line.sliced(at + 1);
+    }
+    const qsizetype end = line.indexOf('\t');
+    return end < 0 ? line : line.first(end);
+}
+
+// The first usable line of the table naming the zone: only that line is parsed, so the place of the
+// system's zone is found at start without building the whole list.
+std::optional<ZonePlace> findZone(QByteArrayView table, QByteArrayView zoneId)
+{
+    std::optional<ZonePlace> found;
+    forEachLine(table, [&](QByteArrayView line) {
+        if (zoneField(line) == zoneId)
+            found = parseZoneLine(line);
+        return found.has_value();
+    });
+    return found;
+}
+
+bool listsAnyZone(QByteArrayView table)
+{
+    bool any = false;
+    forEachLine(table, [&](QByteArrayView line) { return any = parseZoneLine(line).has_value(); });
+    return any;
+}
+
+// Where tzdata.zi links an alias ("L target alias"); the last such line counts, as in parseZoneLinks.
+QByteArray linkTarget(QByteArrayView links, QByteArrayView alias)
+{
+    QByteArray target;
+    forEachLine(links, [&](QByteArrayView line) {
+        if (line.startsWith("L ") && line.contains(alias)) {
+            const QList<QByteArray> fields = line.toByteArray().simplified().split(' ');
+            if (fields.size() >= 3 && fields[2] == alias)
+                target = fields[1];
+        }
+        return false;
+    });
+    return target;
+}
+
+}  // namespace
+
 QList<ZonePlace> parseZoneTable(const QByteArray& text)
 {
     QList<ZonePlace> places;
-    for (const QByteArray& rawLine : text.split('\n')) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
-        if (fields.size() < 3)
-            continue;
-        const auto position = parseIso6709(fields[1]);
-        if (!position || fields[2].isEmpty() || fields[0].isEmpty())
-            continue;
-        places.append(ZonePlace{fields[2], fields[0].split(u','), *position, fields.value(3)});
-    }
+    forEachLine(text, [&](QByteArrayView line) {
+        if (auto place = parseZoneLine(line))
+            places.append(std::move(*place));
+        return false;
+    });
     return places;
 }
 
@@ -112,43 +186,40 @@ ZoneDirectory ZoneDirectory::load(const QString& folder)
     ZoneDirectory directory;
     bool ok = false;
     const QString mainTable = folder + QStringLiteral("/zone1970.tab");
-    directory.zones1970_ = parseZoneTable(readWholeFile(mainTable, &ok));
+    directory.zones1970_ = readWholeFile(mainTable, &ok);
     if (!ok)
         directory.problem_ = QStringLiteral("cannot read %1").arg(mainTable);
-    else if (directory.zones1970_.isEmpty())
+    else if (!listsAnyZone(directory.zones1970_))
         directory.problem_ = QStringLiteral("%1 lists no zones").arg(mainTable);
-    directory.zonesByCountry_ = parseZoneTable(readWholeFile(folder + QStringLiteral("/zone.tab"), &ok));
+    directory.zonesByCountry_ = readWholeFile(folder + QStringLiteral("/zone.tab"), &ok);
     directory.folder_ = folder;
     return directory;
 }
 
-const QHash<QString, QString>& ZoneDirectory::links() const
+const QByteArray& ZoneDirectory::links() const
 {
     if (!links_) {
         bool ok = false;
-        links_ = parseZoneLinks(readWholeFile(folder_ + QStringLiteral("/tzdata.zi"), &ok));
+        links_ = readWholeFile(folder_ + QStringLiteral("/tzdata.zi"), &ok);
     }
     return *links_;
 }
 
 std::optional<ZonePlace> ZoneDirectory::placeOfZone(const QString& zoneId) const
 {
-    const auto find = [](const QList<ZonePlace>& table, const QString& id) -> std::optional<ZonePlace> {
-        const auto it = std::find_if(table.begin(), table.end(), [&](const ZonePlace& p) { return p.zoneId == id; });
-        return it == table.end() ? std::nullopt : std::optional<ZonePlace>(*it);
+    const auto find = [this](QByteArrayView id) {
+        auto place = findZone(zones1970_, id);
+        return place ? place : findZone(zonesByCountry_, id);
     };
-    if (auto place = find(zones1970_, zoneId))
-        return place;
-    if (auto place = find(zonesByCountry_, zoneId))
+    QByteArray id = zoneId.toUtf8();
+    if (auto place = find(id))
         return place;
     // An alias ("Asia/Calcutta", "US/Eastern"): follow the links, a few at most.
-    const QHash<QString, QString>& links = this->links();
-    QString id = zoneId;
-    for (int hops = 0; hops < 4 && links.contains(id); ++hops) {
-        id = links.value(id);
-        if (auto place = find(zones1970_, id))
-            return place;
-        if (auto place = find(zonesByCountry_, id))
+    for (int hops = 0; hops < 4; ++hops) {
+        id = linkTarget(links(), id);
+        if (id.isEmpty())
+            break;
+        if (auto place = find(id))
             return place;
     }
     return std::nullopt;
@@ -156,8 +227,8 @@ std::optional<ZonePlace> ZoneDirectory::placeOfZone(const QString& zoneId) const
 
 QList<ZonePlace> ZoneDirectory::cities() const
 {
-    QList<ZonePlace> list = zones1970_;
-    for (const ZonePlace& place : zonesByCountry_) {
+    QList<ZonePlace> list = parseZoneTable(zones1970_);
+    for (const ZonePlace& place : parseZoneTable(zonesByCountry_)) {
         const bool listed =
             std::any_of(list.begin(), list.end(), [&](const ZonePlace& p) { return p.zoneId == place.zoneId; });
         if (!listed)

@@ -36,7 +36,8 @@ QHash<QString, QString> parseZoneLinks(const QByteArray& text);
 // The folder of the time-zone database: $TZDIR when set, else the first usual folder that holds zone1970.tab.
 QString zoneInfoFolder();
 
-// The zone tables of one folder, read once (the links when first needed).
+// The zone tables of one folder, read once (the links when first needed) and kept as text: finding one zone
+// parses only its line, so the place of the system's zone costs next to nothing at start.
 class ZoneDirectory {
 public:
     static ZoneDirectory load(const QString& folder = zoneInfoFolder());
@@ -51,13 +52,13 @@ public:
     QList<ZonePlace> cities() const;
 
 private:
-    // tzdata.zi's links, read at the first alias asked for: most systems name a zone the tables hold.
-    const QHash<QString, QString>& links() const;
+    // tzdata.zi, read at the first alias asked for: most systems name a zone the tables hold.
+    const QByteArray& links() const;
 
-    QList<ZonePlace> zones1970_;
-    QList<ZonePlace> zonesByCountry_;  // zone.tab: one line per country, keeps Oslo and Kuwait as themselves
+    QByteArray zones1970_;
+    QByteArray zonesByCountry_;  // zone.tab: one line per country, keeps Oslo and Kuwait as themselves
     QString folder_;
-    mutable std::optional<QHash<QString, QString>> links_;
+    mutable std::optional<QByteArray> links_;
     QString problem_;
 };
 

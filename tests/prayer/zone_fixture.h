@@ -30,13 +30,17 @@ public:
               "R E 1957 o - May 10 0 1 S\n"
               "L Asia/Singapore Asia/Kuala_Lumpur\n"
               "L Asia/Riyadh Asia/Aden\n"
-              "L Europe/London Europe/Belfast\n");
+              "L Europe/London Europe/Belfast\n"
+              "L Asia/Kuala_Lumpur Old/Two_Hops\n"
+              "L Loop/A Loop/B\n"
+              "L Loop/B Loop/A\n"
+              "L Africa/Cairo Old/Relinked\n"
+              "L Europe/Oslo Old/Relinked\n");
     }
 
     QString path() const { return dir_.path(); }
     void remove(const char* name) const { QFile::remove(dir_.filePath(QString::fromLatin1(name))); }
 
-private:
     void write(const char* name, const QByteArray& text) const
     {
         QFile file(dir_.filePath(QString::fromLatin1(name)));
@@ -44,5 +48,6 @@ private:
             file.write(text);
     }
 
+private:
     QTemporaryDir dir_;
 };

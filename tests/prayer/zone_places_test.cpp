@@ -96,30 +96,63 @@ private slots:
         QCOMPARE(found.place.zoneId, zone);
     }
 
+    // Only the line of the zone asked for is read: the links are followed hop by hop, a loop ends, and when
+    // tzdata.zi links an alias twice the later line counts.
+    void aliasesFollowLinks_data()
+    {
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("own line") << "Europe/Berlin" << "Europe/Berlin";
+        QTest::newRow("zone.tab only") << "Asia/Kuwait" << "Asia/Kuwait";
+        QTest::newRow("one hop") << "Asia/Aden" << "Asia/Riyadh";
+        QTest::newRow("two hops") << "Old/Two_Hops" << "Asia/Singapore";
+        QTest::newRow("linked twice") << "Old/Relinked" << "Europe/Oslo";
+        QTest::newRow("loop") << "Loop/A" << QString();
+        QTest::newRow("broken line") << "Bad/Coordinates" << QString();
+        QTest::newRow("part of a name") << "Asia/Riy" << QString();
+        QTest::newRow("unknown") << "Nowhere/Atlantis" << QString();
+    }
+    void aliasesFollowLinks()
+    {
+        QFETCH(QString, alias);
+        QFETCH(QString, zone);
+        ZoneFolderFixture folder;
+        const auto place = ZoneDirectory::load(folder.path()).placeOfZone(alias);
+        QCOMPARE(place ? place->zoneId : QString(), zone);
+    }
+
     // Whatever goes wrong, Makkah with the Muslim World League, on the user's own clock when the zone is known.
     void fallsBackToMakkah_data()
     {
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<bool>("tableMissing");
+        QTest::addColumn<QByteArray>("tableText");  // zone1970.tab's text instead of the fixture's
         QTest::addColumn<QByteArray>("shownIn");
         QTest::addColumn<QString>("problem");
         QTest::newRow("zone with no city")
-            << QByteArray("Etc/UTC") << false << QByteArray("Etc/UTC") << "names no city";
-        QTest::newRow("unknown zone") << QByteArray("Nowhere/Atlantis") << false << QByteArray("Asia/Riyadh")
-                                      << "unknown time zone";
-        QTest::newRow("empty zone") << QByteArray() << false << QByteArray("Asia/Riyadh") << "unknown time zone";
+            << QByteArray("Etc/UTC") << false << QByteArray() << QByteArray("Etc/UTC") << "names no city";
+        QTest::newRow("unknown zone") << QByteArray("Nowhere/Atlantis") << false << QByteArray()
+                                      << QByteArray("Asia/Riyadh") << "unknown time zone";
+        QTest::newRow("empty zone") << QByteArray() << false << QByteArray() << QByteArray("Asia/Riyadh")
+                                    << "unknown time zone";
         QTest::newRow("zone1970.tab missing")
-            << QByteArray("Africa/Cairo") << true << QByteArray("Africa/Cairo") << "zone1970.tab";
+            << QByteArray("Africa/Cairo") << true << QByteArray() << QByteArray("Africa/Cairo") << "zone1970.tab";
+        QTest::newRow("zone1970.tab lists no zones")
+            << QByteArray("Asia/Kuwait") << false << QByteArray("# comments only\nnot a line\n")
+            << QByteArray("Asia/Kuwait") << "lists no zones";
     }
     void fallsBackToMakkah()
     {
         QFETCH(QByteArray, zone);
         QFETCH(bool, tableMissing);
+        QFETCH(QByteArray, tableText);
         QFETCH(QByteArray, shownIn);
         QFETCH(QString, problem);
         ZoneFolderFixture folder;
         if (tableMissing)
             folder.remove("zone1970.tab");
+        if (!tableText.isEmpty())
+            folder.write("zone1970.tab", tableText);
         const DefaultPlace found = defaultPlaceForZone(ZoneDirectory::load(folder.path()), zone);
         QVERIFY2(found.problem.contains(problem), qPrintable(found.problem));
         QCOMPARE(found.place.name, makkah().name);
@@ -137,9 +170,16 @@ private slots:
         QVERIFY(cairo);
         QCOMPARE(cairo->countryCode(), u"EG"_qs);
         QVERIFY(directory.cities().size() > 300);
-        // Every city the picker offers has a zone Qt can show times in.
-        for (const ZonePlace& place : directory.cities())
+        // Every city the picker offers has a zone Qt can show times in, and looking its zone up alone finds
+        // the same line the whole list was built from.
+        for (const ZonePlace& place : directory.cities()) {
             QVERIFY2(QTimeZone(place.zoneId.toUtf8()).isValid(), qPrintable(place.zoneId));
+            const auto alone = directory.placeOfZone(place.zoneId);
+            QVERIFY2(alone, qPrintable(place.zoneId));
+            QCOMPARE(alone->countryCodes, place.countryCodes);
+            QCOMPARE(alone->position.latitude, place.position.latitude);
+            QCOMPARE(alone->position.longitude, place.position.longitude);
+        }
     }
 
     void countryMethods_data()
