@@ -102,11 +102,16 @@ private slots:
     {
         QTest::addColumn<QString>("alias");
         QTest::addColumn<QString>("zone");
-        QTest::newRow("own line") << "Europe/Berlin" << "Europe/Berlin";
-        QTest::newRow("zone.tab only") << "Asia/Kuwait" << "Asia/Kuwait";
-        QTest::newRow("one hop") << "Asia/Aden" << "Asia/Riyadh";
-        QTest::newRow("two hops") << "Old/Two_Hops" << "Asia/Singapore";
-        QTest::newRow("linked twice") << "Old/Relinked" << "Europe/Oslo";
+        QTest::newRow("own line") << "Europe/Berlin"
+                                  << "Europe/Berlin";
+        QTest::newRow("zone.tab only") << "Asia/Kuwait"
+                                       << "Asia/Kuwait";
+        QTest::newRow("one hop") << "Asia/Aden"
+                                 << "Asia/Riyadh";
+        QTest::newRow("two hops") << "Old/Two_Hops"
+                                  << "Asia/Singapore";
+        QTest::newRow("linked twice") << "Old/Relinked"
+                                      << "Europe/Oslo";
         QTest::newRow("loop") << "Loop/A" << QString();
         QTest::newRow("broken line") << "Bad/Coordinates" << QString();
         QTest::newRow("part of a name") << "Asia/Riy" << QString();
