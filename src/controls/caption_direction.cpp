@@ -4,8 +4,7 @@
 
 void setLeftToRightCaption(QLabel* label, const QString& caption)
 {
-    label->setTextFormat(Qt::RichText);
-    label->setText(QStringLiteral("<div dir=\"ltr\" style=\"white-space:pre\">") + caption.toHtmlEscaped() +
-                   QStringLiteral("</div>"));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QChar(0x200E) + caption);
     label->setAccessibleName(caption);
 }

@@ -7,5 +7,7 @@
 
 class QLabel;
 
-// Sets the caption as a left-to-right paragraph; the label's accessible name is the caption itself.
+// Sets the caption as a left-to-right paragraph: plain text opened by a left-to-right mark, which sets the
+// paragraph's direction as rich text would, without a text document behind the label (about 200 KB and 5 ms
+// each). The label's accessible name is the caption itself, without the mark.
 void setLeftToRightCaption(QLabel* label, const QString& caption);

@@ -85,8 +85,7 @@ private slots:
         const auto labels = dialog->findChildren<QLabel*>();
         QVERIFY(!labels.isEmpty() || window == QLatin1String("Instruction") || window == QLatin1String("Form6"));
         for (QLabel* label : labels) {
-            // A caption set as a left-to-right paragraph keeps its plain text as the accessible name.
-            const QString text = label->textFormat() == Qt::RichText ? label->accessibleName() : label->text();
+            const QString text = label->text();
             if (text.isEmpty())
                 continue;
             // The width of the text as laid out, the height of its ink.
