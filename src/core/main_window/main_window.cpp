@@ -39,6 +39,8 @@ namespace {
 const QString kCaption = QStringLiteral(" Qorvel - الإصدار الرابع ");
 const QString kTrayTip = QStringLiteral("برنامج Qorvel");
 constexpr QRgb kLightYellow = 0xFFFFC0;
+constexpr QRgb kBlue = 0x0000FF;
+constexpr QRgb kPaleBlue = 0x7F7FFF;
 constexpr QRgb kRed = 0xFF0000;
 constexpr QRgb kGreen = 0x00FF00;
 constexpr QRgb kBrown = 0x804000;
@@ -138,9 +140,14 @@ void Form2::buildControls()
                           QStringLiteral(" :وقت ظهور شاشة التذكير كل"));
 
     const QFont numberFont = boldFont(font(), 9.75);
-    const QString numberStyle = QStringLiteral(
-        "QLineEdit { background: #FFFFC0; color: #0000FF; }"
-        "QLineEdit:disabled { color: #7F7FFF; }");
+    // Yellow boxes with blue digits, pale blue while the schedule runs. A palette, not a style sheet: the same
+    // pixels without Qt's style-sheet engine (its code, its parse and its polish) at start. Fusion draws the
+    // frame from the window colour, so that is the box's colour too.
+    QPalette numberColours;
+    numberColours.setColor(QPalette::Base, QColor::fromRgb(kLightYellow));
+    numberColours.setColor(QPalette::Window, QColor::fromRgb(kLightYellow));
+    numberColours.setColor(QPalette::Text, QColor::fromRgb(kBlue));
+    numberColours.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(kPaleBlue));
     Text1_ = new DigitsLineEdit(client_);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setGeometry(twips::rect(690, 870, 1320, 315));
@@ -150,7 +157,7 @@ void Form2::buildControls()
     for (DigitsLineEdit* box : {Text1_, Text2_}) {
         box->setFont(numberFont);
         box->setAlignment(Qt::AlignCenter);
-        box->setStyleSheet(numberStyle);
+        box->setPalette(numberColours);
         box->setText(QStringLiteral("0"));
         box->setPassThroughShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_S)});
     }

@@ -458,6 +458,44 @@ private slots:
                  qPrintable(QStringLiteral("%1 of %2 pixels").arg(matching).arg(shot.width() * shot.height())));
     }
 
+    // Blue digits in the boxes, pale blue while they are locked (the schedule runs).
+    void digitColours_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("otherInk");
+        const QColor blue(0x00, 0x00, 0xFF);
+        const QColor paleBlue(0x7F, 0x7F, 0xFF);
+        for (const char* name : {"Text1", "Text2"}) {
+            QTest::addRow("%s enabled", name) << QByteArray(name) << true << blue << paleBlue;
+            QTest::addRow("%s locked", name) << QByteArray(name) << false << paleBlue << blue;
+        }
+    }
+    void digitColours()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, enabled);
+        QFETCH(QColor, ink);
+        QFETCH(QColor, otherInk);
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n");
+        f.window->startUp();
+        auto* box = f.find<QLineEdit>(name.constData());
+        box->setText(QStringLiteral("88"));
+        box->setEnabled(enabled);
+        const QImage shot = box->grab().toImage();
+        int inked = 0;
+        int otherInked = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                inked += shot.pixelColor(x, y) == ink;
+                otherInked += shot.pixelColor(x, y) == otherInk;
+            }
+        }
+        QVERIFY2(inked >= 10, qPrintable(QStringLiteral("%1 pixels of the ink").arg(inked)));
+        QCOMPARE(otherInked, 0);
+    }
+
     void displayTimeUnitStandsClearOfItsBox()
     {
         WindowFixture f("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n");
