@@ -1,15 +1,22 @@
 #include "core/day_rhythm.h"
 
-DayRhythm::DayRhythm(Clock clock, QObject* parent)
-    : QObject(parent),
-      clock_(std::move(clock)),
-      watch_(
-          std::make_unique<prayer::PrayerWatch>(prayer::PrayerCalendar(prayer::makkah(), {}), quietMinutes(), clock_))
-{
-    connect(watch_.get(), &prayer::PrayerWatch::changed, this, &DayRhythm::changed);
-}
+DayRhythm::DayRhythm(Clock clock, QObject* parent) : QObject(parent), clock_(std::move(clock)) {}
 
 DayRhythm::~DayRhythm() = default;
+
+prayer::PrayerWatch& DayRhythm::watch() const
+{
+    if (!watch_)
+        startWatch(prayer::PrayerCalendar(prayer::makkah(), {}));
+    return *watch_;
+}
+
+void DayRhythm::startWatch(const prayer::PrayerCalendar& calendar) const
+{
+    watch_ = std::make_unique<prayer::PrayerWatch>(calendar, quietMinutes(), clock_);
+    // Only the watch's own signal is forwarded: the rhythm itself is not changed by being read.
+    connect(watch_.get(), &prayer::PrayerWatch::changed, const_cast<DayRhythm*>(this), &DayRhythm::changed);
+}
 
 prayer::ResolvedChoice DayRhythm::resolve(const prayer::PrayerChoice& choice)
 {
@@ -25,13 +32,18 @@ void DayRhythm::setChoice(const prayer::PrayerChoice& choice)
     resolvedZone_ = zone;
     resolved_ = true;
     const prayer::StoredPrayerChoice place = prayer::resolveChoice(choice, prayer::ZoneDirectory::load(), zone).stored;
-    watch_->setQuietMinutes(quietMinutes());
-    watch_->setCalendar(prayer::PrayerCalendar(place.place, place.settings));
+    const prayer::PrayerCalendar calendar(place.place, place.settings);
+    if (watch_) {
+        watch_->setCalendar(calendar, quietMinutes());
+    } else {
+        startWatch(calendar);
+        emit changed();  // the first answer is news, as a changed one would be
+    }
 }
 
 const prayer::PrayerCalendar& DayRhythm::calendar() const
 {
-    return watch_->calendar();
+    return watch().calendar();
 }
 
 int DayRhythm::quietMinutes() const
@@ -41,7 +53,7 @@ int DayRhythm::quietMinutes() const
 
 int DayRhythm::group() const
 {
-    return watch_->groupFor(choice_.otherGroup);
+    return watch().groupFor(choice_.otherGroup);
 }
 
 QDateTime DayRhythm::quietUntil(const QDateTime& moment) const
@@ -62,7 +74,7 @@ QDateTime DayRhythm::quietUntil(const QDateTime& moment) const
 
 QString DayRhythm::nextPrayerLine() const
 {
-    const auto next = watch_->nextPrayer();
+    const auto next = watch().nextPrayer();
     if (!next)
         return {};
     const QString time = next->time.toTimeZone(calendar().zone()).toString(QStringLiteral("HH:mm"));
@@ -76,5 +88,5 @@ void DayRhythm::refresh()
         resolved_ = false;
         setChoice(choice_);
     }
-    watch_->refresh();
+    watch().refresh();
 }

@@ -41,10 +41,14 @@ signals:
 
 private:
     int quietMinutes() const;
+    // The watch, started with Makkah's times when asked for before any choice was given: a choice given first
+    // starts it with its own place, so the times are computed once at start, not once for Makkah and again.
+    prayer::PrayerWatch& watch() const;
+    void startWatch(const prayer::PrayerCalendar& calendar) const;
 
     Clock clock_;
     prayer::PrayerChoice choice_;
     QByteArray resolvedZone_;
     bool resolved_ = false;
-    std::unique_ptr<prayer::PrayerWatch> watch_;
+    mutable std::unique_ptr<prayer::PrayerWatch> watch_;
 };

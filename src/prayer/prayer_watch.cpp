@@ -17,9 +17,10 @@ int PrayerWatch::groupFor(int otherGroup) const
     return groupForPart(dayPart_, otherGroup);
 }
 
-void PrayerWatch::setCalendar(const PrayerCalendar& calendar)
+void PrayerWatch::setCalendar(const PrayerCalendar& calendar, int quietMinutes)
 {
     calendar_ = calendar;
+    quietMinutes_ = quietMinutes;
     refresh();
 }
 

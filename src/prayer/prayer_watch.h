@@ -27,7 +27,8 @@ public:
     QDateTime nextCheck() const { return nextCheck_; }
 
     const PrayerCalendar& calendar() const { return calendar_; }
-    void setCalendar(const PrayerCalendar& calendar);
+    // A new place (or settings) and quiet together: one computation, not one for each.
+    void setCalendar(const PrayerCalendar& calendar, int quietMinutes);
     void setQuietMinutes(int minutes);
 
     // Answers again from the clock and sets the timer anew. The timer counts real elapsed time, so call this after

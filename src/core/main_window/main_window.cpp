@@ -287,23 +287,46 @@ void Form2::buildMenus()
     QAction* minimize = bar->addAction(QStringLiteral("تصغير"));
     minimize->setObjectName(QStringLiteral("Minimize"));
     connect(minimize, &QAction::triggered, this, &Form2::Minimize);
+}
 
-    // Two menus that never stand in the menu bar: the tray icon's and the settings dialog's.
+// Two menus that never stand in the menu bar, the tray icon's and the settings dialog's, are made the first
+// time they are asked for: most runs never open them.
+QMenu* Form2::trayMenu()
+{
+    if (tary_)
+        return tary_;
+    auto addItem = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
     tary_ = new QMenu(QStringLiteral("tary"), this);
     tary_->setObjectName(QStringLiteral("tary"));
+    tary_->setLayoutDirection(layoutDirection());  // a menu made after the window took its direction
     buildTrayQuickActions();
     addItem(tary_, "exit2", QStringLiteral("خروج"), [this] { Exit(); });
-    addSeparator(tary_, "none2");
+    tary_->addSeparator()->setObjectName(QStringLiteral("none2"));
     addItem(tary_, "Options2", QStringLiteral("إعدادات"), [this] {
         Restore();
         stopThenOpen(AppWindow::Form3);
     });
-    addSeparator(tary_, "love");
+    tary_->addSeparator()->setObjectName(QStringLiteral("love"));
     addItem(tary_, "Max", QStringLiteral("تكبير"), [this] { Restore(); });
+    return tary_;
+}
 
-    try_ = new QMenu(QStringLiteral("try"), this);
-    try_->setObjectName(QStringLiteral("try"));
-    addItem(try_, "more", QStringLiteral("تنزيل المزيد من الخلفيات من الانترنت"), [this] { openWebPage(3); });
+QMenu* Form2::settingsMenu()
+{
+    if (!try_) {
+        try_ = new QMenu(QStringLiteral("try"), this);
+        try_->setObjectName(QStringLiteral("try"));
+        try_->setLayoutDirection(layoutDirection());
+        QAction* more = try_->addAction(QStringLiteral("تنزيل المزيد من الخلفيات من الانترنت"));
+        more->setObjectName(QStringLiteral("more"));
+        connect(more, &QAction::triggered, this, [this] { openWebPage(3); });
+    }
+    return try_;
 }
 
 // Quick actions above the menu's own items: a reminder now, a pause, and the active group.
@@ -374,7 +397,7 @@ void Form2::buildTray()
     TA1_->setObjectName(QStringLiteral("TA1"));
     connect(TA1_, &TrayArea::mouseEvent, this, [this](int button) {
         if (button == 2)
-            tary_->popup(QCursor::pos());
+            trayMenu()->popup(QCursor::pos());
     });
     connect(TA1_, &TrayArea::restoreRequested, this, &Form2::Restore);
     refreshTrayTip();
@@ -460,7 +483,7 @@ void Form2::showWindow(AppWindow window)
 
 void Form2::popupTryMenu(const QPoint& globalPos)
 {
-    try_->popup(globalPos);
+    settingsMenu()->popup(globalPos);
 }
 
 void Form2::stopThenOpen(AppWindow window)

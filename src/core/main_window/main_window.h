@@ -68,6 +68,10 @@ public:
 
     bool inNotificationArea() const { return inTray_; }
 
+    // The tray icon's menu and the settings dialog's menu, made the first time they are asked for.
+    QMenu* trayMenu();
+    QMenu* settingsMenu();
+
     // A group picked from the tray menu: the same as the group chooser's pick (option.txt, then the
     // main window's copy and the popup's list).
     void chooseGroup(int group);

@@ -273,7 +273,7 @@ private slots:
     {
         WindowFixture f("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#TRUE#,#FALSE#\r\n");
         f.window->startUp();
-        auto* tary = f.window->findChild<QMenu*>("tary");
+        auto* tary = f.window->trayMenu();
         QStringList items;
         for (QAction* a : tary->actions())
             if (!a->isSeparator())
@@ -291,7 +291,7 @@ private slots:
         WindowFixture f("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#TRUE#,#FALSE#\r\n");
         f.data.write("mor10.txt", textcodec::encode(QStringLiteral("ذكر الصباح|pkdk\r\n")));
         f.window->startUp();
-        auto* tary = f.window->findChild<QMenu*>("tary");
+        auto* tary = f.window->trayMenu();
         QVERIFY(tary->isRightToLeft());
         auto* tip = f.window->findChild<TrayArea*>("TA1");
         QVERIFY2(tip->toolTip().startsWith(QStringLiteral("برنامج Qorvel\nالتذكير يعمل، والتذكير التالي الساعة ")),
