@@ -2,7 +2,7 @@
 // (the file's bytes kept, entries decoded when shown; the load goals apply to this line) and as the adhkar
 // editor reads it (every entry decoded to text). Each prints its first call, then the median of 15 warm runs.
 // The popup's load runs in a process of its own, started for it, so that its first call meets a fresh heap and
-// code still to page in, as the program's first reminder does. The editor's runs here, after the file is
+// code still to page in, as the program's first reminder does. The editor's runs here, right after the file is
 // written, where the heap has already grown.
 
 #include "core/list_file.h"
@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -47,8 +47,10 @@ bool writeListFile(const QString& path)
     return f.open(QIODevice::WriteOnly) && f.write(textcodec::encode(text)) > 0;
 }
 
-// Runs `load` (which returns the number of entries it read) once cold and 15 times warm; prints one line.
-void measure(const char* label, const char* goals, const QString& path, const std::function<qsizetype()>& load)
+// Loads the file into a fresh List once cold and 15 times warm; the line of figures. A list is let go after its
+// run is timed.
+template <typename List>
+std::string measure(const char* label, const char* goals, const QString& path, void (*load)(const QString&, List&))
 {
     std::vector<double> ms;
     std::vector<long> warmFaults;
@@ -57,11 +59,12 @@ void measure(const char* label, const char* goals, const QString& path, const st
     double firstCpu = 0;
     long firstFaults = 0;
     for (int run = 0; run < 16; ++run) {
+        List list;
         const long faults = minorFaults();
         const double cpu = cpuMs();
         QElapsedTimer t;
         t.start();
-        count = load();
+        load(path, list);
         const double took = t.nsecsElapsed() / 1e6;
         if (run == 0) {
             first = took;
@@ -71,14 +74,18 @@ void measure(const char* label, const char* goals, const QString& path, const st
             ms.push_back(took);
             warmFaults.push_back(minorFaults() - faults);
         }
+        count = list.size();
     }
     std::sort(ms.begin(), ms.end());
     std::sort(warmFaults.begin(), warmFaults.end());
-    std::printf(
+    char line[512];
+    std::snprintf(
+        line, sizeof line,
         "%s, %lld entries (%lld bytes): first call %.2f ms (%.2f ms CPU, %ld page faults); warm median %.2f ms "
         "(%ld page faults), min %.2f ms, max %.2f ms; %s\n",
         label, static_cast<long long>(count), static_cast<long long>(QFile(path).size()), first, firstCpu, firstFaults,
         ms[ms.size() / 2], warmFaults[warmFaults.size() / 2], ms.front(), ms.back(), goals);
+    return line;
 }
 
 }  // namespace
@@ -88,11 +95,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--popup")) {
-        measure("Popup's list (ReminderList::appendFile)", "goals: first call 20 ms, warm 5 ms", args.at(2), [&] {
-            ReminderList list;
-            list.appendFile(args.at(2));
-            return list.size();
-        });
+        const std::string figures =
+            measure<ReminderList>("Popup's list (ReminderList::appendFile)", "goals: first call 20 ms, warm 5 ms",
+                                  args.at(2), [](const QString& file, ReminderList& list) { list.appendFile(file); });
+        std::fputs(figures.c_str(), stdout);
         return 0;
     }
 
@@ -100,17 +106,14 @@ int main(int argc, char** argv)
     const QString path = dir.filePath(QStringLiteral("Quran10.txt"));
     if (!writeListFile(path))
         return 1;
-    std::fflush(stdout);
+    // The editor's load first, in a heap the file's writing has grown, as this bench has always measured it.
+    const std::string editor = measure<QStringList>("Editor's list (listfile::appendEntries, every entry decoded)",
+                                                    "no goal (the editor's own load)", path, listfile::appendEntries);
     QProcess popup;
     popup.setProcessChannelMode(QProcess::ForwardedChannels);
     popup.start(app.applicationFilePath(), {QStringLiteral("--popup"), path});
     if (!popup.waitForFinished(-1) || popup.exitStatus() != QProcess::NormalExit || popup.exitCode() != 0)
         return 1;
-    measure("Editor's list (listfile::appendEntries, every entry decoded)", "no goal (the editor's own load)", path,
-            [&] {
-                QStringList list;
-                listfile::appendEntries(path, list);
-                return list.size();
-            });
+    std::fputs(editor.c_str(), stdout);
     return 0;
 }

@@ -35,7 +35,7 @@ public:
     friend bool operator==(const ReminderList& a, const ReminderList& b);
 
 private:
-    QByteArray bytes_;                   // the file as read, Windows-1256
-    QList<listfile::EntrySpan> spans_;   // its entries, in order
-    QStringList texts_;                  // the entries added as text, after the file's
+    QByteArray bytes_;                  // the file as read, Windows-1256
+    QList<listfile::EntrySpan> spans_;  // its entries, in order
+    QStringList texts_;                 // the entries added as text, after the file's
 };

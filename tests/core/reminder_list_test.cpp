@@ -1,5 +1,5 @@
-#include "core/list_file.h"
 #include "core/reminder_list.h"
+#include "core/list_file.h"
 #include "support/data_fixture.h"
 #include "support/test_main.h"
 
@@ -54,8 +54,9 @@ void ReminderListTest::loadsWhatTheEditorReads_data()
     QTest::newRow("mixed ends, none after the last line")
         << none << QByteArray("a|pkdk\r\n\r\nb|pkdk\n\nc|pkdk\r\rd|pkdk\n\re|pkdk") << noFile << none;
     QTest::newRow("line shapes") << none
-                                 << QByteArray("  spaced  |pkdk\r\ndash - 33\r\nequals = 1\r\n[1]-[brackets=33]\r\n"
-                                               "no separator\r\ndot \xB7 2\r\n[1]-[no equals]\r\na:b|pkdk\r\n")
+                                 << QByteArray(
+                                        "  spaced  |pkdk\r\ndash - 33\r\nequals = 1\r\n[1]-[brackets=33]\r\n"
+                                        "no separator\r\ndot \xB7 2\r\n[1]-[no equals]\r\na:b|pkdk\r\n")
                                  << noFile << none;
     QTest::newRow("blank and space-only entries")
         << none << QByteArray("|pkdk\r\n   |pkdk\r\n \t |pkdk\r\nkept|pkdk\r\n - \r\n") << noFile << none;
@@ -67,8 +68,8 @@ void ReminderListTest::loadsWhatTheEditorReads_data()
         << QStringList{u"x"_qs, u"y"_qs} << numberedLines(listfile::kMaxItems) << noFile << none;
     QTest::newRow("text after the file's entries")
         << none << QByteArray("a|pkdk\r\nb|pkdk\r\n") << noFile << QStringList{u"الحمد لله"_qs, u"b"_qs};
-    QTest::newRow("the cap leaves text after the file") << none << numberedLines(listfile::kMaxItems + 1) << noFile
-                                                        << QStringList{u"after"_qs};
+    QTest::newRow("the cap leaves text after the file")
+        << none << numberedLines(listfile::kMaxItems + 1) << noFile << QStringList{u"after"_qs};
     QTest::newRow("a file after text") << QStringList{u"first"_qs} << QByteArray("a|pkdk\r\n") << noFile
                                        << QStringList{u"last"_qs};
     QTest::newRow("two files") << none << QByteArray("a|pkdk\r\nb|pkdk\r\n") << QByteArray("c|pkdk\r\n\xC7|pkdk\r\n")
