@@ -3,6 +3,7 @@
 // pair lines ("name:file") for the background list; the readers also take the older separators.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,19 @@ std::optional<std::pair<QString, QString>> parsePairLine(const QString& line);
 QString formatEntryLine(const QString& entry);  // without the line end
 QString formatPairLine(const QString& first, const QString& second);
 
-// Appends the file's entries to `into`; a missing or unreadable file adds nothing.
+// Where an entry lies in a file's bytes, trimmed and never empty. 32 bits suffice: reads stop at
+// fileio::kMaxReadBytes.
+struct EntrySpan {
+    quint32 offset = 0;
+    quint32 length = 0;
+};
+// The entries of an entry file's bytes, in order, at most `max` of them; each decodes on its own (one byte a
+// character).
+QList<EntrySpan> entrySpans(QByteArrayView bytes, qsizetype max);
+// The entry's text.
+QString entryText(QByteArrayView bytes, EntrySpan span);
+
+// Appends the file's entries to `into`, decoded; a missing or unreadable file adds nothing.
 void appendEntries(const QString& path, QStringList& into);
 // Appends the file's pairs to the two lists, which always grow in step.
 void appendPairs(const QString& path, QStringList& first, QStringList& second);

@@ -1,14 +1,14 @@
 #pragma once
 // What the main window needs of the reminder popup; the popup window implements it.
 
-#include <QStringList>
+#include "core/reminder_list.h"
 
 class ReminderPopup {
 public:
     virtual ~ReminderPopup() = default;
 
     // The entries of the active group, in order (the popup's hidden list).
-    virtual QStringList& List1() = 0;
+    virtual ReminderList& List1() = 0;
     // Created invisible: height 0, then shown (it stays invisible until its first grow tick).
     virtual void showCollapsed() = 0;
     // Starts one reminder.

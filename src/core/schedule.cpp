@@ -2,7 +2,6 @@
 
 #include "core/active_group.h"
 #include "core/builtin_list.h"
-#include "core/list_file.h"
 #include "core/settings_files.h"
 #include "core/value_of.h"
 #include "platform/desktop_probe.h"
@@ -338,9 +337,9 @@ void Schedule::seldate_click()
     entries_.clear();
     loadedGroup_ = listGroup();
     if (const char* file = datafiles::groupFile(loadedGroup_)) {
-        listfile::appendEntries(folder_.file(QLatin1String(file)), entries_);
+        entries_.appendFile(folder_.file(QLatin1String(file)));
         if (loadedGroup_ == 1)
-            entries_ += builtinAdhkar();
+            entries_.append(builtinAdhkar());
     }
     if (popup_)
         popup_->List1() = entries_;

@@ -45,7 +45,7 @@ public:
     // The popup, built at the first reminder after Start and gone at Stop; null in between.
     ReminderPopup* popup() const { return popup_.get(); }
     // The entries of the active group, as the last reload read them; the popup picks from a copy.
-    const QStringList& entries() const { return entries_; }
+    const ReminderList& entries() const { return entries_; }
     const DataFolder& folder() const { return folder_; }
 
     // Start: false when a check refused it (startRefused() has told why).
@@ -124,7 +124,7 @@ private:
     DataFolder folder_;
     PopupFactory makePopup_;
     std::unique_ptr<ReminderPopup> popup_;
-    QStringList entries_;
+    ReminderList entries_;
     ExtraTimer timer1_;
     bool running_ = false;
     bool showing_ = false;  // a reminder is on screen, from its start until it has withdrawn

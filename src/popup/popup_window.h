@@ -36,7 +36,7 @@ public:
     Form1(const DataFolder& folder, MainWindowLink* main, QWidget* parent = nullptr);
     ~Form1() override;
 
-    QStringList& List1() override { return List1_; }
+    ReminderList& List1() override { return List1_; }
     void showCollapsed() override;
     void Timer_Click() override;
     void stopTimers() override;
@@ -92,7 +92,7 @@ private:
         popupgeometry::Corner corner;
         bool sound = true;
     } slide_;
-    QStringList List1_;
+    ReminderList List1_;
     popupgeometry::SlideFrame frame_;
     QPoint screenOrigin_;    // in pixels: the primary screen's top-left corner on the desktop
     int windowHeight_ = 0;   // twips: the window keeps the full height; a mask shows the slide's height of it

@@ -18,7 +18,7 @@ qsizetype pickIndex(double r, qsizetype n)
     return std::clamp<qsizetype>(index, 0, n - 1);  // r × n may round up to n for r just below 1
 }
 
-QString pickEntry(const QStringList& entries, double r)
+QString pickEntry(const ReminderList& entries, double r)
 {
     const qsizetype index = pickIndex(r, entries.size());
     return index < 0 ? QString() : entries.at(index);

@@ -2,9 +2,11 @@
 // Choosing the remembrance a reminder shows and how its text is fitted into the popup's text box; free of
 // widgets.
 
+#include "core/reminder_list.h"
+
 #include <QFont>
 #include <QSize>
-#include <QStringList>
+#include <QString>
 #include <memory>
 
 class QPainter;
@@ -28,7 +30,7 @@ inline constexpr QChar kEllipsis = QChar(0x2026);
 qsizetype pickIndex(double r, qsizetype n);
 
 // The entry drawn for r; an empty text when the list is empty.
-QString pickEntry(const QStringList& entries, double r);
+QString pickEntry(const ReminderList& entries, double r);
 
 // The popup's text box (`Label1`), in pixels.
 QSize textBoxSize();

@@ -19,7 +19,7 @@ public:
             --*alive_;
     }
 
-    QStringList& List1() override { return list_; }
+    ReminderList& List1() override { return list_; }
     void showCollapsed() override { ++shownCollapsed; }
     void Timer_Click() override
     {
@@ -37,6 +37,6 @@ public:
     std::function<void()> onReminder;
 
 private:
-    QStringList list_;
+    ReminderList list_;
     int* alive_;
 };

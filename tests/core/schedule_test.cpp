@@ -180,10 +180,10 @@ private slots:
             f.data.write(name, file);
         f.schedule->Text9 = group;
         f.schedule->seldate_click();
-        const QStringList& list = f.schedule->entries();
+        const ReminderList& list = f.schedule->entries();
         QCOMPARE(list.size(), expected);
         if (expected > 0)
-            QCOMPARE(list.first(), first);
+            QCOMPARE(list.at(0), first);
         if (group == "1") {
             QCOMPARE(list.at(2), QStringLiteral("الحمد لله رب العالمين"));
             QCOMPARE(list.at(154), list.at(155));
