@@ -94,9 +94,8 @@ Form2::Form2(const DataFolder& folder, Schedule::PopupFactory makePopup, QWidget
             [this](Schedule::StartCheck why) { schedulemessages::tellStartRefused(this, why); });
     connect(&schedule_, &Schedule::settingsNotSaved, this, [this] { schedulemessages::tellSettingsNotSaved(this); });
 
-    // The controls are built at the first showing (see setVisible): a start into the notification area
-    // never lays out their text, so it never loads a font.
-    buildMenus();
+    // The menu bar and the controls are built at the first showing (see setVisible): a start into the
+    // notification area never lays out their text, so it never loads a font.
     buildTray();
     // The window is exactly its menu bar and its designed client area: it can't be maximised or resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -122,6 +121,7 @@ void Form2::setVisible(bool visible)
     if (visible && !client_) {
         // Its captions name the old Windows fonts, like every other window's.
         installArabicFontSubstitutions();
+        buildMenus();
         buildControls();
         refreshFields();
         showState(schedule_.running());
