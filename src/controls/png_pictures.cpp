@@ -84,11 +84,16 @@ private:
 
 }  // namespace
 
-QPixmap readPng(const QString& path)
+QImage readPngImage(const QString& path)
 {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);  // the built-in PNG reader, no plugin asked
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap readPng(const QString& path)
+{
+    return QPixmap::fromImage(readPngImage(path));
 }
 
 QIcon pngIcon(const QString& pathPattern, const QList<int>& sides)

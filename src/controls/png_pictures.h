@@ -9,6 +9,8 @@
 
 // The picture, or a null pixmap when the file is missing or not a PNG.
 QPixmap readPng(const QString& path);
+// The same as an image, for a picture kept in a format of its own.
+QImage readPngImage(const QString& path);
 
 // An icon drawn from PNG files of several sizes, each decoded only when a size near it is first asked for:
 // a program that waits in the notification area decodes just the tray's size.

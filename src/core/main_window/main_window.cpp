@@ -607,11 +607,12 @@ void Form2::paintEvent(QPaintEvent* event)
     QMainWindow::paintEvent(event);
     // Decoded at the first showing, not while the program waits hidden in the notification area.
     if (background_.isNull())
-        background_ = readPng(QStringLiteral(":/pictures/main_background.png"));
+        background_ =
+            readPngImage(QStringLiteral(":/pictures/main_background.png")).convertToFormat(QImage::Format_RGB888);
     if (background_.isNull())
         return;
     QPainter p(this);
-    p.drawPixmap(client_->geometry(), background_);
+    p.drawImage(client_->geometry(), background_);
 }
 
 void Form2::blinkStartButton()

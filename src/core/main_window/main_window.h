@@ -122,7 +122,7 @@ private:
     QTimer Timer4_;  // follows option.txt where the folder can't be watched
     QTimer Timer7_;  // blinks the Start button
     QFileSystemWatcher* groupWatcher_ = nullptr;
-    QPixmap background_;
+    QImage background_;  // three bytes a pixel: the picture has no transparency
     bool inTray_ = false;
     bool placed_ = false;           // centred at its first showing
     bool minimisePending_ = false;  // asked to start minimised, not yet seen so
