@@ -400,13 +400,14 @@ void Form2::buildTray()
             trayMenu()->popup(QCursor::pos());
     });
     connect(TA1_, &TrayArea::restoreRequested, this, &Form2::Restore);
-    refreshTrayTip();
 }
 
 void Form2::startUp()
 {
     writeWindirRecord(schedule_.folder().appFolder());
     schedule_.loadStoredSettings();
+    // The tip tells the next prayer: only now is the user's place known.
+    refreshTrayTip();
     watchActiveGroup();
     if (Shape1_)
         Shape1_->setFill(QColor::fromRgb(kRed));
