@@ -33,4 +33,12 @@ QStringView trimSpaces(QStringView text)
     return text.sliced(a, b - a);
 }
 
+std::string_view trimSpaces(std::string_view text)
+{
+    const size_t a = text.find_first_not_of(' ');
+    if (a == std::string_view::npos)
+        return {};
+    return text.substr(a, text.find_last_not_of(' ') - a + 1);
+}
+
 }  // namespace plaintext

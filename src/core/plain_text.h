@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <string_view>
 
 namespace plaintext {
 
@@ -11,5 +12,7 @@ QString withCrLf(QStringView text);
 
 // Strips spaces only (not tabs or other blanks), as the old readers and forms always did.
 QStringView trimSpaces(QStringView text);
+// The same on one-byte text (a line of a code-page file).
+std::string_view trimSpaces(std::string_view text);
 
 }  // namespace plaintext
