@@ -35,37 +35,6 @@ QByteArray readWholeFile(const QString& path, bool* ok)
     return *ok ? file.read(file.isSequential() ? kCap : std::min(file.size(), kCap)) : QByteArray();
 }
 
-}  // namespace
-
-QString ZonePlace::cityName() const
-{
-    QStringList parts = zoneId.split(u'/');
-    if (parts.size() > 1)
-        parts.removeFirst();  // the continent or ocean
-    return parts.join(QStringLiteral(" / ")).replace(u'_', u' ');
-}
-
-std::optional<GeoPosition> parseIso6709(QStringView text)
-{
-    if (text.size() < 2 || (text[0] != u'+' && text[0] != u'-'))
-        return std::nullopt;
-    qsizetype split = 1;
-    while (split < text.size() && text[split] != u'+' && text[split] != u'-')
-        ++split;
-    if (split == text.size())
-        return std::nullopt;
-    const auto latitude = degreesFromDigits(text.mid(1, split - 1), 2);
-    const auto longitude = degreesFromDigits(text.mid(split + 1), 3);
-    if (!latitude || !longitude || *latitude > 90 || *longitude > 180)
-        return std::nullopt;
-    GeoPosition position;
-    position.latitude = text[0] == u'-' ? -*latitude : *latitude;
-    position.longitude = text[split] == u'-' ? -*longitude : *longitude;
-    return position;
-}
-
-namespace {
-
 // One line of a zone table, or nothing when it is a comment or does not fit.
 std::optional<ZonePlace> parseZoneLine(QByteArrayView rawLine)
 {
@@ -128,7 +97,7 @@ bool listsAnyZone(QByteArrayView table)
     return any;
 }
 
-// Where tzdata.zi links an alias ("L target alias"); the last such line counts, as in parseZoneLinks.
+// Where tzdata.zi links an alias ("L target alias"); when an alias is linked twice the last line counts.
 QByteArray linkTarget(QByteArrayView links, QByteArrayView alias)
 {
     QByteArray target;
@@ -145,6 +114,33 @@ QByteArray linkTarget(QByteArrayView links, QByteArrayView alias)
 
 }  // namespace
 
+QString ZonePlace::cityName() const
+{
+    QStringList parts = zoneId.split(u'/');
+    if (parts.size() > 1)
+        parts.removeFirst();  // the continent or ocean
+    return parts.join(QStringLiteral(" / ")).replace(u'_', u' ');
+}
+
+std::optional<GeoPosition> parseIso6709(QStringView text)
+{
+    if (text.size() < 2 || (text[0] != u'+' && text[0] != u'-'))
+        return std::nullopt;
+    qsizetype split = 1;
+    while (split < text.size() && text[split] != u'+' && text[split] != u'-')
+        ++split;
+    if (split == text.size())
+        return std::nullopt;
+    const auto latitude = degreesFromDigits(text.mid(1, split - 1), 2);
+    const auto longitude = degreesFromDigits(text.mid(split + 1), 3);
+    if (!latitude || !longitude || *latitude > 90 || *longitude > 180)
+        return std::nullopt;
+    GeoPosition position;
+    position.latitude = text[0] == u'-' ? -*latitude : *latitude;
+    position.longitude = text[split] == u'-' ? -*longitude : *longitude;
+    return position;
+}
+
 QList<ZonePlace> parseZoneTable(const QByteArray& text)
 {
     QList<ZonePlace> places;
@@ -154,19 +150,6 @@ QList<ZonePlace> parseZoneTable(const QByteArray& text)
         return false;
     });
     return places;
-}
-
-QHash<QString, QString> parseZoneLinks(const QByteArray& text)
-{
-    QHash<QString, QString> links;
-    for (const QByteArray& line : text.split('\n')) {
-        if (!line.startsWith("L "))
-            continue;
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 3)
-            links.insert(QString::fromUtf8(fields[2]), QString::fromUtf8(fields[1]));
-    }
-    return links;
 }
 
 QString zoneInfoFolder()

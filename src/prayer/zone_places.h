@@ -5,7 +5,6 @@
 #include "prayer_method.h"
 #include "prayer_times.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -29,9 +28,6 @@ std::optional<GeoPosition> parseIso6709(QStringView text);
 // The lines of a zone table (country codes, coordinates, zone, comment; tab-separated); lines that don't fit are
 // skipped.
 QList<ZonePlace> parseZoneTable(const QByteArray& text);
-
-// The links of tzdata.zi ("L target alias"), as alias to target.
-QHash<QString, QString> parseZoneLinks(const QByteArray& text);
 
 // The folder of the time-zone database: $TZDIR when set, else the first usual folder that holds zone1970.tab.
 QString zoneInfoFolder();
