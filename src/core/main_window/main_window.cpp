@@ -242,47 +242,51 @@ void Form2::buildControls()
     connect(direct, &QPushButton::clicked, this, &Form2::Command4_Click);
 }
 
+template <typename Handler>
+QAction* Form2::addMenuItem(QMenu* menu, const char* name, const QString& caption, Handler handler)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
 void Form2::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    auto addItem = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
     auto addSeparator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); };
 
     QMenu* file = bar->addMenu(QStringLiteral("ملف"));
     file->setObjectName(QStringLiteral("File"));
-    addItem(file, "Dir", QStringLiteral("مباشر..."), [this] { Command4_Click(); });
-    addItem(file, "SFde", QStringLiteral("ارسل البرنامج لصديق"), [this] { stopThenOpen(AppWindow::SendFrd); });
-    addItem(file, "joinus", QStringLiteral("انضم للقائمة البريدية"), [this] { stopThenOpen(AppWindow::MailList); });
+    addMenuItem(file, "Dir", QStringLiteral("مباشر..."), [this] { Command4_Click(); });
+    addMenuItem(file, "SFde", QStringLiteral("ارسل البرنامج لصديق"), [this] { stopThenOpen(AppWindow::SendFrd); });
+    addMenuItem(file, "joinus", QStringLiteral("انضم للقائمة البريدية"), [this] { stopThenOpen(AppWindow::MailList); });
     addSeparator(file, "no");
-    addItem(file, "exit", QStringLiteral("خروج"), [this] { Exit(); });
+    addMenuItem(file, "exit", QStringLiteral("خروج"), [this] { Exit(); });
 
     QMenu* options = bar->addMenu(QStringLiteral("خيارات"));
     options->setObjectName(QStringLiteral("op"));
-    addItem(options, "add", QStringLiteral("الأذكار و تعديلها"), [this] {
+    addMenuItem(options, "add", QStringLiteral("الأذكار و تعديلها"), [this] {
         stopThenOpen(AppWindow::Form5);
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     addSeparator(options, "dash");
-    addItem(options, "Setting", QStringLiteral("إعدادات"), [this] {
+    addMenuItem(options, "Setting", QStringLiteral("إعدادات"), [this] {
         stopThenOpen(AppWindow::Form3);
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     QMenu* help = bar->addMenu(QStringLiteral("مساعدة"));
     help->setObjectName(QStringLiteral("help"));
-    addItem(help, "update", QStringLiteral("فحص إصدارة البرنامج"), [this] { stopThenOpen(AppWindow::update1); });
+    addMenuItem(help, "update", QStringLiteral("فحص إصدارة البرنامج"), [this] { stopThenOpen(AppWindow::update1); });
     addSeparator(help, "none");
-    addItem(help, "InstructionM", QStringLiteral("تعليمات و إرشادات"),
-            [this] { stopThenOpen(AppWindow::Instruction); });
-    addItem(help, "Support", QStringLiteral("*دعم البرنامج و نشره *"), [this] { stopThenOpen(AppWindow::Form6); });
-    addItem(help, "SFr", QStringLiteral("ارسل البرنامج لصديق"), [this] { stopThenOpen(AppWindow::SendFrd); });
-    addItem(help, "join_us", QStringLiteral("انضم للقائمة البريدية"), [this] { stopThenOpen(AppWindow::MailList); });
+    addMenuItem(help, "InstructionM", QStringLiteral("تعليمات و إرشادات"),
+                [this] { stopThenOpen(AppWindow::Instruction); });
+    addMenuItem(help, "Support", QStringLiteral("*دعم البرنامج و نشره *"), [this] { stopThenOpen(AppWindow::Form6); });
+    addMenuItem(help, "SFr", QStringLiteral("ارسل البرنامج لصديق"), [this] { stopThenOpen(AppWindow::SendFrd); });
+    addMenuItem(help, "join_us", QStringLiteral("انضم للقائمة البريدية"),
+                [this] { stopThenOpen(AppWindow::MailList); });
     addSeparator(help, "line");
-    addItem(help, "AboutPro", QStringLiteral("عن البرنامج"), [this] { stopThenOpen(AppWindow::program); });
-    addItem(help, "AboutME", QStringLiteral("عن المبرمج"), [this] { stopThenOpen(AppWindow::aboutmeform); });
+    addMenuItem(help, "AboutPro", QStringLiteral("عن البرنامج"), [this] { stopThenOpen(AppWindow::program); });
+    addMenuItem(help, "AboutME", QStringLiteral("عن المبرمج"), [this] { stopThenOpen(AppWindow::aboutmeform); });
 
     QAction* minimize = bar->addAction(QStringLiteral("تصغير"));
     minimize->setObjectName(QStringLiteral("Minimize"));
@@ -295,24 +299,18 @@ QMenu* Form2::trayMenu()
 {
     if (tary_)
         return tary_;
-    auto addItem = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
     tary_ = new QMenu(QStringLiteral("tary"), this);
     tary_->setObjectName(QStringLiteral("tary"));
     tary_->setLayoutDirection(layoutDirection());  // a menu made after the window took its direction
     buildTrayQuickActions();
-    addItem(tary_, "exit2", QStringLiteral("خروج"), [this] { Exit(); });
+    addMenuItem(tary_, "exit2", QStringLiteral("خروج"), [this] { Exit(); });
     tary_->addSeparator()->setObjectName(QStringLiteral("none2"));
-    addItem(tary_, "Options2", QStringLiteral("إعدادات"), [this] {
+    addMenuItem(tary_, "Options2", QStringLiteral("إعدادات"), [this] {
         Restore();
         stopThenOpen(AppWindow::Form3);
     });
     tary_->addSeparator()->setObjectName(QStringLiteral("love"));
-    addItem(tary_, "Max", QStringLiteral("تكبير"), [this] { Restore(); });
+    addMenuItem(tary_, "Max", QStringLiteral("تكبير"), [this] { Restore(); });
     return tary_;
 }
 
@@ -322,9 +320,7 @@ QMenu* Form2::settingsMenu()
         try_ = new QMenu(QStringLiteral("try"), this);
         try_->setObjectName(QStringLiteral("try"));
         try_->setLayoutDirection(layoutDirection());
-        QAction* more = try_->addAction(QStringLiteral("تنزيل المزيد من الخلفيات من الانترنت"));
-        more->setObjectName(QStringLiteral("more"));
-        connect(more, &QAction::triggered, this, [this] { openWebPage(3); });
+        addMenuItem(try_, "more", QStringLiteral("تنزيل المزيد من الخلفيات من الانترنت"), [this] { openWebPage(3); });
     }
     return try_;
 }
@@ -332,28 +328,22 @@ QMenu* Form2::settingsMenu()
 // Quick actions above the menu's own items: a reminder now, a pause, and the active group.
 void Form2::buildTrayQuickActions()
 {
-    auto addItem = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    addItem(tary_, "showNow", QStringLiteral("اعرض ذكراً الآن"), [this] { schedule_.showNow(); });
+    addMenuItem(tary_, "showNow", QStringLiteral("اعرض ذكراً الآن"), [this] { schedule_.showNow(); });
 
     QMenu* pause = tary_->addMenu(QStringLiteral("إيقاف مؤقت"));
     pause->setObjectName(QStringLiteral("pauseMenu"));
-    addItem(pause, "pause15", QStringLiteral("لمدة 15 دقيقة"), [this] { schedule_.pauseFor(15 * kMinuteMs); });
-    addItem(pause, "pause60", QStringLiteral("لمدة ساعة"), [this] { schedule_.pauseFor(60 * kMinuteMs); });
-    addItem(pause, "pauseTomorrow", QStringLiteral("حتى الغد (منتصف الليل)"),
-            [this] { schedule_.pauseUntilTomorrow(); });
-    addItem(tary_, "resume", QStringLiteral("استئناف التذكير"), [this] { schedule_.resume(); });
+    addMenuItem(pause, "pause15", QStringLiteral("لمدة 15 دقيقة"), [this] { schedule_.pauseFor(15 * kMinuteMs); });
+    addMenuItem(pause, "pause60", QStringLiteral("لمدة ساعة"), [this] { schedule_.pauseFor(60 * kMinuteMs); });
+    addMenuItem(pause, "pauseTomorrow", QStringLiteral("حتى الغد (منتصف الليل)"),
+                [this] { schedule_.pauseUntilTomorrow(); });
+    addMenuItem(tary_, "resume", QStringLiteral("استئناف التذكير"), [this] { schedule_.resume(); });
 
     QMenu* groups = tary_->addMenu(QStringLiteral("مجموعة الأذكار"));
     groups->setObjectName(QStringLiteral("groupMenu"));
     auto* exclusive = new QActionGroup(groups);
     for (const TrayGroup& g : kTrayGroups) {
         QAction* action =
-            addItem(groups, g.name, QString::fromUtf16(g.caption), [this, n = g.number] { chooseGroup(n); });
+            addMenuItem(groups, g.name, QString::fromUtf16(g.caption), [this, n = g.number] { chooseGroup(n); });
         action->setCheckable(true);
         exclusive->addAction(action);
     }

@@ -14,6 +14,7 @@ class Command;
 class DigitsLineEdit;
 class QFileSystemWatcher;
 class QLabel;
+class QAction;
 class QMenu;
 class QRadioButton;
 class Shape;
@@ -90,6 +91,9 @@ private:
     void buildMenus();
     void buildTray();
     void buildTrayQuickActions();
+    // A named menu item whose handler runs in this window.
+    template <typename Handler>
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, Handler handler);
     void refreshTrayMenu();
     void refreshTrayTip();
     void watchActiveGroup();
