@@ -15,8 +15,6 @@
 #include "window_catalog.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -61,11 +59,6 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);  // the main window hides in the notification area
     QApplication::setLayoutDirection(Qt::RightToLeft);
     initCoreResources();
-    // Qt's own words (OK, Cancel, Yes, No in the message boxes and dialogs) in Arabic, like the rest.
-    QTranslator qtArabic;
-    if (qtArabic.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtArabic);
     StandardWords standardWords;
     QApplication::installTranslator(&standardWords);
     QApplication::setWindowIcon(programIcon());

@@ -1,8 +1,27 @@
 #include "controls/standard_words.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <cstring>
 
-QString StandardWords::translate(const char*, const char* sourceText, const char*, int) const
+StandardWords::StandardWords(QString catalogueFolder, QObject* parent)
+    : QTranslator(parent), catalogueFolder_(std::move(catalogueFolder))
+{
+}
+
+const QTranslator& StandardWords::catalogue() const
+{
+    std::call_once(openOnce_, [this] {
+        const QString folder =
+            catalogueFolder_.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : catalogueFolder_;
+        // Without the catalogue Qt's words stay English; the program's own words are unaffected.
+        (void)qtArabic_.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+        opened_ = true;
+    });
+    return qtArabic_;
+}
+
+QString StandardWords::translate(const char* context, const char* sourceText, const char* disambiguation, int n) const
 {
     if (!sourceText)
         return {};
@@ -10,5 +29,5 @@ QString StandardWords::translate(const char*, const char* sourceText, const char
         return QStringLiteral("إلغاء");
     if (std::strcmp(sourceText, "&Cancel") == 0)
         return QStringLiteral("&إلغاء");
-    return {};
+    return catalogue().translate(context, sourceText, disambiguation, n);
 }

@@ -3,6 +3,7 @@
 #include "platform/memory_pages.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <QStringList>
@@ -19,6 +20,10 @@ constexpr qint64 kPopulateFromBytes = 256 * 1024;
 
 std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes)
 {
+    // A missing file is an ordinary answer here (optional settings, a first run): asked first, a failed open
+    // does not make Qt build (and translate) an error text nobody reads.
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace StartUP {
 
@@ -23,7 +24,9 @@ void DeleteRegValue(RootKey, const QString& subKey, const QString& valueName)
 {
     if (subKey != kRunSubKey || !autostart::isUsableName(valueName))
         return;
-    QFile::remove(autostart::entryPath(valueName));
+    // Most of the names were never written: only an entry that is there is removed, with no error text made.
+    if (const QString entry = autostart::entryPath(valueName); QFileInfo::exists(entry))
+        QFile::remove(entry);
 }
 
 }  // namespace StartUP

@@ -8,26 +8,52 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
-// Qt's Arabic "Cancel" on the buttons of its own dialogs becomes the program's word.
+// Qt's Arabic "Cancel" on the buttons of its own dialogs becomes the program's word; Qt's other words come from
+// its Arabic catalogue, opened only once a word is asked for.
 class StandardWordsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        if (!qtArabic_.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QTranslator probe;
+        if (!probe.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QSKIP("Qt's Arabic translation is not installed here");
-        QApplication::installTranslator(&qtArabic_);
+        QVERIFY(!words_.catalogueOpened());
+        // As the program does: with the direction left to Qt, installing a translator asks it for the direction.
+        QApplication::setLayoutDirection(Qt::RightToLeft);
         QApplication::installTranslator(&words_);
+        QVERIFY2(!words_.catalogueOpened(), "installing alone opened the catalogue");
     }
     void cleanupTestCase()
     {
         QApplication::removeTranslator(&words_);
-        QApplication::removeTranslator(&qtArabic_);
+        QApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+    }
+
+    void catalogueOpensAtFirstWord()
+    {
+        StandardWords words;
+        QVERIFY(!words.catalogueOpened());
+        QCOMPARE(words.translate("QPlatformTheme", "Cancel"), QStringLiteral("إلغاء"));
+        QVERIFY2(!words.catalogueOpened(), "the program's own word needs no catalogue");
+        const QString ok = words.translate("QPlatformTheme", "OK");
+        QVERIFY(words.catalogueOpened());
+        QVERIFY(!ok.isEmpty() && ok != QLatin1String("OK"));
+    }
+
+    void missingCatalogueLeavesQtWordsEnglish()
+    {
+        const QTemporaryDir empty;
+        StandardWords words(empty.path());
+        QCOMPARE(words.translate("QPlatformTheme", "OK"), QString());  // Qt then shows its English word
+        QCOMPARE(words.translate("QPlatformTheme", "&Cancel"), QStringLiteral("&إلغاء"));
     }
 
     void cancelReadsWhole_data()
@@ -67,7 +93,6 @@ private slots:
     }
 
 private:
-    QTranslator qtArabic_;
     StandardWords words_;
 };
 
