@@ -8,13 +8,16 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 class LazyPngIconEngine : public QIconEngine {
 public:
-    LazyPngIconEngine(const QString& pathPattern, QList<int> sides) : pattern_(pathPattern), sides_(std::move(sides))
+    LazyPngIconEngine(const QString& pathPattern, QList<int> sides)
+        : pattern_(pathPattern), sides_(std::move(sides)), cache_(std::make_shared<QMap<int, QPixmap>>())
     {
         std::sort(sides_.begin(), sides_.end());
     }
@@ -69,17 +72,28 @@ private:
         return sides_.isEmpty() ? 0 : sides_.last();
     }
 
+    // The small pictures are painted again and again (the tray, title bars) and stay decoded. The large ones are
+    // asked for only while a window is made, twice in a row, to be handed to the window manager: they are kept
+    // until control returns to the event loop, not for the program's life.
     QPixmap decoded(int side)
     {
-        auto it = cache_.find(side);
-        if (it == cache_.end())
-            it = cache_.insert(side, readPng(pattern_.arg(side)));
+        auto it = cache_->find(side);
+        if (it == cache_->end()) {
+            it = cache_->insert(side, readPng(pattern_.arg(side)));
+            if (side > kKeptSide && QCoreApplication::instance())
+                QTimer::singleShot(0, QCoreApplication::instance(), [weak = std::weak_ptr(cache_)] {
+                    if (const auto cache = weak.lock())
+                        cache->removeIf([](const auto& entry) { return entry.key() > kKeptSide; });
+                });
+        }
         return *it;
     }
 
+    static constexpr int kKeptSide = 32;
+
     QString pattern_;
     QList<int> sides_;
-    QMap<int, QPixmap> cache_;
+    std::shared_ptr<QMap<int, QPixmap>> cache_;  // shared by clones: the same files
 };
 
 }  // namespace
