@@ -27,7 +27,43 @@ TrayArea::TrayArea(const QIcon& icon, const QString& toolTip, QObject* parent) :
 void TrayArea::setVisible(bool on)
 {
     visible_ = on;
+    if (on)
+        refreshToolTip();
     icon_.setVisible(on);
+}
+
+QString TrayArea::toolTip() const
+{
+    refreshToolTip();
+    return icon_.toolTip();
+}
+
+void TrayArea::setToolTip(const QString& text)
+{
+    toolTipSource_ = nullptr;
+    toolTipStale_ = false;
+    icon_.setToolTip(text);
+}
+
+void TrayArea::setToolTipSource(std::function<QString()> source)
+{
+    toolTipSource_ = std::move(source);
+    toolTipChanged();
+}
+
+void TrayArea::toolTipChanged()
+{
+    toolTipStale_ = true;
+    if (visible_)
+        refreshToolTip();
+}
+
+void TrayArea::refreshToolTip() const
+{
+    if (!toolTipStale_ || !toolTipSource_)
+        return;
+    toolTipStale_ = false;
+    icon_.setToolTip(toolTipSource_());
 }
 
 bool TrayArea::isAvailable()

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <functional>
 
 class TrayArea : public QObject {
     Q_OBJECT
@@ -14,8 +15,12 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool on);
 
-    QString toolTip() const { return icon_.toolTip(); }
-    void setToolTip(const QString& text) { icon_.setToolTip(text); }
+    QString toolTip() const;
+    void setToolTip(const QString& text);
+    // The tooltip from `source`, asked again after each toolTipChanged() while the icon shows, and when it
+    // appears or the tip is read: a hidden icon's tip is never made.
+    void setToolTipSource(std::function<QString()> source);
+    void toolTipChanged();
 
     // Whether the desktop has a notification area at all; without one the main window minimises instead.
     static bool isAvailable();
@@ -26,6 +31,10 @@ signals:
     void restoreRequested();
 
 private:
-    QSystemTrayIcon icon_;
+    void refreshToolTip() const;
+
+    mutable QSystemTrayIcon icon_;
     bool visible_ = false;
+    std::function<QString()> toolTipSource_;
+    mutable bool toolTipStale_ = false;
 };

@@ -7,7 +7,7 @@ DayRhythm::~DayRhythm() = default;
 prayer::PrayerWatch& DayRhythm::watch() const
 {
     if (!watch_)
-        startWatch(prayer::PrayerCalendar(prayer::makkah(), {}));
+        startWatch(chosenCalendar_.value_or(prayer::PrayerCalendar(prayer::makkah(), {})));
     return *watch_;
 }
 
@@ -36,7 +36,7 @@ void DayRhythm::setChoice(const prayer::PrayerChoice& choice)
     if (watch_) {
         watch_->setCalendar(calendar, quietMinutes());
     } else {
-        startWatch(calendar);
+        chosenCalendar_ = calendar;
         emit changed();  // the first answer is news, as a changed one would be
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class DayRhythm : public QObject {
     Q_OBJECT
@@ -41,8 +42,9 @@ signals:
 
 private:
     int quietMinutes() const;
-    // The watch, started with Makkah's times when asked for before any choice was given: a choice given first
-    // starts it with its own place, so the times are computed once at start, not once for Makkah and again.
+    // The watch, started when first asked for, with the chosen place (Makkah's before any choice): the times are
+    // computed once, and not at all in a run that never asks (the window shown, the tray icon hidden, a fixed
+    // group).
     prayer::PrayerWatch& watch() const;
     void startWatch(const prayer::PrayerCalendar& calendar) const;
 
@@ -50,5 +52,6 @@ private:
     prayer::PrayerChoice choice_;
     QByteArray resolvedZone_;
     bool resolved_ = false;
+    std::optional<prayer::PrayerCalendar> chosenCalendar_;  // until the watch starts
     mutable std::unique_ptr<prayer::PrayerWatch> watch_;
 };

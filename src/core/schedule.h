@@ -75,6 +75,7 @@ public:
     int staySeconds(int displaySeconds, const QString& text) const;
     // The group of the time of day, the quiet after prayers and the next prayer, from extras.txt.
     DayRhythm& dayRhythm() { return rhythm_; }
+    const DayRhythm& dayRhythm() const { return rhythm_; }
     // The group whose list the popup shows: Text9's, or the time of day's when Text9 asks for it; 0 for none.
     int listGroup() const;
 

@@ -364,10 +364,15 @@ void Form2::refreshTrayMenu()
 
 void Form2::refreshTrayTip()
 {
+    TA1_->toolTipChanged();
+}
+
+QString Form2::trayTipText() const
+{
     QStringList more;
     if (const QString prayer = schedule_.dayRhythm().nextPrayerLine(); !prayer.isEmpty())
         more << prayer;
-    TA1_->setToolTip(traytip::text(schedule_.status(), schedule_.now(), more));
+    return traytip::text(schedule_.status(), schedule_.now(), more);
 }
 
 void Form2::chooseGroup(int group)
@@ -390,14 +395,14 @@ void Form2::buildTray()
             trayMenu()->popup(QCursor::pos());
     });
     connect(TA1_, &TrayArea::restoreRequested, this, &Form2::Restore);
+    // The tip names the next prayer: made only once the icon shows, and the user's place is known by then.
+    TA1_->setToolTipSource([this] { return trayTipText(); });
 }
 
 void Form2::startUp()
 {
     writeWindirRecord(schedule_.folder().appFolder());
     schedule_.loadStoredSettings();
-    // The tip tells the next prayer: only now is the user's place known.
-    refreshTrayTip();
     watchActiveGroup();
     if (Shape1_)
         Shape1_->setFill(QColor::fromRgb(kRed));

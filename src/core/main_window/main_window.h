@@ -96,6 +96,7 @@ private:
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, Handler handler);
     void refreshTrayMenu();
     void refreshTrayTip();
+    QString trayTipText() const;
     void watchActiveGroup();
     void showState(bool running);
     void refreshFields();

@@ -1,0 +1,60 @@
+#include "core/day_rhythm.h"
+#include "support/test_main.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+// The prayer times behind the day's rhythm are computed when something first asks for them, with the place
+// chosen by then.
+class DayRhythmTest : public QObject {
+    Q_OBJECT
+private slots:
+    void timesAreComputedOnlyWhenAskedFor()
+    {
+        int readings = 0;
+        DayRhythm rhythm([&readings] {
+            ++readings;
+            return QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+        });
+        QSignalSpy changed(&rhythm, &DayRhythm::changed);
+        rhythm.setChoice(at(51.5, -0.12));
+        QCOMPARE(changed.count(), 1);  // the first choice is news to the listeners
+        QCOMPARE(readings, 0);
+        QVERIFY(!rhythm.nextPrayerLine().isEmpty());
+        QVERIFY(readings > 0);
+    }
+
+    void theLastChoiceBeforeTheFirstAskCounts_data()
+    {
+        QTest::addColumn<QList<double>>("latitudes");
+        QTest::addColumn<double>("latitude");
+        QTest::newRow("asked before any choice: Makkah") << QList<double>{} << 21.4225;
+        QTest::newRow("one choice") << QList<double>{51.5} << 51.5;
+        QTest::newRow("two choices, the second counts") << QList<double>{51.5, -33.9} << -33.9;
+    }
+    void theLastChoiceBeforeTheFirstAskCounts()
+    {
+        QFETCH(QList<double>, latitudes);
+        QFETCH(double, latitude);
+        DayRhythm rhythm([] { return QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC); });
+        for (double l : latitudes)
+            rhythm.setChoice(at(l, 18.4));
+        QCOMPARE(rhythm.calendar().place().position.latitude, latitude);
+        // Once running, a new choice moves the running watch.
+        rhythm.setChoice(at(60.2, 24.9));
+        QCOMPARE(rhythm.calendar().place().position.latitude, 60.2);
+    }
+
+private:
+    static prayer::PrayerChoice at(double latitude, double longitude)
+    {
+        prayer::PrayerChoice choice;
+        choice.placeMode = prayer::PrayerChoice::PlaceMode::Coordinates;
+        choice.position = {latitude, longitude};
+        return choice;
+    }
+};
+
+QORVEL_TEST(DayRhythmTest)
+#include "day_rhythm_test.moc"
