@@ -15,7 +15,6 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 {
     setTextInteractionFlags(Qt::NoTextInteraction);  // before the focus policy, which it would reset
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(defaultCursor());
     applyColour();
 }
 
@@ -87,6 +86,10 @@ void LinkLabel::applyColour()
 
 void LinkLabel::enterEvent(QEnterEvent* event)
 {
+    // The cursor picture is read the first time the mouse comes over the link, not as every window is built;
+    // a cursor chosen by the window that holds the link stands.
+    if (!testAttribute(Qt::WA_SetCursor))
+        setCursor(defaultCursor());
     QLabel::enterEvent(event);
     if (!buttonDown_)
         setState(State::Hover);

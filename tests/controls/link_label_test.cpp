@@ -159,13 +159,27 @@ private slots:
         QCOMPARE(link->state() == LinkLabel::State::Pressed, clicks == 1);
     }
 
-    void cursorFallsBackToThePointingHand()
+    // The link's cursor shows once the mouse is over it; a cursor the holding window chose stands.
+    void cursorOverTheLink_data()
     {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("shown");
+        const int own = QFile::exists(QStringLiteral(":/cursors/link.png")) ? Qt::BitmapCursor : Qt::PointingHandCursor;
+        QTest::newRow("the link's own picture, or the pointing hand without it") << -1 << own;
+        QTest::newRow("chosen by the window") << int(Qt::CrossCursor) << int(Qt::CrossCursor);
+    }
+    void cursorOverTheLink()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, shown);
         LinkLabel link;
-        if (QFile::exists(QStringLiteral(":/cursors/link.png")))
-            QCOMPARE(link.cursor().shape(), Qt::BitmapCursor);
-        else
-            QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
+        if (chosen >= 0)
+            link.setCursor(Qt::CursorShape(chosen));
+        enter(&link);
+        QCOMPARE(int(link.cursor().shape()), shown);
+        leave(&link);
+        enter(&link);
+        QCOMPARE(int(link.cursor().shape()), shown);
     }
 };
 

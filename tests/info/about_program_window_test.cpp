@@ -69,6 +69,7 @@ private slots:
         auto* label = child<LinkLabel>(&window, link);
         QVERIFY(label);
         QCOMPARE(label->text(), caption);
+        enter(label);
         QCOMPARE(label->cursor().shape(), Qt::BitmapCursor);  // the link cursor picture of the resources
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(opened_, QList<QUrl>{home});
