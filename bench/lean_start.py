@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Qorvel's start beside the floor: a minimal Qt 6 tray program (bench/tray_floor), both run under the same
 virtual display, interleaved, several rounds, medians. Prints resident memory waiting in the tray and with
-the window shown, CPU used when the tray icon and the main window appear, the dynamic loader's start-up
-work, the libraries loaded at start, wake-ups waiting in the tray, and each ratio against its goal.
+the window shown, CPU used when the tray icon and the main window appear and once start-up has settled, the
+dynamic loader's start-up work, the libraries loaded at start, wake-ups waiting in the tray, and each ratio
+against its goal.
 
 Usage: bench/lean_start.py [build-dir] [rounds]"""
 import os
@@ -51,7 +52,8 @@ def run_once(command, env, in_tray):
         shown = wait_for_window(env, proc.pid)
         cpu = cpu_ms(proc.pid) if shown is not None else float("nan")
         time.sleep(SETTLE)
-        figures = {"cpu": cpu, "rss": rss_mb(proc.pid), "libs": shared_libraries(proc.pid)}
+        figures = {"cpu": cpu, "settled": cpu_ms(proc.pid), "rss": rss_mb(proc.pid),
+                   "libs": shared_libraries(proc.pid)}
         if in_tray:
             before = switches(proc.pid)
             time.sleep(WAKE_SECONDS)
@@ -95,6 +97,12 @@ def main():
         ratio = ours / floor if floor else float("nan")
         verdict = "ok" if ratio <= goal else "OVER"
         print(f"{label:46} {floor:9.1f} {ours:9.1f} {ratio:7.2f} {goal:6.2f}  {verdict}")
+    # No goal: the whole start, once the first painting is done. A window shows (is mapped) before it paints,
+    # so work done after showing (the floor's text, its fonts) counts here and not in the rows above.
+    for label, shown in (("CPU of the whole start, tray (ms)", "tray"),
+                         ("CPU of the whole start, window (ms)", "window")):
+        floor, ours = med(f"floor-{shown}", "settled"), med(f"qorvel-{shown}", "settled")
+        print(f"{label:46} {floor:9.1f} {ours:9.1f} {ours / floor if floor else float('nan'):7.2f}")
     print(f"{'dynamic loader before main (Mcycles)':46} {floor_loader[0] / 1e6:9.1f} {qorvel_loader[0] / 1e6:9.1f} "
           f"{qorvel_loader[0] / floor_loader[0] if floor_loader[0] else float('nan'):7.2f}")
     print(f"{'relocations before main':46} {floor_loader[1]:9d} {qorvel_loader[1]:9d}")

@@ -7,7 +7,7 @@ DayRhythm::~DayRhythm() = default;
 prayer::PrayerWatch& DayRhythm::watch() const
 {
     if (!watch_)
-        startWatch(chosenCalendar_.value_or(prayer::PrayerCalendar(prayer::makkah(), {})));
+        startWatch(chosenCalendar());
     return *watch_;
 }
 
@@ -18,6 +18,17 @@ void DayRhythm::startWatch(const prayer::PrayerCalendar& calendar) const
     connect(watch_.get(), &prayer::PrayerWatch::changed, const_cast<DayRhythm*>(this), &DayRhythm::changed);
 }
 
+prayer::PrayerCalendar DayRhythm::chosenCalendar() const
+{
+    if (!chosen_)
+        return prayer::PrayerCalendar(prayer::makkah(), {});
+    resolvedZone_ = prayer::systemZoneId();
+    resolved_ = true;
+    const prayer::StoredPrayerChoice place =
+        prayer::resolveChoice(choice_, prayer::ZoneDirectory::load(), resolvedZone_).stored;
+    return prayer::PrayerCalendar(place.place, place.settings);
+}
+
 prayer::ResolvedChoice DayRhythm::resolve(const prayer::PrayerChoice& choice)
 {
     return prayer::resolveChoice(choice, prayer::ZoneDirectory::load(), prayer::systemZoneId());
@@ -25,20 +36,15 @@ prayer::ResolvedChoice DayRhythm::resolve(const prayer::PrayerChoice& choice)
 
 void DayRhythm::setChoice(const prayer::PrayerChoice& choice)
 {
-    const QByteArray zone = prayer::systemZoneId();
-    if (resolved_ && choice == choice_ && zone == resolvedZone_)
+    if (chosen_ && choice == choice_ && (!resolved_ || prayer::systemZoneId() == resolvedZone_))
         return;
     choice_ = choice;
-    resolvedZone_ = zone;
-    resolved_ = true;
-    const prayer::StoredPrayerChoice place = prayer::resolveChoice(choice, prayer::ZoneDirectory::load(), zone).stored;
-    const prayer::PrayerCalendar calendar(place.place, place.settings);
-    if (watch_) {
-        watch_->setCalendar(calendar, quietMinutes());
-    } else {
-        chosenCalendar_ = calendar;
+    chosen_ = true;
+    resolved_ = false;
+    if (watch_)
+        watch_->setCalendar(chosenCalendar(), quietMinutes());
+    else
         emit changed();  // the first answer is news, as a changed one would be
-    }
 }
 
 const prayer::PrayerCalendar& DayRhythm::calendar() const
@@ -84,9 +90,7 @@ QString DayRhythm::nextPrayerLine() const
 void DayRhythm::refresh()
 {
     // A zone change moves the automatic place and the hours.
-    if (resolved_ && prayer::systemZoneId() != resolvedZone_) {
-        resolved_ = false;
-        setChoice(choice_);
-    }
+    if (watch_ && resolved_ && prayer::systemZoneId() != resolvedZone_)
+        watch_->setCalendar(chosenCalendar(), quietMinutes());
     watch().refresh();
 }

@@ -8,7 +8,6 @@
 
 #include <QObject>
 #include <memory>
-#include <optional>
 
 class DayRhythm : public QObject {
     Q_OBJECT
@@ -18,7 +17,8 @@ public:
     explicit DayRhythm(Clock clock, QObject* parent = nullptr);
     ~DayRhythm() override;
 
-    // Takes the choice; the place is looked up again only when the choice or the system's zone changed.
+    // Takes the choice; its place is looked up when the times are first needed, and again only when the choice or
+    // the system's zone changed.
     void setChoice(const prayer::PrayerChoice& choice);
     const prayer::PrayerChoice& choice() const { return choice_; }
     const prayer::PrayerCalendar& calendar() const;
@@ -42,16 +42,18 @@ signals:
 
 private:
     int quietMinutes() const;
-    // The watch, started when first asked for, with the chosen place (Makkah's before any choice): the times are
-    // computed once, and not at all in a run that never asks (the window shown, the tray icon hidden, a fixed
-    // group).
+    // The watch, started when first asked for, with the chosen place (Makkah's before any choice): the place is
+    // looked up and the times computed once, and not at all in a run that never asks (the window shown, the tray
+    // icon hidden, a fixed group).
     prayer::PrayerWatch& watch() const;
     void startWatch(const prayer::PrayerCalendar& calendar) const;
+    // The calendar of the chosen place, looked up for the system's zone as it is now.
+    prayer::PrayerCalendar chosenCalendar() const;
 
     Clock clock_;
     prayer::PrayerChoice choice_;
-    QByteArray resolvedZone_;
-    bool resolved_ = false;
-    std::optional<prayer::PrayerCalendar> chosenCalendar_;  // until the watch starts
+    bool chosen_ = false;
+    mutable QByteArray resolvedZone_;
+    mutable bool resolved_ = false;  // the place is looked up for resolvedZone_
     mutable std::unique_ptr<prayer::PrayerWatch> watch_;
 };

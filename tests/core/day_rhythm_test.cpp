@@ -46,6 +46,23 @@ private slots:
         QCOMPARE(rhythm.calendar().place().position.latitude, 60.2);
     }
 
+    void aZoneChangeMovesTheAutomaticPlace()
+    {
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", "Europe/Paris");
+        DayRhythm rhythm([] { return QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC); });
+        rhythm.setChoice(prayer::PrayerChoice{});  // the place from the system's zone
+        QCOMPARE(rhythm.calendar().zone().id(), QByteArray("Europe/Paris"));
+        qputenv("TZ", "Asia/Tokyo");
+        rhythm.refresh();
+        const QByteArray after = rhythm.calendar().zone().id();
+        if (before.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", before);
+        QCOMPARE(after, QByteArray("Asia/Tokyo"));
+    }
+
 private:
     static prayer::PrayerChoice at(double latitude, double longitude)
     {
