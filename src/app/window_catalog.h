@@ -5,10 +5,8 @@
 #include "core/main_window/app_window.h"
 #include "core/schedule.h"
 
-#include <memory>
-
 class Form2;
-class Form5;
+class WindowsModule;
 
 class WindowCatalog {
 public:
@@ -21,11 +19,9 @@ public:
 
 private:
     void open(AppWindow window);
-    void openOnline(AppWindow window);
-    template <typename Window>
-    void openModal();
+    // The loaded module that opens `window`, or null once the user has been told that `feature` can't run.
+    WindowsModule* moduleFor(AppWindow window, const QString& baseName, const QString& feature);
 
     DataFolder folder_;
     Form2* main_ = nullptr;
-    std::unique_ptr<Form5> groupChooser_;  // kept hidden between openings
 };

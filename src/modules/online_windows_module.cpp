@@ -1,8 +1,8 @@
 // The online module: the four windows that talk to the network, with Qt Network and libcurl behind them,
 // loaded when one of them is first opened.
 
-#include "online/online_windows_module.h"
 #include "core/main_window/app_window.h"
+#include "core/main_window/windows_module.h"
 #include "online/mail_form_window.h"
 #include "online/mail_list_window.h"
 #include "online/send_friend_window.h"
@@ -21,10 +21,10 @@ void execWindow(const DataFolder& folder, MainWindowLink* mainWindow, QWidget* p
 
 }  // namespace
 
-class OnlineWindows : public QObject, public OnlineWindowsModule {
+class OnlineWindows : public QObject, public WindowsModule {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID QorvelOnlineWindowsModule_iid)
-    Q_INTERFACES(OnlineWindowsModule)
+    Q_PLUGIN_METADATA(IID QorvelWindowsModule_iid)
+    Q_INTERFACES(WindowsModule)
 public:
     bool provides(AppWindow window) const override
     {
@@ -32,7 +32,7 @@ public:
                window == AppWindow::update1;
     }
 
-    void exec(AppWindow window, const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent) override
+    void open(AppWindow window, const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent) override
     {
         switch (window) {
             case AppWindow::MailForm:
