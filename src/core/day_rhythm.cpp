@@ -23,7 +23,6 @@ prayer::PrayerCalendar DayRhythm::chosenCalendar() const
     if (!chosen_)
         return prayer::PrayerCalendar(prayer::makkah(), {});
     resolvedZone_ = prayer::systemZoneId();
-    resolved_ = true;
     const prayer::StoredPrayerChoice place =
         prayer::resolveChoice(choice_, prayer::ZoneDirectory::load(), resolvedZone_).stored;
     return prayer::PrayerCalendar(place.place, place.settings);
@@ -36,11 +35,10 @@ prayer::ResolvedChoice DayRhythm::resolve(const prayer::PrayerChoice& choice)
 
 void DayRhythm::setChoice(const prayer::PrayerChoice& choice)
 {
-    if (chosen_ && choice == choice_ && (!resolved_ || prayer::systemZoneId() == resolvedZone_))
+    if (chosen_ && choice == choice_ && (!placeLookedUp() || prayer::systemZoneId() == resolvedZone_))
         return;
     choice_ = choice;
     chosen_ = true;
-    resolved_ = false;
     if (watch_)
         watch_->setCalendar(chosenCalendar(), quietMinutes());
     else
@@ -90,7 +88,7 @@ QString DayRhythm::nextPrayerLine() const
 void DayRhythm::refresh()
 {
     // A zone change moves the automatic place and the hours.
-    if (watch_ && resolved_ && prayer::systemZoneId() != resolvedZone_)
+    if (placeLookedUp() && prayer::systemZoneId() != resolvedZone_)
         watch_->setCalendar(chosenCalendar(), quietMinutes());
     watch().refresh();
 }

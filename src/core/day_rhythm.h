@@ -49,11 +49,12 @@ private:
     void startWatch(const prayer::PrayerCalendar& calendar) const;
     // The calendar of the chosen place, looked up for the system's zone as it is now.
     prayer::PrayerCalendar chosenCalendar() const;
+    // A running watch has the chosen place, looked up for resolvedZone_.
+    bool placeLookedUp() const { return chosen_ && watch_; }
 
     Clock clock_;
     prayer::PrayerChoice choice_;
     bool chosen_ = false;
     mutable QByteArray resolvedZone_;
-    mutable bool resolved_ = false;  // the place is looked up for resolvedZone_
     mutable std::unique_ptr<prayer::PrayerWatch> watch_;
 };
