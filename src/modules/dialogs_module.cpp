@@ -13,14 +13,36 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <memory>
+#include <utility>
 
 namespace {
 
 template <typename Window>
-void execWindow(const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent)
+void execWindow(std::unique_ptr<Form5>&, const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent)
 {
     Window window(folder, mainWindow, parent);
     window.exec();
+}
+
+// Each window of the module and how it opens; only the group chooser uses the kept window.
+using Opener = void (*)(std::unique_ptr<Form5>& keptChooser, const DataFolder& folder, MainWindowLink* mainWindow,
+                        QWidget* parent);
+const std::pair<AppWindow, Opener> kWindows[] = {
+    {AppWindow::Form5, &Form5::openKept},
+    {AppWindow::Form3, &execWindow<Form3>},
+    {AppWindow::Instruction, &execWindow<Instruction>},
+    {AppWindow::Form6, &execWindow<Form6>},
+    {AppWindow::program, &execWindow<program>},
+    {AppWindow::aboutmeform, &execWindow<aboutmeform>},
+};
+
+Opener openerOf(AppWindow window)
+{
+    for (const auto& [shown, opener] : kWindows) {
+        if (shown == window)
+            return opener;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -36,45 +58,12 @@ public:
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { groupChooser_.reset(); });
     }
 
-    bool provides(AppWindow window) const override
-    {
-        switch (window) {
-            case AppWindow::Form5:
-            case AppWindow::Form3:
-            case AppWindow::Instruction:
-            case AppWindow::Form6:
-            case AppWindow::program:
-            case AppWindow::aboutmeform:
-                return true;
-            default:
-                return false;
-        }
-    }
+    bool provides(AppWindow window) const override { return openerOf(window) != nullptr; }
 
     void open(AppWindow window, const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent) override
     {
-        switch (window) {
-            case AppWindow::Form5:
-                Form5::openKept(groupChooser_, folder, mainWindow, parent);
-                break;
-            case AppWindow::Form3:
-                execWindow<Form3>(folder, mainWindow, parent);
-                break;
-            case AppWindow::Instruction:
-                execWindow<Instruction>(folder, mainWindow, parent);
-                break;
-            case AppWindow::Form6:
-                execWindow<Form6>(folder, mainWindow, parent);
-                break;
-            case AppWindow::program:
-                execWindow<program>(folder, mainWindow, parent);
-                break;
-            case AppWindow::aboutmeform:
-                execWindow<aboutmeform>(folder, mainWindow, parent);
-                break;
-            default:
-                break;
-        }
+        if (const Opener opener = openerOf(window))
+            opener(groupChooser_, folder, mainWindow, parent);
     }
 
 private:
