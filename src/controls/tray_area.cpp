@@ -38,13 +38,6 @@ QString TrayArea::toolTip() const
     return icon_.toolTip();
 }
 
-void TrayArea::setToolTip(const QString& text)
-{
-    toolTipSource_ = nullptr;
-    toolTipStale_ = false;
-    icon_.setToolTip(text);
-}
-
 void TrayArea::setToolTipSource(std::function<QString()> source)
 {
     toolTipSource_ = std::move(source);

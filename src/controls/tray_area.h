@@ -16,7 +16,6 @@ public:
     void setVisible(bool on);
 
     QString toolTip() const;
-    void setToolTip(const QString& text);
     // The tooltip from `source`, asked again after each toolTipChanged() while the icon shows, and when it
     // appears or the tip is read: a hidden icon's tip is never made.
     void setToolTipSource(std::function<QString()> source);

@@ -36,11 +36,6 @@ private slots:
         QCOMPARE(asked, 2);
         QCOMPARE(tray.toolTip(), QStringLiteral("fourth"));  // read while hidden: made then
         QCOMPARE(asked, 3);
-
-        tray.setToolTip(QStringLiteral("plain"));  // a plain text replaces the source
-        tray.toolTipChanged();
-        QCOMPARE(tray.toolTip(), QStringLiteral("plain"));
-        QCOMPARE(asked, 3);
     }
 };
 
