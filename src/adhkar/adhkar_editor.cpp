@@ -2,6 +2,7 @@
 
 #include "adhkar/entry_input_box.h"
 #include "adhkar/entry_text.h"
+#include "adhkar/group_file_saver.h"
 #include "adhkar/list_control.h"
 #include "controls/command_button.h"
 #include "controls/message_box.h"
@@ -65,6 +66,8 @@ Form4::Form4(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     setAutoFillBackground(true);
     resize(twips::size(kClientWidth, kClientHeight));
 
+    saver_ = new GroupFileSaver(this);
+    connect(saver_, &GroupFileSaver::finished, this, &Form4::saveEnded);
     buildControls();
 
     group_ = main_ ? main_->Text9() : QString();
@@ -184,8 +187,14 @@ QString Form4::groupFile() const
     return {};
 }
 
+bool Form4::saving() const
+{
+    return saver_->busy();
+}
+
 void Form4::loadList()
 {
+    saver_->wait();  // the file read back must hold the last change
     List1_->clear();
     const QString path = groupFile();
     if (!path.isEmpty())
@@ -237,6 +246,7 @@ void Form4::moveUp()
 
 void Form4::done(int result)
 {
+    saver_->wait();
     QDialog::done(result);
     if (main_)
         main_->Wiswis2_click();
@@ -306,25 +316,26 @@ void Form4::List1_Click()
 
 void Form4::Command1_Click()
 {
-    bool changed = false;
+    // The list shows a change at once and the file follows. A click made before the file has it (a second click
+    // of an impatient hand) would repeat the change, so it counts for nothing.
+    if (saver_->busy())
+        return;
     if (Text3_ == kAddMode)
-        changed = addEntries();
+        addEntries();
     else if (Text3_ == kEditMode)
-        changed = editSelected();
+        editSelected();
     else if (Text3_ == kDeleteMode)
-        changed = deleteSelected();
+        deleteSelected();
     ListControl::FitListWidth(List1_);
-    if (changed && main_)
-        main_->seldate_click();
 }
 
-bool Form4::addEntries()
+void Form4::addEntries()
 {
     const QString text = Text1_->toPlainText();
     if (entrytext::isBlank(text)) {
         MessageBoxes::show(this, QMessageBox::Critical, kErrorTitle,
                            QStringLiteral("يرجى كتابة نص في المربع المخصص كي تتم الإضافة "));
-        return false;
+        return;
     }
     const QStringList lines = entrytext::splitLines(text);
     const entrytext::InputProblem problem = entrytext::problemOfLines(lines);
@@ -333,64 +344,73 @@ bool Form4::addEntries()
         if (lines.size() > 1)
             message = QStringLiteral("السطر رقم %1: ").arg(problem.line) + message;
         refuse(message + QStringLiteral("\nلم تُضف أي عبارة."));
-        return false;
+        return;
     }
     if (List1_->count() + lines.size() > listfile::kMaxItems) {
         refuse(QStringLiteral("لا تتسع المجموعة لأكثر من %1 عبارة، فلم تُضف أي عبارة.").arg(listfile::kMaxItems));
-        return false;
+        return;
     }
     if (!confirmShownWhole(lines))
-        return false;
+        return;
     List1_->addItems(lines);
-    if (!saveList())
-        return false;
     List1_->setCurrentRow(List1_->count() - 1);
-    return true;
+    saveList();
 }
 
-bool Form4::editSelected()
+void Form4::editSelected()
 {
     const int row = selectedRow();
     if (row < 0) {
         refuse(
             QStringLiteral("لم تختر عبارة لتعديلها: اضغط على العبارة في القائمة أولاً، فتظهر في المربع، "
                            "ثم عدّلها واضغط \"حفظ التعديل\"."));
-        return false;
+        return;
     }
     const QString text = Text1_->toPlainText();
     const entrytext::Problem problem = entrytext::problemOf(text);
     if (problem != entrytext::Problem::None) {
         refuse(entrytext::messageFor(problem) + QStringLiteral("\nلم يُحفظ التعديل."));
-        return false;
+        return;
     }
     if (!confirmShownWhole({text}))
-        return false;
+        return;
     List1_->item(row)->setText(text);
-    return saveList();
+    saveList();
 }
 
-bool Form4::deleteSelected()
+void Form4::deleteSelected()
 {
     const int row = selectedRow();
     if (row < 0) {
         refuse(QStringLiteral("لم تختر عبارة لحذفها: اضغط على العبارة في القائمة أولاً، ثم اضغط \"حذف\"."));
-        return false;
+        return;
     }
     delete List1_->takeItem(row);
-    if (!saveList())
-        return false;
     if (List1_->count() > 0)
         List1_->setCurrentRow(std::min(row, List1_->count() - 1));
-    return true;
+    saveList();
 }
 
-bool Form4::saveList()
+void Form4::saveList()
 {
     const QString path = groupFile();
-    QString error;
-    if (!path.isEmpty() && ListControl::SaveList(List1_, path, &error))
-        return true;
+    if (path.isEmpty() || !saver_->save(path, ListControl::Items(List1_)))
+        showUnsaved({});
+}
 
+void Form4::saveEnded(bool saved, const QString& error)
+{
+    if (!saved) {
+        showUnsaved(error);
+        return;
+    }
+    if (main_)
+        main_->seldate_click();
+}
+
+void Form4::showUnsaved(const QString& error)
+{
+    const QString path = groupFile();
     // Show only what the file really holds, so nothing on screen pretends to be saved.
     const int row = selectedRow();
     List1_->clear();
@@ -398,6 +418,7 @@ bool Form4::saveList()
         ListControl::LoadList(List1_, path);
     if (row >= 0 && row < List1_->count())
         List1_->setCurrentRow(row);
+    ListControl::FitListWidth(List1_);
 
     QString message;
     if (path.isEmpty()) {
@@ -409,7 +430,6 @@ bool Form4::saveList()
             message += u'\n' + error;
     }
     MessageBoxes::show(this, QMessageBox::Critical, kErrorTitle, message);
-    return false;
 }
 
 int Form4::selectedRow() const

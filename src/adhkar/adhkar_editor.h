@@ -7,6 +7,7 @@
 #include <QString>
 
 class Command;
+class GroupFileSaver;
 class MainWindowLink;
 class QLabel;
 class QListWidget;
@@ -31,6 +32,8 @@ public:
 
     // The mode: empty, "1" add, "2" edit, "3" delete.
     QString Text3() const { return Text3_; }
+    // Whether the last change is still being written to the group's file.
+    bool saving() const;
 
     // The handlers of the buttons and the list, public so the chooser and tests can drive them.
     void Command2_Click();  // add mode
@@ -52,12 +55,15 @@ private:
     void setOuterHeight(int heightTwips);
     void moveUp();
 
-    // Each returns whether the list and the file changed.
-    bool addEntries();
-    bool editSelected();
-    bool deleteSelected();
-    // Saves the list; on failure tells the user and puts back what the file holds.
-    bool saveList();
+    // Each changes the list and starts saving it, or tells the user why it can't.
+    void addEntries();
+    void editSelected();
+    void deleteSelected();
+    // Starts writing the list to the group's file; saveEnded() follows.
+    void saveList();
+    void saveEnded(bool saved, const QString& error);
+    // Tells the user the change was not saved and shows what the file holds.
+    void showUnsaved(const QString& error);
     int selectedRow() const;
     // Asks before storing entries the reminder can't show whole; true to go on.
     bool confirmShownWhole(const QStringList& entries);
@@ -81,4 +87,5 @@ private:
     QListWidget* List1_ = nullptr;
     EntryInputBox* Text1_ = nullptr;
     QTimer* Timer1_ = nullptr;
+    GroupFileSaver* saver_ = nullptr;
 };

@@ -27,17 +27,6 @@ private:
     int extent_ = 0;
 };
 
-QStringList itemsOf(const QListWidget* list)
-{
-    QStringList items;
-    if (!list)
-        return items;
-    items.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->item(i)->text());
-    return items;
-}
-
 // The list's delegate, put in place the first time.
 HorizontalExtentDelegate* extentDelegateOf(QListWidget* list)
 {
@@ -52,6 +41,17 @@ HorizontalExtentDelegate* extentDelegateOf(QListWidget* list)
 }  // namespace
 
 namespace ListControl {
+
+QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    if (!list)
+        return items;
+    items.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
 
 void LoadList(QListWidget* list, const QString& path)
 {
@@ -86,13 +86,13 @@ void LoadListPairs(QListWidget* first, QListWidget* second, const QString& path)
 
 bool SaveList(const QListWidget* list, const QString& path, QString* error)
 {
-    return listfile::writeEntries(path, itemsOf(list), error);
+    return listfile::writeEntries(path, Items(list), error);
 }
 
 bool SaveListPairs(const QListWidget* first, const QListWidget* second, const QString& path, QString* error)
 {
-    QStringList a = itemsOf(first);
-    QStringList b = itemsOf(second);
+    QStringList a = Items(first);
+    QStringList b = Items(second);
     b.resize(a.size());
     return listfile::writePairs(path, a, b, error);
 }

@@ -2,6 +2,7 @@
 // ListControl: moves the items of list boxes to and from the list files of the data folder.
 
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 
@@ -11,6 +12,9 @@ namespace ListControl {
 void LoadList(QListWidget* list, const QString& path);
 // Appends each usable pair line's two parts to the two lists, which grow in step.
 void LoadListPairs(QListWidget* first, QListWidget* second, const QString& path);
+
+// The items' texts, in order.
+QStringList Items(const QListWidget* list);
 
 // Writes one entry line per item. A failed save keeps the old file and leaves the list as it is; the reason
 // goes to `error` when given.

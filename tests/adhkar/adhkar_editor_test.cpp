@@ -33,6 +33,9 @@ private slots:
     void opensWithTheGroupsEntries();
     void groupOneEditsOnlyTheAddedEntries();
     void addsSeveralLines();
+    void addShowsBeforeTheFileHasIt();
+    void clicksOnAddCountOnce_data();
+    void clicksOnAddCountOnce();
     void addAcceptsEveryLineEnd_data();
     void addAcceptsEveryLineEnd();
     void trailingLineEndAddsEmptyEntryUntilFinished();
@@ -58,6 +61,7 @@ private slots:
     void finishingClearsInputOnlyAfterEdit();
     void movesUpOnceAfterShowing();
     void closingReloadsPopupList();
+    void closingWhileSavingKeepsTheChange();
 };
 
 void AdhkarEditorTest::opensWithTheGroupsEntries_data()
@@ -131,6 +135,71 @@ void AdhkarEditorTest::addsSeveralLines()
     QCOMPARE(atReload, f.fileEntries());  // the popup reloads what is already saved
     QVERIFY(f.messages.messages().isEmpty());
     QCOMPARE(f.Text1()->toPlainText(), u"سبحان الله\nالحمد لله"_qs);  // kept for another press
+}
+
+void AdhkarEditorTest::addShowsBeforeTheFileHasIt()
+{
+    EditorFixture f;
+    f.writeGroup({u"قديمة"_qs});
+    f.open();
+    f.click("Command2");
+    f.Text1()->setPlainText(u"سبحان الله"_qs);
+
+    // Nothing waits for the disk: the list has the entry when the click returns, the file follows.
+    QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
+    QCOMPARE(f.items(), (QStringList{u"قديمة"_qs, u"سبحان الله"_qs}));
+    QCOMPARE(f.selected(), std::optional(u"سبحان الله"_qs));
+    QVERIFY(f.editor->saving());
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 0);  // the popup reloads the file, so only once it holds the entry
+
+    QTRY_VERIFY(!f.editor->saving());
+    QCOMPARE(f.fileEntries(), f.items());
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 1);
+}
+
+void AdhkarEditorTest::clicksOnAddCountOnce_data()
+{
+    QTest::addColumn<QStringList>("clicks");  // "click", "double click", "wait" (until the file has the change)
+    QTest::addColumn<int>("added");
+
+    QTest::newRow("a double click") << QStringList{u"double click"_qs} << 1;
+    QTest::newRow("a second click before the file has the first")
+        << QStringList{u"click"_qs, u"click"_qs, u"click"_qs} << 1;
+    QTest::newRow("a second click after it: the text is added again")
+        << QStringList{u"click"_qs, u"wait"_qs, u"click"_qs} << 2;
+}
+
+void AdhkarEditorTest::clicksOnAddCountOnce()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, added);
+    EditorFixture f;
+    f.writeGroup({u"قديمة"_qs});
+    f.open();
+    f.click("Command2");
+    f.Text1()->setPlainText(u"سبحان الله"_qs);
+
+    Command* add = f.button("Command1");
+    for (const QString& c : clicks) {
+        if (c == u"click"_qs) {
+            QTest::mouseClick(add, Qt::LeftButton);
+        } else if (c == u"double click"_qs) {
+            QTest::mousePress(add, Qt::LeftButton);
+            QTest::mouseRelease(add, Qt::LeftButton);
+            QTest::mouseDClick(add, Qt::LeftButton);
+            QTest::mouseRelease(add, Qt::LeftButton);
+        } else {
+            QTRY_VERIFY(!f.editor->saving());
+        }
+    }
+    QTRY_VERIFY(!f.editor->saving());
+
+    QStringList expected{u"قديمة"_qs};
+    for (int i = 0; i < added; ++i)
+        expected << u"سبحان الله"_qs;
+    QCOMPARE(f.items(), expected);
+    QCOMPARE(f.fileEntries(), expected);
+    QCOMPARE(f.main.count(u"seldate_click"_qs), added);
 }
 
 void AdhkarEditorTest::addAcceptsEveryLineEnd_data()
@@ -566,6 +635,21 @@ void AdhkarEditorTest::closingReloadsPopupList()
     EditorFixture f;
     f.open().close();
     QCOMPARE(f.main.calls, QStringList{u"Wiswis2_click"_qs});
+}
+
+void AdhkarEditorTest::closingWhileSavingKeepsTheChange()
+{
+    EditorFixture f;
+    f.open();
+    f.click("Command2");
+    f.Text1()->setPlainText(u"سبحان الله"_qs);
+    QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
+    f.editor->close();
+
+    QCOMPARE(f.fileEntries(), QStringList{u"سبحان الله"_qs});
+    // The popup's list is reloaded after the file has the entry.
+    QCOMPARE(f.main.calls, (QStringList{u"seldate_click"_qs, u"Wiswis2_click"_qs}));
+    QVERIFY(!f.editor->saving());
 }
 
 QORVEL_TEST(AdhkarEditorTest)

@@ -48,7 +48,12 @@ public:
     QPlainTextEdit* Text1() const { return editor->findChild<QPlainTextEdit*>(QStringLiteral("Text1")); }
     QLabel* label(const char* name) const { return editor->findChild<QLabel*>(QLatin1String(name)); }
     Command* button(const char* name) const { return editor->findChild<Command*>(QLatin1String(name)); }
-    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // Clicks the button and waits until a change it made is in the file.
+    void click(const char* name) const
+    {
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        QTRY_VERIFY(!editor->saving());
+    }
 
     QStringList items() const
     {
