@@ -65,6 +65,7 @@ void Form5::buildControls()
         o->setObjectName(QStringLiteral("Option%1").arg(group));
         build::place(o, place);
         connect(o, &QRadioButton::toggled, this, [this, group](bool on) {
+            keepTabOnCheckedOption();
             if (on)
                 Option_Click(group);
         });
@@ -130,6 +131,17 @@ void Form5::Option_Click(int group)
 {
     activegroup::save(folder_, group, this, !loading_);
     UpdateEditButtons();
+}
+
+// The options are one stop of the Tab key, at the checked option; the arrow keys move among them. With none
+// checked, each is a stop, so that the keyboard can still reach them.
+void Form5::keepTabOnCheckedOption()
+{
+    const bool noneChecked = selectedGroup() == 0;
+    for (QRadioButton* option : options_) {
+        if (option)
+            option->setFocusPolicy(noneChecked || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 int Form5::selectedGroup() const

@@ -65,6 +65,7 @@ private:
     void Option_Click(int group);
     void openEditor(bool builtInNote);
     void OtherGroup_Change();
+    void keepTabOnCheckedOption();
 
     DataFolder folder_;
     MainWindowLink* main_;

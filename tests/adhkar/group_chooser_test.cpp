@@ -67,6 +67,8 @@ private slots:
     void loadsFromOptionFile();
     void pickingWritesAtOnce_data();
     void pickingWritesAtOnce();
+    void tabStopsAtTheCheckedOptionOnly_data();
+    void tabStopsAtTheCheckedOptionOnly();
     void exitHidesAndReloads();
     void closeBoxEndsTheChooser();
     void keptBetweenOpeningsUntilClosed();
@@ -188,6 +190,50 @@ void GroupChooserTest::pickingWritesAtOnce()
     QCOMPARE(chooser.selectedGroup(), group);
     QCOMPARE(data.read("option.txt"), QByteArray::number(group) + "\r\n");
     QCOMPARE(enabledButtons(chooser), enabled);
+}
+
+void GroupChooserTest::tabStopsAtTheCheckedOptionOnly_data()
+{
+    QTest::addColumn<int>("group");
+    for (int group = 1; group <= 5; ++group)
+        QTest::addRow("group %d", group) << group;
+}
+
+// The options are one stop of the Tab key, at the checked one, as in any group of option buttons; the arrows move
+// the check, and the stop goes with it.
+void GroupChooserTest::tabStopsAtTheCheckedOptionOnly()
+{
+    QFETCH(int, group);
+    testsupport::DataFixture data(false);
+    data.write("option.txt", QByteArray::number(group) + "\r\n");
+    RecordingMainWindow main(data.folder());
+    Form5 chooser(data.folder(), &main);
+    chooser.show();
+    chooser.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&chooser));
+
+    // Round the whole chain from the exit button: the one option it stops at is the checked one.
+    const auto optionsTabbedTo = [&] {
+        button(chooser, 4)->setFocus();
+        QList<int> stops;
+        for (int i = 0; i < 20 && (i == 0 || chooser.focusWidget() != button(chooser, 4)); ++i) {
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+            for (int g = 1; g <= 5; ++g)
+                if (chooser.focusWidget() == option(chooser, g))
+                    stops << g;
+        }
+        return stops;
+    };
+    QCOMPARE(optionsTabbedTo(), QList<int>{group});
+
+    // An arrow key checks the option next to it (and writes it); Tab then enters there.
+    option(chooser, group)->setFocus();
+    QTest::keyClick(option(chooser, group), group == 1 ? Qt::Key_Down : Qt::Key_Up);
+    const int moved = chooser.selectedGroup();
+    QVERIFY(moved != group);
+    QCOMPARE(chooser.focusWidget(), option(chooser, moved));
+    QCOMPARE(data.read("option.txt"), QByteArray::number(moved) + "\r\n");
+    QCOMPARE(optionsTabbedTo(), QList<int>{moved});
 }
 
 void GroupChooserTest::exitHidesAndReloads()
