@@ -71,7 +71,8 @@ def click_update_button(display, pid):
 
 
 def press_in_main_window(display, pid, keys):
-    """Keys typed into the main window: Ctrl+S opens the settings, Ctrl+A the group chooser."""
+    """Keys typed into the main window: Ctrl+S opens the settings, Ctrl+A the group chooser (from anywhere but the
+    number boxes, where it selects the number)."""
     found = wait_for(lambda: main_window(display, pid), 10)
     check(found is not None, "the main window is shown")
     subprocess.run(["xdotool", "windowfocus", "--sync", str(found[0]), "key", keys], env=display.env)
@@ -125,7 +126,8 @@ def test_modules_load_on_first_use(display, build):
             open_and_close(display, proc.pid, "ctrl+s", "الاعدادات")
         check(mapped(proc.pid, "qorvel_dialogs"), "the settings brought the dialogs in")
         for _ in range(2):  # the chooser is kept between openings, and must go before the program ends
-            open_and_close(display, proc.pid, "ctrl+a", "اختيار مجموعة الأذكار")
+            # The focus goes back to the interval box: Shift+Tab takes it to the last button first.
+            open_and_close(display, proc.pid, "shift+Tab ctrl+a", "اختيار مجموعة الأذكار")
         proc.send_signal(signal.SIGTERM)
         check(proc.wait(timeout=10) == 0, "the program then ends cleanly")
     finally:

@@ -44,28 +44,16 @@ bool DigitsLineEdit::acceptsCharacter(QChar c)
 
 void DigitsLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    // With Ctrl, Alt or Meta held a key is a command (Ctrl+A selects all), not a character typed.
+    constexpr Qt::KeyboardModifiers commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     const QString text = event->text();
-    if (text.size() == 1 && text.at(0).isPrint() && !acceptsCharacter(text.at(0))) {
+    if (!(event->modifiers() & commandModifiers) && text.size() == 1 && text.at(0).isPrint() &&
+        !acceptsCharacter(text.at(0))) {
         event->accept();
         refuse();
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-bool DigitsLineEdit::event(QEvent* e)
-{
-    if (e->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        const QKeySequence pressed(key->keyCombination());
-        for (const QKeySequence& s : passThrough_) {
-            if (s == pressed) {
-                e->ignore();  // let the window's menu shortcut have it
-                return true;
-            }
-        }
-    }
-    return QLineEdit::event(e);
 }
 
 void DigitsLineEdit::focusInEvent(QFocusEvent* event)

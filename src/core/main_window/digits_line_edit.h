@@ -1,6 +1,7 @@
 #pragma once
 // A text box for whole numbers: only digits may be typed or pasted, each refused key is told once, and
-// gaining the focus selects the whole text so that typing replaces the number.
+// gaining the focus selects the whole text so that typing replaces the number. The editing keys stay the box's own:
+// Ctrl+A selects the number here even though the window's menu has Ctrl+A too, which works from anywhere else.
 
 #include <QLineEdit>
 
@@ -12,16 +13,11 @@ public:
     // Whether a typed character is accepted: a digit or backspace.
     static bool acceptsCharacter(QChar c);
 
-    // Menu shortcuts that must reach the window even while this box has the focus (e.g. Ctrl+A).
-    void setPassThroughShortcuts(const QList<QKeySequence>& shortcuts) { passThrough_ = shortcuts; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void refuse();
     QString accepted_;  // the text as it stood after the last accepted edit
-    QList<QKeySequence> passThrough_;
 };

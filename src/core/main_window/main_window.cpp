@@ -159,7 +159,6 @@ void Form2::buildControls()
         box->setAlignment(Qt::AlignCenter);
         box->setPalette(numberColours);
         box->setText(QStringLiteral("0"));
-        box->setPassThroughShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_S)});
     }
     connect(Text1_, &QLineEdit::textChanged, this, [this](const QString& t) { schedule_.background.Text1 = t; });
     connect(Text2_, &QLineEdit::textChanged, this, [this](const QString& t) { schedule_.background.Text2 = t; });

@@ -260,13 +260,50 @@ private slots:
         for (QAction* a : f.window->menuBar()->actions())
             captions << a->text();
         QCOMPARE(captions, (QStringList{"ملف", "خيارات", "مساعدة", "تصغير"}));
+    }
 
-        // Ctrl+A opens the adhkar even while a number box, which would select all, has the focus.
+    void shortcutsBesideTheNumberBoxes_data()
+    {
+        QTest::addColumn<QByteArray>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QList<AppWindow>>("opened");
+        QTest::addColumn<QString>("selected");  // in the focused box
+
+        // A text box keeps its own editing keys: Ctrl+A selects its number there, and opens the adhkar elsewhere.
+        QTest::newRow("Ctrl+A in the interval box")
+            << QByteArray("Text1") << int(Qt::Key_A) << QList<AppWindow>{} << QStringLiteral("12");
+        QTest::newRow("Ctrl+A in the display-time box")
+            << QByteArray("Text2") << int(Qt::Key_A) << QList<AppWindow>{} << QStringLiteral("7");
+        QTest::newRow("Ctrl+A on a button")
+            << QByteArray("Command3") << int(Qt::Key_A) << QList<AppWindow>{AppWindow::Form5} << QString();
+        QTest::newRow("Ctrl+S in the interval box, which has no use for it")
+            << QByteArray("Text1") << int(Qt::Key_S) << QList<AppWindow>{AppWindow::Form3} << QString();
+    }
+    void shortcutsBesideTheNumberBoxes()
+    {
+        QFETCH(QByteArray, focus);
+        QFETCH(int, key);
+        QFETCH(QList<AppWindow>, opened);
+        QFETCH(QString, selected);
+        WindowFixture f;
+        testsupport::MessageRecorder messages;
+        f.window->startUp();
         f.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.find<QLineEdit>("Text1")->setFocus();
-        QTest::keyClick(f.find<QLineEdit>("Text1"), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(f.opened, QList<AppWindow>{AppWindow::Form5});
+        f.find<QLineEdit>("Text1")->setText(QStringLiteral("12"));
+        f.find<QLineEdit>("Text2")->setText(QStringLiteral("7"));
+        QWidget* target = f.find<QWidget>(focus.constData());
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QCoreApplication::processEvents();  // gaining the focus selects the number: start from no selection
+        if (auto* box = qobject_cast<QLineEdit*>(target))
+            box->deselect();
+
+        QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(f.opened, opened);
+        QVERIFY(messages.messages().isEmpty());  // a shortcut is no refused character
+        if (auto* box = qobject_cast<QLineEdit*>(target))
+            QCOMPARE(box->selectedText(), selected);
     }
 
     void trayMenuSettingsRestoresAndOpens()
