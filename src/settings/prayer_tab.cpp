@@ -2,6 +2,7 @@
 
 #include "prayer/prayer_choice.h"
 #include "prayer/prayer_moments.h"
+#include "settings/count_spin_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,10 +117,9 @@ void PrayerTab::buildQuiet()
     auto* row = new QHBoxLayout;
     quiet_ = new QCheckBox(QStringLiteral("لا تذكير بعد الأذان مدة"), this);
     quiet_->setObjectName(QStringLiteral("quietAfterPrayer"));
-    quietMinutes_ = new QSpinBox(this);
+    quietMinutes_ = new CountSpinBox(arabiccount::kMinutes, {}, this);
     quietMinutes_->setObjectName(QStringLiteral("quietMinutes"));
     quietMinutes_->setRange(PrayerChoice::kMinQuietMinutes, PrayerChoice::kMaxQuietMinutes);
-    quietMinutes_->setSuffix(QStringLiteral(" دقيقة"));
     row->addWidget(quiet_);
     row->addWidget(quietMinutes_);
     row->addStretch();

@@ -1,6 +1,7 @@
 #include "settings/reminder_options_tab.h"
 
 #include "controls/window_builder.h"
+#include "settings/count_spin_box.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,16 +20,15 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, co
     return frame;
 }
 
-// A number with its unit after it, as the main window's boxes read.
-QSpinBox* makeNumber(QWidget* parent, const char* name, int low, int high, const QString& unit,
-                     const twips::Rect& place)
+// A number with its counted noun after it, in the form the number calls for.
+QSpinBox* makeCount(QWidget* parent, const char* name, int low, int high, const arabiccount::NounForms& noun,
+                    const QString& tail, const twips::Rect& place)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = new CountSpinBox(noun, tail, parent);
     box->setObjectName(QLatin1String(name));
     box->setLayoutDirection(Qt::RightToLeft);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(low, high);
-    box->setSuffix(QStringLiteral(" ") + unit);
     build::placeFitting(box, place);
     return box;
 }
@@ -67,8 +67,8 @@ void ReminderOptionsTab::buildAwayFrame()
         awayFrame_, "pauseAway", QStringLiteral("لا تعرض التذكير في غيابي أو إذا أُقفلت الشاشة"), {180, 330, 4155, 300});
     awayLabel_ =
         build::fittedLabel(awayFrame_, "awayLabel", QStringLiteral("أعدّني غائباً بعد :"), {2280, 750, 2055, 300});
-    awayMinutes_ = makeNumber(awayFrame_, "awayMinutes", ExtraSettings::kMinAwayMinutes, ExtraSettings::kMaxAwayMinutes,
-                              QStringLiteral("دقيقة"), {780, 735, 1440, 330});
+    awayMinutes_ = makeCount(awayFrame_, "awayMinutes", ExtraSettings::kMinAwayMinutes, ExtraSettings::kMaxAwayMinutes,
+                             arabiccount::kMinutes, {}, {780, 735, 1440, 330});
     awayLabel_->setBuddy(awayMinutes_);
     connect(pauseAway_, &QCheckBox::toggled, this, &ReminderOptionsTab::enableDependents);
 }
@@ -82,8 +82,8 @@ void ReminderOptionsTab::buildReadingFrame()
     speedLabel_ =
         build::fittedLabel(readingFrame_, "speedLabel", QStringLiteral("سرعة القراءة :"), {2280, 750, 2055, 300});
     wordsPerMinute_ =
-        makeNumber(readingFrame_, "wordsPerMinute", ExtraSettings::kMinWordsPerMinute,
-                   ExtraSettings::kMaxWordsPerMinute, QStringLiteral("كلمة في الدقيقة"), {180, 735, 2040, 330});
+        makeCount(readingFrame_, "wordsPerMinute", ExtraSettings::kMinWordsPerMinute, ExtraSettings::kMaxWordsPerMinute,
+                  arabiccount::kWords, QStringLiteral(" في الدقيقة"), {180, 735, 2040, 330});
     speedLabel_->setBuddy(wordsPerMinute_);
     connect(followText_, &QCheckBox::toggled, this, &ReminderOptionsTab::enableDependents);
 }

@@ -1,0 +1,16 @@
+#include "core/arabic_count.h"
+
+namespace arabiccount {
+
+QString counted(int n, const NounForms& noun)
+{
+    if (n == 1)
+        return QString::fromUtf16(noun.one);
+    if (n == 2)
+        return QString::fromUtf16(noun.two);
+    const int lastTwo = (n < 0 ? -n : n) % 100;
+    const bool plural = lastTwo >= 3 && lastTwo <= 10;
+    return QString::number(n) + u' ' + QString::fromUtf16(plural ? noun.plural : noun.single);
+}
+
+}  // namespace arabiccount
