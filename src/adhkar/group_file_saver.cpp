@@ -20,9 +20,8 @@ bool GroupFileSaver::save(const QString& path, const QStringList& entries)
         return false;
     auto outcome = std::make_shared<Outcome>();
     outcome_ = outcome;
-    thread_ = QThread::create([path, entries, outcome] {
-        outcome->saved = listfile::writeEntries(path, entries, &outcome->error);
-    });
+    thread_ = QThread::create(
+        [path, entries, outcome] { outcome->saved = listfile::writeEntries(path, entries, &outcome->error); });
     // Emitted on the saving thread, so it arrives here queued; by then wait() may have told this end already.
     connect(thread_, &QThread::finished, this, [this, generation = ++generation_] {
         if (generation == generation_)
