@@ -281,6 +281,47 @@ void roundedOutline(QPainter& p, int x1, int y1, int x2, int y2, int inset, cons
     }
 }
 
+// A dashed rectangle two pixels wide whose outer edge is (x1, y1)-(x2, y2): dashes of two pixels, two apart.
+void dashedBand(QPainter& p, int x1, int y1, int x2, int y2, const QColor& c)
+{
+    for (int x = x1; x <= x2; ++x) {
+        if ((x - x1) / 2 % 2 == 0) {
+            p.fillRect(QRect(x, y1, 1, 2), c);
+            p.fillRect(QRect(x, y2 - 1, 1, 2), c);
+        }
+    }
+    for (int y = y1; y <= y2; ++y) {
+        if ((y - y1) / 2 % 2 == 0) {
+            p.fillRect(QRect(x1, y, 2, 1), c);
+            p.fillRect(QRect(x2 - 1, y, 2, 1), c);
+        }
+    }
+}
+
+// The WCAG relative luminance of a colour, 0 (black) to 1 (white).
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The focus mark's colour: the caption's, which the design made to stand out from the face; black or white when
+// it does not (3:1, what a focus indicator needs).
+QColor focusMarkColour(const QColor& face, const QColor& caption)
+{
+    if (contrast(face, caption) >= 3.0) {
+        return caption;
+    }
+    return contrast(face, Qt::black) >= contrast(face, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 // The window shape: the client area with corners rounded by 4 x 4 ellipses, the outline's outer edge.
 QRegion roundedRegion(const QSize& size)
 {
@@ -866,7 +907,10 @@ void Command::paintEvent(QPaintEvent*)
     }
 
     if (d->hasFocus) {
+        // The ring in the focus colour, and inside it a dashed band that stands out from any face: the ring alone,
+        // a shade of the face, is hard to see.
         roundedOutline(painter, 3, 3, W - 3, H - 3, 1, qColour(d->focusColor));
+        dashedBand(painter, 4, 4, W - 4, H - 4, focusMarkColour(c.base.toQColor(), qColour(d->foreColor)));
     }
 
     // The picture lies over everything, as a child element would.

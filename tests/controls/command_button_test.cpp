@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -32,6 +33,18 @@ QImage render(Command& button)
         image = image.scaled(button.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The WCAG contrast ratio of two colours, 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void hover(Command& button)
@@ -317,10 +330,11 @@ private slots:
         QCOMPARE(pixel(image, 1, 15), rgb(135, 135, 135));
         QCOMPARE(pixel(image, 50, 27), rgb(170, 170, 170));
         QCOMPARE(pixel(image, 97, 15), rgb(170, 170, 170));
-        // Lightening downwards from the base RGB(160,160,160); row 3 carries the focus ring the press gave.
-        QCOMPARE(pixel(image, 50, 4), rgb(167, 167, 167));
+        // Lightening downwards from the base RGB(160,160,160); rows 3 to 5 and 24 to 26 carry the focus marks the
+        // press gave.
+        QCOMPARE(pixel(image, 50, 6), rgb(170, 170, 170));
         QCOMPARE(pixel(image, 50, 28), rgb(208, 208, 208));
-        for (int row = 5; row <= 25; ++row) {
+        for (int row = 7; row <= 23; ++row) {
             QVERIFY(qRed(image.pixel(50, row)) >= qRed(image.pixel(50, row - 1)));
         }
     }
@@ -456,6 +470,64 @@ private slots:
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(&b.button, &out);
         QVERIFY(pixel(render(b.button), 50, 3) != kRing);
+    }
+
+    void focusMarkStandsOutFromTheFace_data()
+    {
+        QTest::addColumn<Bgr>("back");
+        QTest::addColumn<Bgr>("caption");
+        QTest::newRow("grey face, black caption") << kGrey200 << rgb(0, 0, 0);
+        QTest::newRow("the editor's lilac face, blue caption") << rgb(192, 192, 255) << rgb(0, 0, 255);
+        QTest::newRow("the editor's finish button, brown caption") << rgb(192, 192, 255) << rgb(128, 64, 0);
+        QTest::newRow("green face") << rgb(0, 192, 0) << rgb(0, 0, 0);
+        QTest::newRow("dark face, dark caption") << rgb(40, 40, 60) << rgb(0, 0, 0);
+        QTest::newRow("white face, pale caption") << rgb(255, 255, 255) << rgb(230, 230, 230);
+    }
+    // Focus adds a mark that contrasts 3:1 with the face along all four sides, and changes nothing else.
+    void focusMarkStandsOutFromTheFace()
+    {
+        QFETCH(Bgr, back);
+        QFETCH(Bgr, caption);
+        Command button;
+        button.resize(120, 33);
+        button.setBackColor(back);
+        button.setForeColor(caption);
+        button.setCaption(QStringLiteral("أضف"));
+        const QImage plain = render(button);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&button, &in);
+        const QImage focused = render(button);
+
+        const int W = button.width() - 1;
+        const int H = button.height() - 1;
+        int standingOut[4] = {};  // top, bottom, left, right: pixels of the mark that contrast 3:1
+        for (int y = 0; y <= H; ++y) {
+            for (int x = 0; x <= W; ++x) {
+                if (focused.pixel(x, y) == plain.pixel(x, y))
+                    continue;
+                const int inset = std::min({x, y, W - x, H - y});
+                QVERIFY2(inset >= 3 && inset <= 5, qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
+                if (contrastRatio(focused.pixelColor(x, y), plain.pixelColor(x, y)) < 3.0)
+                    continue;
+                if (y == inset)
+                    ++standingOut[0];
+                else if (H - y == inset)
+                    ++standingOut[1];
+                else if (x == inset)
+                    ++standingOut[2];
+                else
+                    ++standingOut[3];
+            }
+        }
+        // Along each side, at least a third of a band two pixels wide.
+        QVERIFY2(standingOut[0] >= 2 * W / 3 && standingOut[1] >= 2 * W / 3,
+                 qPrintable(QString::number(standingOut[0])));
+        QVERIFY2(standingOut[2] >= 2 * H / 3 && standingOut[3] >= 2 * H / 3,
+                 qPrintable(QString::number(standingOut[2])));
+
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&button, &out);
+        QCOMPARE(render(button), plain);
     }
 
     void systemBackColourGivesPlainFocusColour()
