@@ -1,5 +1,7 @@
 #include "settings/count_spin_box.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <limits>
 
@@ -48,4 +50,33 @@ QValidator::State CountSpinBox::validate(QString& text, int&) const
         return QValidator::Acceptable;
     // Room to type: a box being cleared, or a number on its way into the range.
     return n < 0 || n < minimum() ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+int CountSpinBox::widthBeyondEnds() const
+{
+    const QFontMetrics metrics(font());
+    const auto width = [&](int n) { return metrics.horizontalAdvance(textFromValue(n)); };
+    const int ends = std::max(width(minimum()), width(maximum()));
+    int widest = ends;
+    for (int n : {1, 2})
+        if (n >= minimum() && n <= maximum())
+            widest = std::max(widest, width(n));
+    // The plural with the most digits: the last number of the range that ends in 03 to 10.
+    for (int n = maximum(); n >= minimum() && n > maximum() - 100; --n) {
+        if (n % 100 >= 3 && n % 100 <= 10) {
+            widest = std::max(widest, width(n));
+            break;
+        }
+    }
+    return widest - ends;
+}
+
+QSize CountSpinBox::sizeHint() const
+{
+    return QSpinBox::sizeHint() + QSize(widthBeyondEnds(), 0);
+}
+
+QSize CountSpinBox::minimumSizeHint() const
+{
+    return QSpinBox::minimumSizeHint() + QSize(widthBeyondEnds(), 0);
 }

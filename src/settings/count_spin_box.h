@@ -15,12 +15,20 @@ public:
     // said without a digit.
     int countIn(const QString& text) const;
 
+    // Wide enough for every form the range shows: "105 كلمات" is wider than the 40 and the 400 that QSpinBox
+    // measures.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     QString textFromValue(int value) const override;
     int valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& pos) const override;
 
 private:
+    // How much wider the widest text of the range is than the wider of its two ends.
+    int widthBeyondEnds() const;
+
     arabiccount::NounForms noun_;
     QString tail_;
 };

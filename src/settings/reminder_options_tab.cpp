@@ -30,6 +30,9 @@ QSpinBox* makeCount(QWidget* parent, const char* name, int low, int high, const 
     box->setAlignment(Qt::AlignCenter);
     box->setRange(low, high);
     build::placeFitting(box, place);
+    // Wider towards its caption when its longest count needs it.
+    if (const int needed = box->sizeHint().width(); needed > box->width())
+        box->resize(needed, box->height());
     return box;
 }
 

@@ -3,7 +3,9 @@
 #include "settings_fixture.h"
 #include "support/test_main.h"
 
+#include <QLineEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 // The number boxes of minutes and words: the noun takes the form the number calls for, and typing a number (in
@@ -26,6 +28,7 @@ private slots:
         QTest::newRow("quiet after prayer 20") << QByteArray("quietMinutes") << 20 << u"20 دقيقة"_qs;
         QTest::newRow("reading speed 130") << QByteArray("wordsPerMinute") << 130 << u"130 كلمة في الدقيقة"_qs;
         QTest::newRow("reading speed 105") << QByteArray("wordsPerMinute") << 105 << u"105 كلمات في الدقيقة"_qs;
+        QTest::newRow("reading speed 400") << QByteArray("wordsPerMinute") << 400 << u"400 كلمة في الدقيقة"_qs;
     }
     void settingsBoxesSayTheCountRight()
     {
@@ -36,9 +39,23 @@ private slots:
         auto form = f.open();
         auto* spin = form->findChild<QSpinBox*>(QLatin1String(box));
         QVERIFY(spin);
+        // A box lays out its edit field when it shows: on its tab.
+        auto* tabs = form->findChild<QTabWidget*>();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(spin))
+                tabs->setCurrentIndex(i);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         spin->setValue(value);
         QCOMPARE(spin->value(), value);
         QCOMPARE(spin->text(), shown);
+        // Seen whole: the text fits the box's edit field (a line edit keeps two pixels each side).
+        const auto* edit = spin->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(shown) + 4 <= edit->width(),
+                 qPrintable(QStringLiteral("%1 px of text in %2")
+                                .arg(edit->fontMetrics().horizontalAdvance(shown))
+                                .arg(edit->width())));
     }
 
     void typingSetsTheCount_data()
