@@ -75,7 +75,7 @@ def press_in_main_window(display, pid, keys):
     number boxes, where it selects the number)."""
     found = wait_for(lambda: main_window(display, pid), 10)
     check(found is not None, "the main window is shown")
-    subprocess.run(["xdotool", "windowfocus", "--sync", str(found[0]), "key", keys], env=display.env)
+    subprocess.run(["xdotool", "windowfocus", "--sync", str(found[0]), "key", *keys.split()], env=display.env)
 
 
 def open_and_close(display, pid, keys, title):
