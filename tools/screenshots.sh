@@ -106,9 +106,10 @@ xdotool key Escape
 sleep 0.5
 xdotool windowactivate --sync "$main"
 
-# The group chooser (Ctrl+A), then the editor of the morning group, which has entries to show: its option
-# stands at 1560, 1665 twips (104, 111 pixels, 161 x 17), its button at 240, 1515 twips (16, 101, 89 x 33).
-xdotool key ctrl+a
+# The group chooser (Ctrl+A, from a button: the interval box, which has the focus again, keeps Ctrl+A to select
+# its number), then the editor of the morning group, which has entries to show: its option stands at 1560, 1665
+# twips (104, 111 pixels, 161 x 17), its button at 240, 1515 twips (16, 101, 89 x 33).
+xdotool key shift+Tab ctrl+a
 chooser=$(wait_new_active "$main" ctrl+a)
 shot "$chooser" group-chooser
 xdotool mousemove --window "$chooser" 184 119 click 1
