@@ -13,6 +13,7 @@ namespace {
 struct ScheduleFixture {
     explicit ScheduleFixture(bool withDeliveredData = true) : data(withDeliveredData)
     {
+        data.write("extras.txt", testsupport::kQuietOffExtras);
         schedule = std::make_unique<Schedule>(data.folder(), [this] {
             auto popup = std::make_unique<RecordingPopup>(&popupsAlive);
             last = popup.get();

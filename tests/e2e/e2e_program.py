@@ -82,7 +82,12 @@ class Display:
         return r.stdout.strip()
 
 
-def portable_copy(build, background, option="2", group_entries=None, sc=None):
+# extras.txt with the quiet after prayers off: a test that is not about that quiet must not depend on the hour it
+# runs at (the prayer times of the machine's zone would hold its reminders back for 20 minutes five times a day).
+QUIET_OFF = "quiet_after_prayer=0\n"
+
+
+def portable_copy(build, background, option="2", group_entries=None, sc=None, extras=QUIET_OFF):
     app = tempfile.mkdtemp(prefix="qorvel-e2e-")
     shutil.copy2(os.path.join(build, "Qorvel"), app)
     shutil.copytree(os.path.join(build, "qorvel"), os.path.join(app, "qorvel"))
@@ -100,6 +105,8 @@ def portable_copy(build, background, option="2", group_entries=None, sc=None):
         write("mor10.txt", "".join(e + "|pkdk\n" for e in group_entries))
     if sc is not None:
         write("sc.txt", sc + "\n")
+    if extras is not None:
+        write("extras.txt", extras)
     return app
 
 

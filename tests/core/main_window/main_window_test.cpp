@@ -30,6 +30,7 @@ struct WindowFixture {
     {
         if (!background.isNull())
             data.write("background.txt", background);
+        data.write("extras.txt", testsupport::kQuietOffExtras);
         window = std::make_unique<Form2>(data.folder(), [this] {
             auto popup = std::make_unique<RecordingPopup>(&popupsAlive);
             return popup;
