@@ -71,6 +71,7 @@ int main(int argc, char** argv)
                            QStringLiteral("عذراً ... لا يمكنك تشغيل أكثر من نسخة من البرنامج"));
         return 0;
     }
+    folder.removeStaleTemporaries();
 
     if (const QString notice = folder.fallbackNotice(); !notice.isEmpty())
         MessageBoxes::show(nullptr, QMessageBox::Information, QStringLiteral("مجلد الإعدادات"), notice);

@@ -3,6 +3,7 @@
 #include "core/file_io.h"
 #include "core/text_codec.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -51,6 +52,7 @@ namespace extrasettings {
 ExtraSettings parse(const QString& text)
 {
     ExtraSettings s;
+    QHash<QString, qsizetype> otherKeyAt;  // where each other key stands in s.otherKeys: one look-up a line
     for (const QString& line : fileio::splitLines(text)) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0)
@@ -78,12 +80,12 @@ ExtraSettings parse(const QString& text)
         } else if (prayer::readChoiceKey(key, value, s.prayer)) {
         } else {
             // A key of another program's version: keep its last value, at the place it first stood.
-            auto same = std::find_if(s.otherKeys.begin(), s.otherKeys.end(),
-                                     [&](const QPair<QString, QString>& kv) { return kv.first == key; });
-            if (same != s.otherKeys.end())
-                same->second = value;
-            else
+            if (const auto at = otherKeyAt.constFind(key); at != otherKeyAt.cend()) {
+                s.otherKeys[*at].second = value;
+            } else {
+                otherKeyAt.insert(key, s.otherKeys.size());
                 s.otherKeys.append({key, value});
+            }
         }
     }
     return s;
@@ -114,7 +116,7 @@ QString format(const ExtraSettings& s)
 
 ExtraSettings read(const QString& path)
 {
-    const auto bytes = fileio::readAll(path);
+    const auto bytes = fileio::readAll(path, prayer::kMaxExtrasBytes);
     if (!bytes)
         return {};
     return parse(textcodec::decode(*bytes));

@@ -1,6 +1,7 @@
 #include "prayer_choice.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTimeZone>
 #include <cmath>
 
@@ -185,10 +186,13 @@ std::optional<StoredPrayerChoice> readStoredChoice(const QString& dataFolder, co
 {
     if (dataFolder.isEmpty())
         return std::nullopt;
-    QFile file(dataFolder + QStringLiteral("/extras.txt"));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file, and only as much of it as the program itself reads: a FIFO or a device in its place
+    // would hold the command line or fill the memory.
+    const QString path = dataFolder + QStringLiteral("/extras.txt");
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const PrayerChoice choice = parseChoice(QString::fromLatin1(file.readAll()));
+    const PrayerChoice choice = parseChoice(QString::fromLatin1(file.read(kMaxExtrasBytes)));
     return resolveChoice(choice, directory, systemZone).stored;
 }
 

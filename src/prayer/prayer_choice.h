@@ -11,6 +11,9 @@
 #include "zone_places.h"
 namespace prayer {
 
+// extras.txt is read up to this size: its lines are short settings, and a file that grew past it is damaged.
+inline constexpr qint64 kMaxExtrasBytes = 4 * 1024 * 1024;
+
 struct PrayerChoice {
     enum class PlaceMode { Automatic, City, Coordinates };
 
