@@ -148,8 +148,9 @@ function reasonOf(k, sun) {
   return 'one correction of the first estimate';
 }
 
-// What each of the six times is judged by: adhan's rounded time where adhan keeps within half a minute of the sun, else
-// the sun's instant (from the middle of the minute for a method that rounds up). Counts the second kind per reason.
+// What each of the six times is judged by: adhan's rounded time where adhan keeps within half a minute of the sun,
+// else the sun's instant (from the middle of the minute for a method that rounds up). Counts the second kind per
+// reason.
 function references(c, adhanTimes, sun, counts) {
   return adhanTimes.map((t, k) => {
     if (!sun || Math.abs(adhanTimes.exact[k] - sun.times[k]) <= 30000) return { time: t, by: 'adhan' };
