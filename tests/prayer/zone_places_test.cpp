@@ -76,7 +76,7 @@ private slots:
             << QByteArray("Asia/Aden") << "Riyadh" << 24.6333 << int(Method::UmmAlQura);
         // A zone zone1970.tab folds into another keeps its own city from zone.tab.
         QTest::newRow("Kuwait from zone.tab")
-            << QByteArray("Asia/Kuwait") << "Kuwait" << 29.3333 << int(Method::MuslimWorldLeague);
+            << QByteArray("Asia/Kuwait") << "Kuwait" << 29.3333 << int(Method::Kuwait);
         QTest::newRow("Norway from zone.tab")
             << QByteArray("Europe/Oslo") << "Oslo" << 59.9167 << int(Method::MuslimWorldLeague);
     }
@@ -94,6 +94,36 @@ private slots:
                  qPrintable(QString::number(found.place.position.latitude)));
         QCOMPARE(int(found.place.method), method);
         QCOMPARE(found.place.zoneId, zone);
+    }
+
+    // The Gulf zones as the tables write them: each zone's city is in the country whose method it takes, also where
+    // a table lists other countries on the same line.
+    void gulfZonesTakeTheirCountrysMethod_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("method");
+        QTest::newRow("Dubai") << QByteArray("Asia/Dubai") << int(Method::Dubai);
+        QTest::newRow("Kuwait") << QByteArray("Asia/Kuwait") << int(Method::Kuwait);
+        QTest::newRow("Qatar") << QByteArray("Asia/Qatar") << int(Method::Qatar);
+        QTest::newRow("Bahrain, in zone.tab only") << QByteArray("Asia/Bahrain") << int(Method::MuslimWorldLeague);
+    }
+    void gulfZonesTakeTheirCountrysMethod()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, method);
+        ZoneFolderFixture folder;
+        folder.write("zone1970.tab",
+                     "AE,OM,RE,SC,TF\t+2518+05518\tAsia/Dubai\tCrozet\n"
+                     "QA,BH\t+2517+05132\tAsia/Qatar\n"
+                     "SA,AQ,KW,YE\t+2438+04643\tAsia/Riyadh\tSyowa\n");
+        folder.write("zone.tab",
+                     "AE\t+2518+05518\tAsia/Dubai\n"
+                     "BH\t+2623+05035\tAsia/Bahrain\n"
+                     "KW\t+2920+04759\tAsia/Kuwait\n"
+                     "QA\t+2517+05132\tAsia/Qatar\n");
+        const DefaultPlace found = defaultPlaceForZone(ZoneDirectory::load(folder.path()), zone);
+        QVERIFY2(found.problem.isEmpty(), qPrintable(found.problem));
+        QCOMPARE(int(found.place.method), method);
     }
 
     // Only the line of the zone asked for is read: the links are followed hop by hop, a loop ends, and when
@@ -202,7 +232,10 @@ private slots:
         QTest::newRow("TR") << "TR" << int(Method::Turkey);
         QTest::newRow("lower case") << "tr" << int(Method::Turkey);
         QTest::newRow("GB") << "GB" << int(Method::MuslimWorldLeague);
-        QTest::newRow("AE") << "AE" << int(Method::MuslimWorldLeague);
+        QTest::newRow("AE") << "AE" << int(Method::Dubai);
+        QTest::newRow("KW") << "KW" << int(Method::Kuwait);
+        QTest::newRow("QA") << "QA" << int(Method::Qatar);
+        QTest::newRow("OM, no method of its own here") << "OM" << int(Method::MuslimWorldLeague);
         QTest::newRow("none") << "" << int(Method::MuslimWorldLeague);
     }
     void countryMethods()
