@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTimeZone>
 #include <cmath>
 
 namespace prayer {
@@ -161,14 +160,14 @@ ResolvedChoice resolveChoice(const PrayerChoice& choice, const ZoneDirectory& di
     ResolvedChoice resolved;
     const QByteArray zone =
         choice.placeMode == Mode::City && !choice.cityZone.isEmpty() ? choice.cityZone.toUtf8() : systemZone;
-    const DefaultPlace fromZone = defaultPlaceForZone(directory, zone);
+    const DefaultPlace fromZone = defaultPlaceForZone(directory, zone, systemZone);
     PrayerPlace place = fromZone.place;
     if (choice.placeMode == Mode::Coordinates && positionProblem(choice.position).isEmpty()) {
         // The hours stay the system's: the coordinates are where the user is.
         place.position = choice.position;
         place.name.clear();
-        if (QTimeZone(systemZone).isValid())
-            place.zoneId = systemZone;
+        place.arabicName.clear();
+        place.zoneId = systemClockZone(directory, systemZone);
     } else {
         resolved.problem = fromZone.problem;
     }

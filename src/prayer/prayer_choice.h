@@ -45,7 +45,7 @@ PrayerChoice parseChoice(const QString& text);
 // The place and settings the choice stands for. `problem` tells why Makkah stands in, when it does.
 struct ResolvedChoice {
     StoredPrayerChoice stored;
-    QString problem;
+    PlaceProblem problem;
 };
 ResolvedChoice resolveChoice(const PrayerChoice& choice, const ZoneDirectory& directory, const QByteArray& systemZone);
 
