@@ -115,16 +115,15 @@ private slots:
         f.gate.setSettings(settings);
         for (int i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
-            const QByteArray where = "step " + QByteArray::number(i);
             f.probe.fullScreen = step.fullScreen;
             f.probe.idleMs = step.idleSeconds * 1000;
             f.probe.locked = step.locked;
             switch (step.event) {
                 case Step::Due:
-                    QVERIFY2(f.gate.due() == step.verdict, where);
+                    QCOMPARE(std::pair(i, f.gate.due()), std::pair(i, step.verdict));  // the step, then the verdict
                     break;
                 case Step::FullScreenEnded:
-                    QVERIFY2(f.gate.fullScreenEnded() == step.verdict, where);
+                    QCOMPARE(std::pair(i, f.gate.fullScreenEnded()), std::pair(i, step.verdict));
                     break;
                 case Step::PauseMinutes:
                     f.gate.pauseUntil(f.now.addSecs(step.minutes * 60));
