@@ -1,14 +1,14 @@
-#include "core/data_folder.h"
 #include "core/file_io.h"
+#include "core/data_folder.h"
 #include "support/data_fixture.h"
 #include "support/test_main.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 namespace {
 
