@@ -45,14 +45,20 @@ def tray_icon(display, pid):
     return None
 
 
-def menu_window(display, pid):
-    """The tray menu: an override-redirect window of the program taller than a row, other than the reminder."""
+def menus(display, pid):
+    """The open menus: override-redirect windows of the program, other than the icon and the reminder."""
     reminder = popup_of(display, pid)
+    found = []
     for w in display.windows_of(pid):
         i = display.info(w)
-        if w != reminder and i and i[0] and i[5] and i[4] > 100:
-            return w, i
-    return None
+        if w != reminder and i and i[0] and i[5] and i[4] > 64:
+            found.append((w, i))
+    return found
+
+
+def menu_window(display, pid):
+    """The tray menu (the tallest open menu), or None."""
+    return max(menus(display, pid), key=lambda m: m[1][4], default=None)
 
 
 class Program:
@@ -73,7 +79,9 @@ class Program:
         if move:
             self.run("mousemove", str(x), str(y))
         self.run("click", "3")
-        return wait_for(lambda: menu_window(self.display, self.proc.pid), 5)
+        menu = wait_for(lambda: menu_window(self.display, self.proc.pid), 5)
+        time.sleep(0.3)  # the menu takes the keyboard once it is up
+        return menu
 
     def close_menu(self):
         self.run("key", "Escape")
@@ -93,7 +101,8 @@ class Program:
         self.open_menu()
         # Stop, show one now, the pause menu (the greyed Start is passed over); its second item, an hour.
         self.run("key", "Down", "Down", "Down", "Return")
-        time.sleep(0.5)
+        check(bool(wait_for(lambda: len(menus(self.display, self.proc.pid)) == 2, 5)), "the pause menu opens")
+        time.sleep(0.3)
         self.run("key", "Down", "Return")
         wait_for(lambda: menu_window(self.display, self.proc.pid) is None, 5)
 
@@ -139,6 +148,7 @@ def test_pause_outlasts_a_restart(display, build):
         menu = program.open_menu(move=False)
         check(menu is not None, "and opens it again with the pointer resting on the icon")
         check(program.picture(menu, server) == running, "the same menu both times")
+        program.close_menu()
         program.pause_for_an_hour()
         with open(os.path.join(app, "qorvel", "extras.txt"), "rb") as f:
             stored = f.read()
