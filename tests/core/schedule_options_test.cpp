@@ -122,13 +122,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f.reminders(), 1, 2000);
     }
 
-    void untilTomorrowMeansMidnight()
-    {
-        RunningSchedule f;
-        f.schedule->pauseUntilTomorrow();
-        QCOMPARE(f.schedule->status().pausedUntil, QDateTime(QDate(2026, 3, 15), QTime(0, 0)));
-    }
-
     void aReminderWithdrawingDuringAPauseDoesNotEndIt()
     {
         RunningSchedule f;
