@@ -134,9 +134,6 @@ def dark(pixels):
 def test_pause_outlasts_a_restart(display, build):
     app = portable_copy(build, EVERY_8_SECONDS, group_entries=["سبحان الله وبحمده"],
                         sc='0,100,100,"14","1",#FALSE#,"1.jpg",0,0,#TRUE#,#TRUE#,0,1,255')
-    # No quiet after the prayers: the real clock would otherwise decide whether a reminder may come.
-    with open(os.path.join(app, "qorvel", "extras.txt"), "wb") as f:
-        f.write(b"quiet_after_prayer=0\r\n")
     server = XServer(display.env["DISPLAY"])
     program = None
     try:
@@ -185,8 +182,6 @@ def test_closing_a_reminder_keeps_the_pause(display, build):
     # Each reminder stays 10 seconds: gone within one, it was the X that closed it.
     app = portable_copy(build, '"1","MS Sans Serif","0","8","10",#TRUE#,#FALSE#', group_entries=["سبحان الله وبحمده"],
                         sc='0,100,100,"14","1",#FALSE#,"1.jpg",0,0,#TRUE#,#TRUE#,0,1,255')
-    with open(os.path.join(app, "qorvel", "extras.txt"), "wb") as f:
-        f.write(b"quiet_after_prayer=0\r\n")
     program = None
     try:
         program = Program(display, app)

@@ -1,5 +1,5 @@
 #include "prayer/prayer_choice.h"
-#include "support/system_clock_fixture.h"
+#include "support/system_zone.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -94,7 +94,7 @@ private slots:
 
         // The coordinates keep the system's own hours even when its zone is no name of the database: TZ=UTC-3 is
         // three hours east of UTC to the C library, where Qt would read three hours west.
-        const SystemClockFixture systemClock("UTC-3");
+        const testsupport::SystemZone systemClock("UTC-3");
         QCOMPARE(resolveChoice(c, none, "UTC-3").stored.place.zoneId, QByteArray("UTC+03"));
     }
 };

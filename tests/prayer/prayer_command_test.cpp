@@ -1,6 +1,6 @@
 #include "prayer/prayer_command.h"
 #include "prayer/prayer_method.h"
-#include "support/system_clock_fixture.h"
+#include "support/system_zone.h"
 #include "support/test_main.h"
 #include "support/zone_fixture.h"
 
@@ -146,7 +146,7 @@ private slots:
     {
         QFETCH(QByteArray, tz);
         QFETCH(QString, clock);
-        const SystemClockFixture systemClock(tz);
+        const testsupport::SystemZone systemClock(tz);
         ZoneFolderFixture folder;
         const QStringList date{"--prayer-times", "--date", "2026-07-01"};
         const CommandResult result = run(date, environmentWith(folder, tz));

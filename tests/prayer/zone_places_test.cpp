@@ -1,6 +1,6 @@
 #include "prayer/zone_places.h"
 #include "prayer/arabic_place_names.h"
-#include "support/system_clock_fixture.h"
+#include "support/system_zone.h"
 #include "support/test_main.h"
 #include "support/zone_fixture.h"
 
@@ -273,7 +273,7 @@ private slots:
     {
         QFETCH(QByteArray, tz);
         QFETCH(QByteArray, clock);
-        const SystemClockFixture systemClock(tz);
+        const testsupport::SystemZone systemClock(tz);
         ZoneFolderFixture folder;
         QCOMPARE(systemClockZone(ZoneDirectory::load(folder.path()), tz), clock);
     }
