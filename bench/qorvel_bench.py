@@ -49,6 +49,9 @@ def portable_copy(build, interval):
             shutil.copy2(os.path.join(build, extra), app)
     with open(os.path.join(app, "qorvel", "background.txt"), "wb") as f:
         f.write(f'"1","MS Sans Serif","0","{interval}","10",#FALSE#,#TRUE#\r\n'.encode("cp1256"))
+    # No quiet after prayers: what is measured must not depend on the hour of the run.
+    with open(os.path.join(app, "qorvel", "extras.txt"), "wb") as f:
+        f.write(b"quiet_after_prayer=0\r\n")
     return app
 
 

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils xdotool xclip trayer python3 python3-aiosmtpd clang-format
   openbox x11-xserver-utils imagemagick  # tools/screenshots.sh: window frames, a plain desktop, the capture
   wmctrl  # the end-to-end test makes a window full screen under openbox
+  faketime  # CI runs the suite once more on a clock inside the quiet after a prayer
 )
 # Node runs the prayer-times comparison; any Node with npm will do (some ship npm inside their nodejs package).
 node=()

@@ -1,5 +1,6 @@
 // Qorvel: reminders of God at intervals, in a small window that slides out of a screen corner.
 
+#include "command_line/command_line.h"
 #include "controls/deferred_icon_style.h"
 #include "controls/message_box.h"
 #include "controls/png_pictures.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -27,30 +29,31 @@ QIcon programIcon()
     return pngIcon(QStringLiteral(":/icons/qorvel-%1.png"), {16, 24, 32, 48, 64, 128});
 }
 
-// `--prayer-times` and `--help` are answered on the terminal, before anything needs a display or the data folder.
-int runCommandLineIfAsked(int argc, char** argv)
+// `--prayer-times` answers on the terminal; only to know where the program lies (and so its data folder, read for
+// the saved place) is a core application made, and no display is asked for.
+int runPrayerTimes(int& argc, char** argv, const QStringList& arguments)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (!prayer::isCommandLineRequest(arguments))
-        return -1;
-    // Only to know where the program lies; no display is asked for.
     const QCoreApplication core(argc, argv);
     const QString dataFolder = DataFolder::existingDataFolder(QCoreApplication::applicationDirPath());
     const prayer::CommandResult result =
         prayer::runCommandLine(arguments, prayer::CommandEnvironment::current(dataFolder));
-    std::fputs(result.output.toLocal8Bit().constData(), stdout);
-    std::fputs(result.errors.toLocal8Bit().constData(), stderr);
+    commandline::print(stdout, result.output);
+    commandline::print(stderr, result.errors);
     return result.exitCode;
 }
+
+// The commands of the terminal; any other argument must be one of Qt's own options for the windows.
+constexpr commandline::Command commands[] = {
+    {prayer::prayerTimesCommand, prayer::commandUsage, runPrayerTimes},
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (const int exitCode = runCommandLineIfAsked(argc, argv); exitCode >= 0)
-        return exitCode;
+    // Before QApplication: a mistake on the command line ends here, with or without a display.
+    if (const std::optional<int> exitCode = commandline::answer(argc, argv, commands))
+        return *exitCode;
     platform::preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setStyle(new DeferredIconStyle);
@@ -71,6 +74,7 @@ int main(int argc, char** argv)
                            QStringLiteral("عذراً ... لا يمكنك تشغيل أكثر من نسخة من البرنامج"));
         return 0;
     }
+    folder.removeStaleTemporaries();
 
     if (const QString notice = folder.fallbackNotice(); !notice.isEmpty())
         MessageBoxes::show(nullptr, QMessageBox::Information, QStringLiteral("مجلد الإعدادات"), notice);

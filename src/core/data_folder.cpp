@@ -1,5 +1,7 @@
 #include "core/data_folder.h"
 
+#include "core/file_io.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -159,4 +161,19 @@ QString DataFolder::fallbackNotice() const
 QString DataFolder::file(const QString& relative) const
 {
     return dataFolder_ + QLatin1Char('/') + relative;
+}
+
+void DataFolder::removeStaleTemporaries() const
+{
+    using namespace datafiles;
+    for (const char* name : {kOption, kBackground, kPopup, kGroup1, kGroup2, kGroup3, kGroup4, kBackgroundList,
+                             kPictureCounter, kMailForm, kExtras, kVersionWorkFile, kOldVersionWorkFile}) {
+        const QFileInfo data(file(QLatin1String(name)));
+        const QDir folder = data.absoluteDir();
+        for (const QString& entry :
+             folder.entryList({data.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
+            if (fileio::isTemporaryOf(entry, data.fileName()))
+                QFile::remove(folder.filePath(entry));
+        }
+    }
 }

@@ -42,6 +42,10 @@ public:
     // folder keeps the settings instead; otherwise empty.
     QString fallbackNotice() const;
 
+    // Removes what an atomic write killed half-way left beside a data file ("sc.txt.Ab12Cd"). Only while no
+    // other copy of the program runs: a running one may be writing.
+    void removeStaleTemporaries() const;
+
 private:
     QString appFolder_;
     QString dataFolder_;

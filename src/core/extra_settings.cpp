@@ -3,6 +3,7 @@
 #include "core/file_io.h"
 #include "core/text_codec.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -13,6 +14,7 @@ const QString kPauseWhileAway = QStringLiteral("pause_while_away");
 const QString kAwayMinutes = QStringLiteral("away_minutes");
 const QString kDisplayFollowsText = QStringLiteral("display_follows_text");
 const QString kReadingSpeed = QStringLiteral("reading_words_per_minute");
+const QString kPausedUntil = QStringLiteral("paused_until");
 
 const QString kShowOnce = QStringLiteral("show_once");
 const QString kSkip = QStringLiteral("skip");
@@ -20,7 +22,7 @@ const QString kSkip = QStringLiteral("skip");
 bool isKnown(const QString& key)
 {
     return key == kHoldWhileFullScreen || key == kAfterFullScreen || key == kPauseWhileAway || key == kAwayMinutes ||
-           key == kDisplayFollowsText || key == kReadingSpeed || prayer::isChoiceKey(key);
+           key == kDisplayFollowsText || key == kReadingSpeed || key == kPausedUntil || prayer::isChoiceKey(key);
 }
 
 void readFlag(const QString& value, bool& target)
@@ -39,6 +41,23 @@ void readWhole(const QString& value, int low, int high, int& target)
         target = n;
 }
 
+// An ISO 8601 date and time; one written without a zone is taken as UTC, as this file writes it.
+void readInstant(const QString& value, QDateTime& target)
+{
+    QDateTime t = QDateTime::fromString(value, Qt::ISODateWithMs);
+    if (!t.isValid())
+        return;
+    if (t.timeSpec() == Qt::LocalTime)
+        t.setTimeSpec(Qt::UTC);
+    target = t.toUTC();
+}
+
+QString instant(const QDateTime& t)
+{
+    const QDateTime utc = t.toUTC();
+    return utc.toString(utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
+}
+
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -51,6 +70,7 @@ namespace extrasettings {
 ExtraSettings parse(const QString& text)
 {
     ExtraSettings s;
+    QHash<QString, qsizetype> otherKeyAt;  // where each other key stands in s.otherKeys: one look-up a line
     for (const QString& line : fileio::splitLines(text)) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0)
@@ -75,15 +95,17 @@ ExtraSettings parse(const QString& text)
         } else if (key == kReadingSpeed) {
             readWhole(value, ExtraSettings::kMinWordsPerMinute, ExtraSettings::kMaxWordsPerMinute,
                       s.readingWordsPerMinute);
+        } else if (key == kPausedUntil) {
+            readInstant(value, s.pausedUntil);
         } else if (prayer::readChoiceKey(key, value, s.prayer)) {
         } else {
             // A key of another program's version: keep its last value, at the place it first stood.
-            auto same = std::find_if(s.otherKeys.begin(), s.otherKeys.end(),
-                                     [&](const QPair<QString, QString>& kv) { return kv.first == key; });
-            if (same != s.otherKeys.end())
-                same->second = value;
-            else
+            if (const auto at = otherKeyAt.constFind(key); at != otherKeyAt.cend()) {
+                s.otherKeys[*at].second = value;
+            } else {
+                otherKeyAt.insert(key, s.otherKeys.size());
                 s.otherKeys.append({key, value});
+            }
         }
     }
     return s;
@@ -103,6 +125,8 @@ QString format(const ExtraSettings& s)
     line(kReadingSpeed, QString::number(s.readingWordsPerMinute));
     for (const auto& [key, value] : prayer::choiceKeys(s.prayer))
         line(key, value);
+    if (s.pausedUntil.isValid())
+        line(kPausedUntil, instant(s.pausedUntil));
     for (const auto& [key, value] : s.otherKeys) {
         // A line break in either would break the file apart; such a pair can't have been read from it.
         if (!isKnown(key) && !key.contains(u'\r') && !key.contains(u'\n') && !value.contains(u'\r') &&
@@ -114,7 +138,7 @@ QString format(const ExtraSettings& s)
 
 ExtraSettings read(const QString& path)
 {
-    const auto bytes = fileio::readAll(path);
+    const auto bytes = fileio::readAll(path, prayer::kMaxExtrasBytes);
     if (!bytes)
         return {};
     return parse(textcodec::decode(*bytes));

@@ -2,10 +2,12 @@
 // extras.txt: the options that came after the three old settings files (holding a reminder back during a
 // full screen or an absence, a display time that follows the text). One "key=value" a line; every key
 // falls back to its default on its own when it is missing or unreadable, and keys this program doesn't know
-// are written back as they were read, so a newer program's settings survive this one.
+// are written back as they were read, so a newer program's settings survive this one. It also keeps the pause the
+// user set from the notification area, so that the pause outlasts a restart.
 
 #include "prayer/prayer_choice.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -23,6 +25,9 @@ struct ExtraSettings {
 
     // The prayer times: place, method, the quiet after each prayer, the group outside morning and evening.
     prayer::PrayerChoice prayer;
+
+    // The end of the user's pause, kept as an instant in UTC; invalid when there is none.
+    QDateTime pausedUntil;
 
     // Lines of keys this program doesn't use, in the order they were read.
     QList<QPair<QString, QString>> otherKeys;

@@ -18,11 +18,16 @@ constexpr qint64 kPopulateFromBytes = 256 * 1024;
 
 }  // namespace
 
+bool isRegularFile(const QString& path)
+{
+    return QFileInfo(path).isFile();  // follows links; false for a missing file
+}
+
 std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes)
 {
     // A missing file is an ordinary answer here (optional settings, a first run): asked first, a failed open
     // does not make Qt build (and translate) an error text nobody reads.
-    if (!QFileInfo::exists(path))
+    if (!isRegularFile(path))
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -53,6 +58,13 @@ std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes)
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
+    // QSaveFile renames its new file over whatever the path (or its link) names: over a device node or a FIFO
+    // that would replace it, and over a directory it fails late.
+    if (const QFileInfo target(path); target.exists() && !target.isFile()) {
+        if (error)
+            *error = QStringLiteral("ليس ملفاً عادياً");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -73,6 +85,20 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
         return false;
     }
     return true;
+}
+
+bool isTemporaryOf(const QString& name, const QString& fileName)
+{
+    constexpr qsizetype kSuffix = 6;  // QTemporaryFile's XXXXXX
+    if (name.size() != fileName.size() + 1 + kSuffix || !name.startsWith(fileName) || name.at(fileName.size()) != u'.')
+        return false;
+    const auto suffix = QStringView(name).sliced(fileName.size() + 1);
+    auto isLower = [](QChar c) { return c >= u'a' && c <= u'z'; };
+    auto isUpperOrDigit = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); };
+    // Six lower-case letters may well be a word ("sc.txt.backup" of a careful user): a temporary has a capital or
+    // a digit among its six but once in two hundred, and that rare one is only left lying.
+    return std::all_of(suffix.begin(), suffix.end(), [&](QChar c) { return isLower(c) || isUpperOrDigit(c); }) &&
+           std::any_of(suffix.begin(), suffix.end(), isUpperOrDigit);
 }
 
 QStringList splitLines(const QString& text)

@@ -69,9 +69,17 @@ bool ReminderGate::paused()
     return false;
 }
 
-QDateTime ReminderGate::nextMidnight(const QDateTime& now)
+QDateTime ReminderGate::nextMorning(const QDateTime& now, const prayer::PrayerCalendar* prayerTimes)
 {
-    return QDateTime(now.date().addDays(1), QTime(0, 0), now.timeSpec());
+    if (prayerTimes) {
+        for (const prayer::DayTimes& day : prayerTimes->daysAround(now)) {
+            if (const QDateTime& fajr = day[prayer::Fajr]; fajr.isValid() && fajr > now)
+                return fajr;
+        }
+    }
+    const QDateTime local = now.toLocalTime();
+    const QTime morning(kMorningHour, 0);
+    return QDateTime(local.time() < morning ? local.date() : local.date().addDays(1), morning);
 }
 
 bool ReminderGate::fullScreen()

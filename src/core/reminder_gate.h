@@ -4,6 +4,7 @@
 // time comes from an injectable clock.
 
 #include "core/extra_settings.h"
+#include "prayer/prayer_moments.h"
 
 #include <QDateTime>
 #include <functional>
@@ -55,8 +56,10 @@ public:
     bool paused();
     QDateTime pausedUntil() const { return pausedUntil_; }
 
-    // The next local midnight after `now`: "until tomorrow".
-    static QDateTime nextMidnight(const QDateTime& now);
+    // The end of a pause "until the next morning": the first Fajr after `now` by the given prayer times, or, without
+    // them, the next 06:00 of the system's clock. A pause made in the small hours so ends the same morning.
+    static QDateTime nextMorning(const QDateTime& now, const prayer::PrayerCalendar* prayerTimes);
+    static constexpr int kMorningHour = 6;
 
 private:
     bool fullScreen();

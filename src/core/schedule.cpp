@@ -6,8 +6,17 @@
 #include "core/value_of.h"
 #include "platform/desktop_probe.h"
 
+#include <QDebug>
+
 #include <algorithm>
 #include <limits>
+
+namespace {
+
+// No pause the menu offers is longer; a stored one that ends later is damage, not the user's.
+constexpr qint64 kLongestPauseSeconds = 2 * 24 * 3600;
+
+}  // namespace
 
 Schedule::Schedule(const DataFolder& folder, PopupFactory makePopup, QObject* parent)
     : QObject(parent),
@@ -28,7 +37,7 @@ Schedule::Schedule(const DataFolder& folder, PopupFactory makePopup, QObject* pa
     resumeTimer_.setTimerType(Qt::CoarseTimer);
     connect(&resumeTimer_, &QTimer::timeout, this, [this] {
         if (gate_.paused())
-            pauseUntil(gate_.pausedUntil());  // woke early: sleep the rest
+            waitForPauseEnd();  // woke early: sleep the rest
         else
             endPause();
     });
@@ -59,7 +68,7 @@ bool Schedule::startsAtOnce(const QString& interval)
     return ok && n != 0;
 }
 
-bool Schedule::Start()
+bool Schedule::Start(PauseOnStart pause)
 {
     if (background.Option1)
         timer1_.setUnit(ExtraTimer::Seconds);
@@ -83,11 +92,17 @@ bool Schedule::Start()
     // long before one comes, and the program waits in the notification area meanwhile.
     timer1_.setCount(int(roundHalfEven(valueOf(background.Text1))));
     endHolding();
-    gate_.resume();
-    resumeTimer_.stop();
+    if (pause == PauseOnStart::End)
+        gate_.resume();
     showing_ = false;
-    armLongTimer();
     running_ = true;
+    if (gate_.paused()) {
+        waitForPauseEnd();
+    } else {
+        resumeTimer_.stop();
+        armLongTimer();
+    }
+    savePause();
     emit stateChanged(true);
     emit statusChanged();
     return true;
@@ -97,8 +112,7 @@ void Schedule::Stop()
 {
     timer1_.setEnabled(false);
     endHolding();
-    gate_.resume();
-    resumeTimer_.stop();
+    resumeTimer_.stop();  // the pause itself stays for the next Start
     showing_ = false;
     if (popup_) {
         popup_->stopTimers();
@@ -229,8 +243,11 @@ void Schedule::setLongTimerEnabled(bool on)
 
 void Schedule::loadExtraSettings()
 {
-    gate_.setSettings(extrasettings::read(folder_.file(datafiles::kExtras)));
-    rhythm_.setChoice(gate_.settings().prayer);
+    const ExtraSettings extras = extrasettings::read(folder_.file(datafiles::kExtras));
+    gate_.setSettings(extras);
+    rhythm_.setChoice(extras.prayer);
+    savedPause_ = extras.pausedUntil;
+    savePause();
 }
 
 int Schedule::staySeconds(int displaySeconds, const QString& text) const
@@ -254,10 +271,23 @@ void Schedule::pauseUntil(const QDateTime& until)
         return;
     endHolding();
     gate_.pauseUntil(until);
-    timer1_.setEnabled(false);
-    const qint64 ms = std::clamp<qint64>(clock_().msecsTo(until), 0, std::numeric_limits<int>::max());
-    resumeTimer_.start(int(ms));
+    waitForPauseEnd();
+    savePause();
     emit statusChanged();
+}
+
+void Schedule::pauseUntilMorning()
+{
+    // Makkah's times stand in when the user's place is unknown: their Fajr says nothing of the user's morning.
+    const bool ownPlace = DayRhythm::resolve(rhythm_.choice()).problem.isEmpty();
+    pauseUntil(ReminderGate::nextMorning(clock_(), ownPlace ? &rhythm_.calendar() : nullptr));
+}
+
+void Schedule::waitForPauseEnd()
+{
+    timer1_.setEnabled(false);
+    const qint64 ms = std::clamp<qint64>(clock_().msecsTo(gate_.pausedUntil()), 0, std::numeric_limits<int>::max());
+    resumeTimer_.start(int(ms));
 }
 
 void Schedule::resume()
@@ -270,6 +300,7 @@ void Schedule::endPause()
 {
     resumeTimer_.stop();
     gate_.resume();
+    savePause();
     if (!running_)
         return;
     if (!showing_)
@@ -294,6 +325,8 @@ TrayStatus Schedule::status() const
         s.status = ScheduleStatus::Waiting;
     s.nextDue = nextDue_;
     s.pausedUntil = s.status == ScheduleStatus::Quiet ? gate_.quietUntil() : gate_.pausedUntil();
+    if (s.status == ScheduleStatus::Quiet)
+        s.prayerZone = rhythm_.calendar().zone();
     return s;
 }
 
@@ -366,8 +399,33 @@ void Schedule::readActiveGroup()
     Text9 = QString::number(::readActiveGroup(folder_.file(datafiles::kOption)).value_or(0));
 }
 
+void Schedule::restorePause()
+{
+    const QDateTime until = extrasettings::read(folder_.file(datafiles::kExtras)).pausedUntil;
+    const QDateTime now = clock_();
+    // One that has run out, or ends beyond any pause offered, is dropped from the file by the next save.
+    if (until.isValid() && until > now && now.secsTo(until) <= kLongestPauseSeconds)
+        gate_.pauseUntil(until);
+}
+
+void Schedule::savePause()
+{
+    const QDateTime until = gate_.pausedUntil();
+    if (until == savedPause_)
+        return;
+    const QString path = folder_.file(datafiles::kExtras);
+    ExtraSettings extras = extrasettings::read(path);
+    extras.pausedUntil = until;
+    QString error;
+    if (extrasettings::write(path, extras, &error))
+        savedPause_ = until;
+    else
+        qWarning() << "the pause could not be kept in" << path << error;  // it holds for this run all the same
+}
+
 void Schedule::loadStoredSettings()
 {
+    restorePause();
     loadExtraSettings();
     readActiveGroup();
     Wiswis2_click();

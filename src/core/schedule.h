@@ -48,8 +48,11 @@ public:
     const ReminderList& entries() const { return entries_; }
     const DataFolder& folder() const { return folder_; }
 
-    // Start: false when a check refused it (startRefused() has told why).
-    bool Start();
+    // Start: false when a check refused it (startRefused() has told why). A pause the user set stands through a
+    // Stop and the Start that follows it (the popup's close button restarts so, and so does the program's next run)
+    // unless this Start is the user's own, which ends it.
+    enum class PauseOnStart { Keep, End };
+    bool Start(PauseOnStart pause = PauseOnStart::Keep);
     void Stop();
     // Writes background.txt; false with the reason when it could not be saved.
     bool Svsetting(QString* error = nullptr);
@@ -68,7 +71,8 @@ public:
     // settings dialog when it opens. Switching on does nothing while the reminders are paused or one is held.
     void setLongTimerEnabled(bool on);
 
-    // extras.txt, read at start-up and at every Start.
+    // extras.txt, read at start-up, at every Start and after another window may have written it. The pause kept
+    // there is set right when it differs from the one in force (run out, or written back from an older copy).
     void loadExtraSettings();
     const ExtraSettings& extraSettings() const { return gate_.settings(); }
     // How long a fully shown reminder with this text stays.
@@ -82,10 +86,15 @@ public:
     // Quick actions of the notification area. Each does nothing while the schedule is stopped.
     // One reminder at once (false when none could be shown); the interval starts again after it.
     bool showNow();
+    // A pause is kept in extras.txt as soon as it is set, so that it outlasts the program.
     void pauseUntil(const QDateTime& until);
     void pauseFor(qint64 ms) { pauseUntil(clock_().addMSecs(ms)); }
-    void pauseUntilTomorrow() { pauseUntil(ReminderGate::nextMidnight(clock_())); }
+    // Until the next Fajr of the user's place (its quiet, when on, follows as after any prayer); without a place
+    // of the user's own, until 06:00.
+    void pauseUntilMorning();
     void resume();
+    // The end of the pause the user set; invalid when there is none.
+    QDateTime pausedUntil() const { return gate_.pausedUntil(); }
 
     TrayStatus status() const;
     QDateTime now() const { return clock_(); }
@@ -120,7 +129,10 @@ private:
     void afterQuiet();
     void followHold(ReminderGate::Verdict verdict);
     void dayRhythmChanged();
+    void waitForPauseEnd();
     void endPause();
+    void restorePause();
+    void savePause();
 
     DataFolder folder_;
     PopupFactory makePopup_;
@@ -130,6 +142,7 @@ private:
     bool running_ = false;
     bool showing_ = false;  // a reminder is on screen, from its start until it has withdrawn
     QDateTime nextDue_;
+    QDateTime savedPause_;  // the pause as extras.txt has it
     bool toldSaveFailure_ = false;
     ReminderGate::Clock clock_;
     std::unique_ptr<DesktopProbe> ownProbe_;

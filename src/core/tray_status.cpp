@@ -4,7 +4,7 @@ namespace {
 
 QString clockTime(const QDateTime& t)
 {
-    return t.time().toString(QStringLiteral("HH:mm"));
+    return t.toString(QStringLiteral("HH:mm"));
 }
 
 QString scheduleLine(const TrayStatus& s, const QDateTime& now)
@@ -13,17 +13,26 @@ QString scheduleLine(const TrayStatus& s, const QDateTime& now)
         case ScheduleStatus::Stopped:
             return QStringLiteral("التذكير متوقف");
         case ScheduleStatus::Waiting:
-            return QStringLiteral("التذكير يعمل، والتذكير التالي الساعة %1").arg(clockTime(s.nextDue));
+            return QStringLiteral("التذكير يعمل، والتذكير التالي الساعة %1").arg(clockTime(s.nextDue.toLocalTime()));
         case ScheduleStatus::Showing:
             return QStringLiteral("التذكير يعمل، وذكر معروض الآن");
         case ScheduleStatus::Held:
             return QStringLiteral("التذكير ينتظر انتهاء ملء الشاشة");
-        case ScheduleStatus::Quiet:
-            return QStringLiteral("التذكير ينتظر بعد الصلاة حتى الساعة %1").arg(clockTime(s.pausedUntil));
-        case ScheduleStatus::Paused:
-            if (s.pausedUntil.time() == QTime(0, 0) && s.pausedUntil.date() > now.date())
-                return QStringLiteral("التذكير متوقف مؤقتاً حتى منتصف الليل (بداية الغد)");
-            return QStringLiteral("التذكير متوقف مؤقتاً حتى الساعة %1").arg(clockTime(s.pausedUntil));
+        case ScheduleStatus::Quiet: {
+            const QDateTime end =
+                s.prayerZone.isValid() ? s.pausedUntil.toTimeZone(s.prayerZone) : s.pausedUntil.toLocalTime();
+            return QStringLiteral("التذكير ينتظر بعد الصلاة حتى الساعة %1").arg(clockTime(end));
+        }
+        case ScheduleStatus::Paused: {
+            const QDateTime end = s.pausedUntil.toLocalTime();
+            const qint64 days = now.toLocalTime().date().daysTo(end.date());
+            if (days == 1)
+                return QStringLiteral("التذكير متوقف مؤقتاً حتى الساعة %1 من الغد").arg(clockTime(end));
+            if (days > 1)
+                return QStringLiteral("التذكير متوقف مؤقتاً حتى %1 الساعة %2")
+                    .arg(end.date().toString(QStringLiteral("yyyy/MM/dd")), clockTime(end));
+            return QStringLiteral("التذكير متوقف مؤقتاً حتى الساعة %1").arg(clockTime(end));
+        }
     }
     return {};
 }

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 
 enum class ScheduleStatus {
     Stopped,
@@ -17,11 +18,15 @@ struct TrayStatus {
     ScheduleStatus status = ScheduleStatus::Stopped;
     QDateTime nextDue;      // Waiting
     QDateTime pausedUntil;  // Paused, and Quiet: when the reminders come back
+    // Quiet: the zone of the prayer times, in which the quiet's end is told, as the next prayer is.
+    QTimeZone prayerZone{};
 };
 
 namespace traytip {
 
-// The program's name, then one line for the schedule, then `moreLines` (each a line of its own).
+// The program's name, then one line for the schedule, then `moreLines` (each a line of its own). The user's own
+// times (the next reminder, a pause) are told on the system's clock; the quiet's end, which comes from the prayer
+// times, in their zone.
 QString text(const TrayStatus& status, const QDateTime& now, const QStringList& moreLines = {});
 
 }  // namespace traytip

@@ -79,6 +79,10 @@ void HttpTransfer::sendRequest()
         reply_ = network_->get(request);
     }
     QNetworkReply* reply = reply_;
+    // Without a limit Qt's network thread reads a reply with no length (chunked) into memory as fast as it
+    // comes, ahead of readyRead; limited, it stops reading the socket until onReadyRead has drained it.
+    if (maxBodySize_ > 0)
+        reply->setReadBufferSize(maxBodySize_ + 1);
 
     // Qt tells when the socket starts connecting and when the request is on its way; a plain-http
     // connection's completion shows only as the first request bytes written, an https one's as the

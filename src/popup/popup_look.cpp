@@ -2,6 +2,7 @@
 
 #include "controls/colour.h"
 #include "core/data_folder.h"
+#include "core/file_io.h"
 #include "core/popup_settings_file.h"
 #include "core/value_of.h"
 
@@ -46,6 +47,8 @@ bool isPlainFileName(const QString& name)
 
 QImage readPicture(const QString& path)
 {
+    if (!fileio::isRegularFile(path))  // a FIFO would hold the reader for ever
+        return {};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read();

@@ -1,7 +1,7 @@
 #include "prayer_choice.h"
 
 #include <QFile>
-#include <QTimeZone>
+#include <QFileInfo>
 #include <cmath>
 
 namespace prayer {
@@ -160,14 +160,14 @@ ResolvedChoice resolveChoice(const PrayerChoice& choice, const ZoneDirectory& di
     ResolvedChoice resolved;
     const QByteArray zone =
         choice.placeMode == Mode::City && !choice.cityZone.isEmpty() ? choice.cityZone.toUtf8() : systemZone;
-    const DefaultPlace fromZone = defaultPlaceForZone(directory, zone);
+    const DefaultPlace fromZone = defaultPlaceForZone(directory, zone, systemZone);
     PrayerPlace place = fromZone.place;
     if (choice.placeMode == Mode::Coordinates && positionProblem(choice.position).isEmpty()) {
         // The hours stay the system's: the coordinates are where the user is.
         place.position = choice.position;
         place.name.clear();
-        if (QTimeZone(systemZone).isValid())
-            place.zoneId = systemZone;
+        place.arabicName.clear();
+        place.zoneId = systemClockZone(directory, systemZone);
     } else {
         resolved.problem = fromZone.problem;
     }
@@ -185,10 +185,13 @@ std::optional<StoredPrayerChoice> readStoredChoice(const QString& dataFolder, co
 {
     if (dataFolder.isEmpty())
         return std::nullopt;
-    QFile file(dataFolder + QStringLiteral("/extras.txt"));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file, and only as much of it as the program itself reads: a FIFO or a device in its place
+    // would hold the command line or fill the memory.
+    const QString path = dataFolder + QStringLiteral("/extras.txt");
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const PrayerChoice choice = parseChoice(QString::fromLatin1(file.readAll()));
+    const PrayerChoice choice = parseChoice(QString::fromLatin1(file.read(kMaxExtrasBytes)));
     return resolveChoice(choice, directory, systemZone).stored;
 }
 

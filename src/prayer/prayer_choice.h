@@ -11,6 +11,9 @@
 #include "zone_places.h"
 namespace prayer {
 
+// extras.txt is read up to this size: its lines are short settings, and a file that grew past it is damaged.
+inline constexpr qint64 kMaxExtrasBytes = 4 * 1024 * 1024;
+
 struct PrayerChoice {
     enum class PlaceMode { Automatic, City, Coordinates };
 
@@ -42,7 +45,7 @@ PrayerChoice parseChoice(const QString& text);
 // The place and settings the choice stands for. `problem` tells why Makkah stands in, when it does.
 struct ResolvedChoice {
     StoredPrayerChoice stored;
-    QString problem;
+    PlaceProblem problem;
 };
 ResolvedChoice resolveChoice(const PrayerChoice& choice, const ZoneDirectory& directory, const QByteArray& systemZone);
 

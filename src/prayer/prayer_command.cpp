@@ -1,5 +1,6 @@
 #include "prayer_command.h"
 
+#include "command_line/shown_argument.h"
 #include "prayer_choice.h"
 #include "prayer_moments.h"
 #include "zone_places.h"
@@ -11,7 +12,9 @@ namespace prayer {
 
 namespace {
 
-const QString prayerTimesOption = QStringLiteral("--prayer-times");
+using commandline::shownArgument;
+
+const QString prayerTimesOption = QString::fromLatin1(prayerTimesCommand);
 
 struct Request {
     bool help = false;
@@ -46,50 +49,51 @@ QString parseArguments(const QStringList& arguments, Request& request)
             value = name.mid(equals + 1);
             name = name.left(equals);
         }
-        if (name == u"--help" || name == u"-h") {
-            request.help = true;
+        if (name == u"--help" || name == u"-h" || name == prayerTimesOption) {
+            if (value)
+                return QStringLiteral("%1 takes no value").arg(name);
+            request.help = request.help || name != prayerTimesOption;
             continue;
         }
-        if (name == prayerTimesOption)
-            continue;
         static const QStringList withValue = {QStringLiteral("--date"),         QStringLiteral("--lat"),
                                               QStringLiteral("--lon"),          QStringLiteral("--tz"),
                                               QStringLiteral("--method"),       QStringLiteral("--asr"),
                                               QStringLiteral("--high-latitude")};
-        if (!withValue.contains(name))
-            return QStringLiteral("unknown option %1 (see --help)").arg(name);
+        if (!withValue.contains(name)) {
+            return name.startsWith(u'-')
+                       ? QStringLiteral("unknown option %1 (see --help)").arg(shownArgument(arguments[i]))
+                       : QStringLiteral("unexpected argument \"%1\" (see --help)").arg(shownArgument(name));
+        }
         if (!value) {
             if (i + 1 >= arguments.size())
                 return QStringLiteral("%1 needs a value").arg(name);
             value = arguments[++i];
         }
+        const QString shown = shownArgument(*value);
         if (name == u"--date") {
             const QDate date = QDate::fromString(*value, Qt::ISODate);
             if (!date.isValid() || value->size() != 10)
-                return QStringLiteral("--date wants a date as YYYY-MM-DD, not \"%1\"").arg(*value);
+                return QStringLiteral("--date wants a date as YYYY-MM-DD, not \"%1\"").arg(shown);
             request.date = date;
         } else if (name == u"--lat" || name == u"--lon") {
             const auto degrees = parseDegrees(*value);
             if (!degrees)
-                return QStringLiteral("%1 wants a number of degrees, not \"%2\"").arg(name, *value);
+                return QStringLiteral("%1 wants a number of degrees, not \"%2\"").arg(name, shown);
             (name == u"--lat" ? request.latitude : request.longitude) = degrees;
         } else if (name == u"--tz") {
-            const QByteArray zone = value->toUtf8();
-            if (!QTimeZone(zone).isValid())
-                return QStringLiteral("unknown time zone \"%1\" (an IANA name such as Europe/London)").arg(*value);
-            request.zone = zone;
+            // Checked against the time-zone database once its folder is known.
+            request.zone = value->toUtf8();
         } else if (name == u"--method") {
             request.method = methodFromCommandName(*value);
             if (!request.method)
-                return QStringLiteral("unknown method \"%1\"; one of: %2")
-                    .arg(*value, methodCommandNames().join(u", "));
+                return QStringLiteral("unknown method \"%1\"; one of: %2").arg(shown, methodCommandNames().join(u", "));
         } else if (name == u"--asr") {
             if (*value == u"standard")
                 request.asrShadow = AsrShadow::Standard;
             else if (*value == u"hanafi")
                 request.asrShadow = AsrShadow::Hanafi;
             else
-                return QStringLiteral("--asr is standard or hanafi, not \"%1\"").arg(*value);
+                return QStringLiteral("--asr is standard or hanafi, not \"%1\"").arg(shown);
         } else if (name == u"--high-latitude") {
             if (*value == u"middle")
                 request.highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
@@ -98,7 +102,7 @@ QString parseArguments(const QStringList& arguments, Request& request)
             else if (*value == u"twilight")
                 request.highLatitudeRule = HighLatitudeRule::TwilightAngle;
             else
-                return QStringLiteral("--high-latitude is middle, seventh or twilight, not \"%1\"").arg(*value);
+                return QStringLiteral("--high-latitude is middle, seventh or twilight, not \"%1\"").arg(shown);
         }
     }
     if (request.latitude.has_value() != request.longitude.has_value())
@@ -113,15 +117,6 @@ QString parseArguments(const QStringList& arguments, Request& request)
 
 }  // namespace
 
-bool isCommandLineRequest(const QStringList& arguments)
-{
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == prayerTimesOption || arguments[i] == u"--help" || arguments[i] == u"-h")
-            return true;
-    }
-    return false;
-}
-
 CommandEnvironment CommandEnvironment::current(const QString& dataFolder)
 {
     const QByteArray zone = systemZoneId();
@@ -134,10 +129,11 @@ CommandEnvironment CommandEnvironment::current(const QString& dataFolder)
 QString commandUsage()
 {
     return QStringLiteral(
-               "Usage: Qorvel --prayer-times [--date YYYY-MM-DD] [--lat DEG --lon DEG] [--tz IANA-ZONE]\n"
+               "Usage: Qorvel --prayer-times [--date YYYY-MM-DD] [--lat DEG --lon DEG] [--tz ZONE]\n"
                "                             [--method NAME] [--asr standard|hanafi]\n"
                "                             [--high-latitude middle|seventh|twilight]\n"
                "Prints the day's Fajr, sunrise, Dhuhr, Asr, Maghrib and Isha as HH:MM in the zone's local time.\n"
+               "ZONE is a name of the time-zone database (Europe/London, Asia/Riyadh) or UTC.\n"
                "Without --lat and --lon the place is the principal city of the zone; without --tz the zone is the\n"
                "system's; without --method the method is the one usual in the zone's country.\n"
                "Methods: %1\n")
@@ -152,6 +148,12 @@ CommandResult runCommandLine(const QStringList& arguments, const CommandEnvironm
     if (request.help)
         return CommandResult{0, commandUsage(), {}};
 
+    const ZoneDirectory directory = ZoneDirectory::load(environment.zoneInfoFolder);
+    if (request.zone && !directory.knowsZone(*request.zone))
+        return failure(QStringLiteral("unknown time zone \"%1\" (a name of the time-zone database such as "
+                                      "Europe/London, or UTC)")
+                           .arg(shownArgument(*request.zone)));
+
     CommandResult result;
     PrayerPlace place;
     PrayerSettings settings;
@@ -161,16 +163,19 @@ CommandResult runCommandLine(const QStringList& arguments, const CommandEnvironm
         settings = environment.stored->settings;
     } else {
         const QByteArray zoneId = request.zone.value_or(environment.systemZone);
-        const DefaultPlace fromZone = defaultPlaceForZone(ZoneDirectory::load(environment.zoneInfoFolder), zoneId);
+        const DefaultPlace fromZone = defaultPlaceForZone(directory, zoneId, environment.systemZone);
         place = fromZone.place;
         settings.method = place.method;
         if (!request.latitude && !fromZone.problem.isEmpty())
-            result.errors =
-                QStringLiteral("Qorvel: %1; using Makkah with the Muslim World League\n").arg(fromZone.problem);
+            result.errors = QStringLiteral("Qorvel: %1; using Makkah with the Muslim World League%2\n")
+                                .arg(fromZone.problem.message, fromZone.problem.kind == PlaceProblem::Kind::UnknownZone
+                                                                   ? QStringLiteral(" on the system's clock")
+                                                                   : QString());
     }
     if (request.latitude) {
         place.position = GeoPosition{*request.latitude, *request.longitude};
         place.name.clear();
+        place.arabicName.clear();
     }
     settings.method = request.method.value_or(settings.method);
     settings.asrShadow = request.asrShadow.value_or(settings.asrShadow);

@@ -1,6 +1,6 @@
 #pragma once
-// The command line `Qorvel --prayer-times [options]` (and `Qorvel --help`): prints the day's six times and ends,
-// before any window, display or data folder is touched.
+// The command `Qorvel --prayer-times [options]`: prints the day's six times and ends, before any window or display
+// is asked for and without writing anything.
 
 #include "prayer_times.h"
 #include "zone_places.h"
@@ -13,8 +13,7 @@
 
 namespace prayer {
 
-// Whether the arguments (program name first) ask for the command line rather than the program's windows.
-bool isCommandLineRequest(const QStringList& arguments);
+inline constexpr char prayerTimesCommand[] = "--prayer-times";
 
 // The place and settings the user saved, read without creating anything.
 struct StoredPrayerChoice {
@@ -23,7 +22,7 @@ struct StoredPrayerChoice {
 };
 
 struct CommandEnvironment {
-    QByteArray systemZone;                     // IANA name of the system's zone
+    QByteArray systemZone;                     // the system's zone, as systemZoneId() gives it
     QString zoneInfoFolder;                    // where zone1970.tab lies
     QDateTime now;                             // "today" is this moment's date in the zone asked about
     std::optional<StoredPrayerChoice> stored;  // used unless --tz names another zone
@@ -38,8 +37,10 @@ struct CommandResult {
     QString errors;    // stderr: the reason of a failure, or a note on the place used
 };
 
+// The arguments are the whole command line, the program's name first.
 CommandResult runCommandLine(const QStringList& arguments, const CommandEnvironment& environment);
 
+// Its part of --help.
 QString commandUsage();
 
 }  // namespace prayer

@@ -150,6 +150,12 @@ Method defaultMethodForCountry(const QString& countryCode)
         return Method::Singapore;
     if (code == u"TR")
         return Method::Turkey;
+    if (code == u"AE")
+        return Method::Dubai;
+    if (code == u"KW")
+        return Method::Kuwait;
+    if (code == u"QA")
+        return Method::Qatar;
     return Method::MuslimWorldLeague;
 }
 

@@ -109,7 +109,7 @@ PrayerCalendar::PrayerCalendar(const PrayerPlace& place, const PrayerSettings& s
 
 DayTimes PrayerCalendar::timesOn(QDate date) const
 {
-    return computeDayTimes(place_.position, date, settings_);
+    return computeDayTimes(place_.position, date, settings_, zone_);
 }
 
 QList<DayTimes> PrayerCalendar::daysAround(const QDateTime& moment) const

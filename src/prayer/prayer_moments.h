@@ -47,6 +47,7 @@ public:
     const PrayerSettings& settings() const { return settings_; }
     const QTimeZone& zone() const { return zone_; }
 
+    // The times of a civil date of the zone: its Dhuhr falls on that date on the zone's clock.
     DayTimes timesOn(QDate date) const;
     // The day before, the day of, and two days after the moment's date in the zone: enough for every question
     // above, even where Fajr falls before midnight or a quiet time runs past it.

@@ -3,11 +3,12 @@
 #include "solar_position.h"
 
 #include <QCalendar>
-#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
+#include <tuple>
 
 namespace prayer {
 
@@ -15,6 +16,11 @@ namespace {
 
 constexpr double sunriseAltitude = -50.0 / 60.0;  // upper limb on the horizon, with standard refraction
 constexpr double siderealDegreesPerDay = 360.985647;
+constexpr double solarDegreesPerDay = 360.0;  // the hour angle's rate from one transit to the next
+constexpr double secondsPerDay = 86400.0;
+constexpr double unixEpochJulianDay = 2440587.5;
+constexpr double settledDays = 1e-7;  // under a hundredth of a second
+constexpr double closeDays = 1e-4;    // under nine seconds
 constexpr int searchDaysLimit = 184;  // half a year: every place off the very poles sees a sunrise by then
 
 double radians(double degrees)
@@ -33,101 +39,308 @@ double signedDegrees(double degrees)
     return normalizedDegrees(degrees + 180.0) - 180.0;
 }
 
-// Meeus 3.3: the value at a fraction n of a day from three values a day apart (y1 the day before, y3 after).
-double interpolate(double y1, double y2, double y3, double n)
+double julianDayOf(double epochSeconds)
 {
-    const double a = y2 - y1;
-    const double b = y3 - y2;
-    return y2 + n / 2.0 * (a + b + n * (b - a));
+    return epochSeconds / secondsPerDay + unixEpochJulianDay;
 }
 
-// The same for angles that wrap at 360 degrees (right ascension).
-double interpolateAngle(double y1, double y2, double y3, double n)
+double epochSecondsOf(double julianDay)
 {
-    return normalizedDegrees(interpolate(y2 - signedDegrees(y2 - y1), y2, y2 + signedDegrees(y3 - y2), n));
+    return (julianDay - unixEpochJulianDay) * secondsPerDay;
 }
 
-// The sun over one place on one date: the transit and the times the sun stands at a given altitude, in hours of
-// universal time from 0h of the date (they may fall before 0 or after 24 far from Greenwich).
-class SolarDay {
+// The sun seen from one place: its altitude at any instant, and the instants it culminates or stands at an altitude.
+class SunAtPlace {
 public:
-    SolarDay(GeoPosition position, QDate date) : position_(position)
+    explicit SunAtPlace(GeoPosition position)
+        : position_(position),
+          sinLatitude_(std::sin(radians(position.latitude))),
+          cosLatitude_(std::cos(radians(position.latitude)))
     {
-        const double jd = julianDayAtMidnight(date);
-        before_ = solarPositionAt(jd - 1);
-        day_ = solarPositionAt(jd);
-        after_ = solarPositionAt(jd + 1);
-
-        // Meeus 15.2, with the longitude counted east: the transit nearest to local mean noon, so that the times
-        // belong to the date as it is lived at the place.
-        double m0 = normalizedDegrees(day_.rightAscension - position_.longitude - day_.apparentSiderealTime) / 360.0;
-        const double meanNoon = (12.0 - position_.longitude / 15.0) / 24.0;
-        m0 += std::round(meanNoon - m0);
-        approximateTransit_ = m0;
-
-        const double hourAngle = localHourAngle(m0);
-        transit_ = (m0 - hourAngle / 360.0) * 24.0;
-        sunrise_ = timeAtAltitude(sunriseAltitude, false);
-        sunset_ = timeAtAltitude(sunriseAltitude, true);
     }
 
-    double transit() const { return transit_; }
-    double sunrise() const { return sunrise_; }
-    double sunset() const { return sunset_; }
-    bool sunRisesAndSets() const { return !std::isnan(sunrise_) && !std::isnan(sunset_); }
+    const GeoPosition& position() const { return position_; }
 
-    // When the sun's centre is at `altitude` degrees, before or after the transit; NaN when it never is.
-    double timeAtAltitude(double altitude, bool afterTransit) const
+    struct Sight {
+        double altitude = 0;     // of the centre, degrees, without refraction
+        double hourAngle = 0;    // local, degrees, [-180, 180)
+        double declination = 0;  // degrees
+        double rate = 0;         // of the altitude, degrees per day, from the turning of the sky alone
+    };
+
+    Sight at(double julianDay) const
     {
-        const double phi = radians(position_.latitude);
-        const double delta = radians(day_.declination);
-        const double cosH0 =
-            (std::sin(radians(altitude)) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
-        if (!(cosH0 >= -1.0 && cosH0 <= 1.0))
+        const SolarPosition sun = solarPositionAt(julianDay);
+        Sight sight;
+        sight.hourAngle = signedDegrees(sun.apparentSiderealTime + position_.longitude - sun.rightAscension);
+        sight.declination = sun.declination;
+        const double delta = radians(sun.declination);
+        const double H = radians(sight.hourAngle);
+        const double sinAltitude =
+            std::clamp(sinLatitude_ * std::sin(delta) + cosLatitude_ * std::cos(delta) * std::cos(H), -1.0, 1.0);
+        sight.altitude = degreesOf(std::asin(sinAltitude));
+        const double cosAltitude = std::sqrt(1.0 - sinAltitude * sinAltitude);
+        if (cosAltitude > 0)
+            sight.rate = -cosLatitude_ * std::cos(delta) * std::sin(H) * siderealDegreesPerDay / cosAltitude;
+        return sight;
+    }
+
+    struct Culmination {
+        double time = 0;  // Julian day
+        double altitude = 0;
+        double declination = 0;
+    };
+
+    // Where the sun's hour angle is `hourAngle` (0 the transit, 180 the lower culmination) nearest `julianDay`. The
+    // hour angle turns evenly to within a part in three thousand, so a step from a guess seconds off leaves
+    // milliseconds, and one from hours off a second or so for the next step. The altitude is that of the last
+    // instant tried, seconds away at most, where the sun's altitude hardly changes.
+    Culmination culmination(double julianDay, double hourAngle) const
+    {
+        double t = julianDay;
+        Sight sight;
+        for (int step = 0; step < 10; ++step) {
+            sight = at(t);
+            const double correction = signedDegrees(sight.hourAngle - hourAngle) / solarDegreesPerDay;
+            t -= correction;
+            if (std::abs(correction) < closeDays)
+                break;
+        }
+        return Culmination{t, sight.altitude, sight.declination};
+    }
+
+    // The instant between `from` and `to` (whose altitudes are given) at which the sun's altitude is `altitude`, or
+    // NaN when both ends lie on one side of it. Newton's steps from `guess`, kept inside the bracket that every
+    // altitude tried narrows: where the sun barely reaches the altitude a step would overshoot, and halving the
+    // bracket takes over.
+    double crossing(double from, double fromAltitude, double to, double toAltitude, double altitude, double guess) const
+    {
+        if (fromAltitude == altitude)
+            return from;
+        if (toAltitude == altitude)
+            return to;
+        const bool aboveAtFrom = fromAltitude > altitude;
+        if (aboveAtFrom == (toAltitude > altitude))
             return std::nan("");
-        const double H0 = degreesOf(std::acos(cosH0));
-        double m = approximateTransit_ + (afterTransit ? H0 : -H0) / 360.0;
-
-        // One correction (Meeus 15, "Δm"): the altitude the sun really has at m, from its interpolated place.
-        const double declination = interpolate(before_.declination, day_.declination, after_.declination, m);
-        const double H = localHourAngle(m);
-        const double d = radians(declination);
-        const double h =
-            degreesOf(std::asin(std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(radians(H))));
-        const double denominator = 360.0 * std::cos(d) * std::cos(phi) * std::sin(radians(H));
-        if (denominator != 0.0)
-            m += (h - altitude) / denominator;
-        return m * 24.0;
-    }
-
-    // Asr: the sun's altitude when a shadow is its noon length plus `shadow` times the object's height.
-    double asr(AsrShadow shadow) const
-    {
-        const double noonZenith = std::abs(position_.latitude - day_.declination);
-        const double altitude = degreesOf(std::atan(1.0 / (static_cast<int>(shadow) + std::tan(radians(noonZenith)))));
-        return timeAtAltitude(altitude, true);
+        double low = from;
+        double high = to;
+        double t = guess > low && guess < high ? guess : (low + high) / 2;
+        for (int step = 0; step < 100 && high - low > settledDays; ++step) {
+            const Sight sight = at(t);
+            const double difference = sight.altitude - altitude;
+            if (difference == 0)
+                return t;
+            ((difference > 0) == aboveAtFrom ? low : high) = t;
+            double next = sight.rate != 0 ? t - difference / sight.rate : std::nan("");
+            if (!(next > low && next < high))
+                next = (low + high) / 2;
+            if (std::abs(next - t) < settledDays)
+                return next;
+            t = next;
+        }
+        return t;
     }
 
 private:
-    // The sun's local hour angle at a fraction m of the day (Meeus 15: θ - L - α, longitude east), in [-180, 180).
-    double localHourAngle(double m) const
-    {
-        const double sidereal = day_.apparentSiderealTime + siderealDegreesPerDay * m;
-        const double ascension =
-            interpolateAngle(before_.rightAscension, day_.rightAscension, after_.rightAscension, m);
-        return signedDegrees(sidereal + position_.longitude - ascension);
-    }
-
     GeoPosition position_;
-    SolarPosition before_, day_, after_;
-    double approximateTransit_ = 0;
-    double transit_ = 0, sunrise_ = 0, sunset_ = 0;
+    double sinLatitude_;
+    double cosLatitude_;
 };
 
-// Seconds since the epoch of a time given in hours from 0h UT of a date.
-double epochSeconds(QDate date, double hoursFromMidnight)
+double nightPortion(HighLatitudeRule rule, double angle)
 {
-    return static_cast<double>(QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch()) + hoursFromMidnight * 3600.0;
+    switch (rule) {
+        case HighLatitudeRule::MiddleOfTheNight:
+            return 1.0 / 2.0;
+        case HighLatitudeRule::SeventhOfTheNight:
+            return 1.0 / 7.0;
+        case HighLatitudeRule::TwilightAngle:
+            return angle / 60.0;
+    }
+    return 1.0 / 2.0;
+}
+
+// A day's six instants (Julian days) before the methods' minute offsets and rounding.
+struct SunTimes {
+    std::array<double, TimeCount> at{};
+    bool fromNearestDay = false;
+};
+
+// The sun's days at a place, numbered from the one whose transit is nearest a given instant: each day runs from
+// the lower culmination before its transit to the one after, the sun rising between the first two and setting
+// between the last two when it does. Each culmination and time is found once, when first asked for (the search for
+// the nearest sunny day next to a polar night or day asks about many days). Times are Julian days.
+class SolarDays {
+public:
+    using Culmination = SunAtPlace::Culmination;
+
+    SolarDays(const SunAtPlace& sun, double nearTransit) : sun_(sun)
+    {
+        transits_.emplace(0, sun.culmination(nearTransit, 0));
+    }
+
+    const SunAtPlace& sun() const { return sun_; }
+
+    // The number of the day whose transit is nearest `julianDay`.
+    int dayNearest(double julianDay)
+    {
+        return static_cast<int>(std::lround(sun_.culmination(julianDay, 0).time - transit(0).time));
+    }
+
+    const Culmination& transit(int day)
+    {
+        auto found = transits_.find(day);
+        if (found == transits_.end()) {
+            // From the neighbour nearer the first day, a day on: a guess within a minute.
+            const int toward = day > 0 ? day - 1 : day + 1;
+            found = transits_.emplace(day, sun_.culmination(transit(toward).time + (day - toward), 0)).first;
+        }
+        return found->second;
+    }
+
+    // The lower culmination between the transits of `day` and the day after.
+    const Culmination& midnightAfter(int day)
+    {
+        auto found = midnights_.find(day);
+        if (found == midnights_.end())
+            found = midnights_.emplace(day, sun_.culmination(transit(day).time + 0.5, 180)).first;
+        return found->second;
+    }
+
+    bool rises(int day) { return midnightAfter(day - 1).altitude < sunriseAltitude && aboveAtNoon(day); }
+    bool sets(int day) { return midnightAfter(day).altitude < sunriseAltitude && aboveAtNoon(day); }
+
+    // The sun rises and sets that day, and at least one of its nights ends: the day can stand for itself.
+    bool isWhole(int day) { return rises(day) && sets(day) && (sets(day - 1) || rises(day + 1)); }
+
+    // When the sun's centre is at `altitude` on `day` before its transit (rising) or after it (setting); NaN when
+    // it is not.
+    double morning(int day, double altitude) { return timeAt(day, altitude, false); }
+    double afternoon(int day, double altitude) { return timeAt(day, altitude, true); }
+
+private:
+    bool aboveAtNoon(int day) { return transit(day).altitude > sunriseAltitude; }
+
+    double timeAt(int day, double altitude, bool afterTransit)
+    {
+        const auto key = std::make_tuple(day, altitude, afterTransit);
+        if (const auto found = times_.find(key); found != times_.end())
+            return found->second;
+        const Culmination& noon = transit(day);
+        const Culmination& midnight = afterTransit ? midnightAfter(day) : midnightAfter(day - 1);
+        const double guess = noon.time + (afterTransit ? 1 : -1) * hourAngleGuess(noon, altitude) / solarDegreesPerDay;
+        const double time =
+            afterTransit ? sun_.crossing(noon.time, noon.altitude, midnight.time, midnight.altitude, altitude, guess)
+                         : sun_.crossing(midnight.time, midnight.altitude, noon.time, noon.altitude, altitude, guess);
+        times_.emplace(key, time);
+        return time;
+    }
+
+    // The hour angle of an altitude with the sun's declination as at the transit (Meeus 15.1): the first try.
+    double hourAngleGuess(const Culmination& noon, double altitude) const
+    {
+        const double phi = radians(sun_.position().latitude);
+        const double delta = radians(noon.declination);
+        const double cosH =
+            (std::sin(radians(altitude)) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+        return std::isfinite(cosH) ? degreesOf(std::acos(std::clamp(cosH, -1.0, 1.0))) : 90.0;
+    }
+
+    const SunAtPlace& sun_;
+    std::map<int, Culmination> transits_;
+    std::map<int, Culmination> midnights_;
+    std::map<std::tuple<int, double, bool>, double> times_;
+};
+
+// The times of `day`, whose sun rises and sets.
+SunTimes timesOfWholeDay(SolarDays& days, int day, const MethodParameters& parameters, const PrayerSettings& settings,
+                         int ishaMinutes)
+{
+    const double sunrise = days.morning(day, sunriseAltitude);
+    const double sunset = days.afternoon(day, sunriseAltitude);
+    // The night before the day and the one after; where one has no end (polar night or day beside it), the other.
+    double nightBefore = days.sets(day - 1) ? sunrise - days.afternoon(day - 1, sunriseAltitude) : std::nan("");
+    double nightAfter = days.rises(day + 1) ? days.morning(day + 1, sunriseAltitude) - sunset : std::nan("");
+    if (std::isnan(nightBefore))
+        nightBefore = nightAfter;
+    if (std::isnan(nightAfter))
+        nightAfter = nightBefore;
+
+    SunTimes times;
+    const double transit = days.transit(day).time;
+    times.at[Sunrise] = sunrise;
+    times.at[Dhuhr] = transit;
+    times.at[Maghrib] = sunset;
+
+    // Fajr no earlier, Isha no later, than the rule's portion of the night allows; where the sun never sinks to
+    // the angle, the rule alone gives the time.
+    const double fajr = days.morning(day, -parameters.fajrAngle);
+    const double earliestFajr = sunrise - nightPortion(settings.highLatitudeRule, parameters.fajrAngle) * nightBefore;
+    times.at[Fajr] = std::isnan(fajr) || fajr < earliestFajr ? earliestFajr : fajr;
+    if (ishaMinutes != 0) {
+        times.at[Isha] = sunset + ishaMinutes / (24.0 * 60.0);
+    } else {
+        const double isha = days.afternoon(day, -parameters.ishaAngle);
+        const double latestIsha = sunset + nightPortion(settings.highLatitudeRule, parameters.ishaAngle) * nightAfter;
+        times.at[Isha] = std::isnan(isha) || isha > latestIsha ? latestIsha : isha;
+    }
+
+    // The noon shadow from the sun at this day's transit. Where the sun barely clears the horizon (its centre stays
+    // below it at noon) the shadow rule has no answer: halfway between noon and sunset keeps the order of the day.
+    const double noonAltitude = days.transit(day).altitude;
+    double asr = std::nan("");
+    if (noonAltitude > 0) {
+        const double noonShadow = 1.0 / std::tan(radians(noonAltitude));
+        asr = days.afternoon(day, degreesOf(std::atan(1.0 / (static_cast<int>(settings.asrShadow) + noonShadow))));
+    }
+    times.at[Asr] = std::isnan(asr) ? (transit + sunset) / 2.0 : asr;
+    return times;
+}
+
+// The nearest day to `day` that can stand for itself, forward first; none within half a year.
+std::optional<int> nearestWholeDay(SolarDays& days, int day)
+{
+    if (days.isWhole(day))
+        return day;
+    for (int step = 1; step <= searchDaysLimit; ++step) {
+        for (int direction : {1, -1}) {
+            if (days.isWhole(day + direction * step))
+                return day + direction * step;
+        }
+    }
+    return std::nullopt;
+}
+
+// The instants of the day `day` of `days` by the sun.
+SunTimes sunTimesOf(SolarDays& days, int day, const MethodParameters& parameters, const PrayerSettings& settings,
+                    int ishaMinutes)
+{
+    // At the poles themselves the sun's altitude does not turn with the sky: no day there rises and sets.
+    const bool atAPole = std::abs(days.sun().position().latitude) == 90.0;
+    if (const std::optional<int> nearest = atAPole ? std::nullopt : nearestWholeDay(days, day)) {
+        SunTimes times = timesOfWholeDay(days, *nearest, parameters, settings, ishaMinutes);
+        if (*nearest != day) {
+            // The nearest day's times, kept at their distance from its transit around this day's transit.
+            const double shift = days.transit(day).time - days.transit(*nearest).time;
+            for (double& time : times.at)
+                time += shift;
+            times.fromNearestDay = true;
+        }
+        return times;
+    }
+    // Next to the poles and at them: the nearest latitude where the sun rises and sets on this date.
+    GeoPosition closer = days.sun().position();
+    while (std::abs(closer.latitude) > 0.5) {
+        closer.latitude -= std::copysign(0.5, closer.latitude);
+        const SunAtPlace closerSun(closer);
+        SolarDays closerDays(closerSun, days.transit(day).time);
+        if (closerDays.isWhole(0)) {
+            SunTimes times = timesOfWholeDay(closerDays, 0, parameters, settings, ishaMinutes);
+            times.fromNearestDay = true;
+            return times;
+        }
+    }
+    return timesOfWholeDay(days, day, parameters, settings, ishaMinutes);  // unreachable: the equator has sunrises
 }
 
 QDateTime roundedToMinute(double seconds, Rounding rounding)
@@ -141,51 +354,54 @@ QDateTime roundedToMinute(double seconds, Rounding rounding)
     return QDateTime::fromSecsSinceEpoch(minute, Qt::UTC);
 }
 
-struct SunDays {
-    SolarDay day;
-    SolarDay next;  // the day after, for the length of the night
-    bool fromNearestDay = false;
-};
-
-SunDays sunDaysFor(GeoPosition position, QDate date)
+// The times as the method publishes them: its minute offsets, its rounding, and the order of the day kept.
+std::array<QDateTime, TimeCount> publishedTimes(const SunTimes& sun, const MethodParameters& parameters)
 {
-    SunDays days{SolarDay(position, date), SolarDay(position, date.addDays(1))};
-    if (days.day.sunRisesAndSets() && !std::isnan(days.next.sunrise()))
-        return days;
-    // Polar day or night: the nearest date, forward first, whose sun and the next day's both rise and set.
-    for (int step = 1; step <= searchDaysLimit; ++step) {
-        for (int direction : {1, -1}) {
-            const QDate candidate = date.addDays(direction * step);
-            SolarDay day(position, candidate);
-            if (!day.sunRisesAndSets())
-                continue;
-            SolarDay next(position, candidate.addDays(1));
-            if (next.sunRisesAndSets())
-                return SunDays{day, next, true};
-        }
+    std::array<QDateTime, TimeCount> times;
+    const double transit = epochSecondsOf(sun.at[Dhuhr]);
+    for (int i = 0; i < TimeCount; ++i) {
+        double seconds = epochSecondsOf(sun.at[i]);
+        // Every time is defined by now; should arithmetic still fail, noon stands in rather than a nonsense hour.
+        if (!std::isfinite(seconds))
+            seconds = transit;
+        times[i] = roundedToMinute(seconds + parameters.adjustmentMinutes[i] * 60.0, parameters.rounding);
     }
-    // At the poles themselves: the nearest latitude where the sun rises and sets on this date.
-    GeoPosition closer = position;
-    while (std::abs(closer.latitude) > 0.5) {
-        closer.latitude -= std::copysign(0.5, closer.latitude);
-        SunDays resolved{SolarDay(closer, date), SolarDay(closer, date.addDays(1)), true};
-        if (resolved.day.sunRisesAndSets() && resolved.next.sunRisesAndSets())
-            return resolved;
-    }
-    return days;  // unreachable: the equator always has a sunrise
+    // Where the night or the afternoon shrinks to minutes, the methods' minute offsets could swap two times; keep
+    // the order of the day.
+    times[Fajr] = std::min(times[Fajr], times[Sunrise]);
+    times[Asr] = std::clamp(times[Asr], times[Dhuhr], std::max(times[Dhuhr], times[Maghrib]));
+    times[Isha] = std::max(times[Isha], times[Maghrib]);
+    return times;
 }
 
-double nightPortion(HighLatitudeRule rule, double angle)
+int ishaMinutesOn(QDate date, const MethodParameters& parameters)
 {
-    switch (rule) {
-        case HighLatitudeRule::MiddleOfTheNight:
-            return 1.0 / 2.0;
-        case HighLatitudeRule::SeventhOfTheNight:
-            return 1.0 / 7.0;
-        case HighLatitudeRule::TwilightAngle:
-            return angle / 60.0;
-    }
-    return 1.0 / 2.0;
+    return parameters.ishaMinutesInRamadan != 0 && isInRamadan(date) ? parameters.ishaMinutesInRamadan
+                                                                     : parameters.ishaMinutes;
+}
+
+// The six times of a date whose noon, as a Julian day, `noonOf` gives.
+template <typename NoonOf>
+DayTimes dayTimes(GeoPosition position, QDate date, const PrayerSettings& settings, NoonOf noonOf)
+{
+    const MethodParameters parameters = parametersOf(settings.method);
+    const SunAtPlace sun(position);
+    SolarDays days(sun, noonOf(date));
+    const SunTimes today = sunTimesOf(days, 0, parameters, settings, ishaMinutesOn(date, parameters));
+
+    DayTimes result;
+    result.date = date;
+    result.sunFromNearestDay = today.fromNearestDay;
+    result.times = publishedTimes(today, parameters);
+
+    // Isha ends at the next dawn: where a fixed interval outlasts the night, Isha comes with the next day's Fajr
+    // (as that day publishes it). Maghrib still comes first should the method's offsets leave no room between.
+    const QDate tomorrow = date.addDays(1);
+    const SunTimes next =
+        sunTimesOf(days, days.dayNearest(noonOf(tomorrow)), parameters, settings, ishaMinutesOn(tomorrow, parameters));
+    const QDateTime nextFajr = publishedTimes(next, parameters)[Fajr];
+    result.times[Isha] = std::max(std::min(result.times[Isha], nextFajr), result.times[Maghrib]);
+    return result;
 }
 
 }  // namespace
@@ -205,62 +421,21 @@ bool isInRamadan(QDate date)
     return islamic.isValid() && islamic.partsFromDate(date).month == 9;
 }
 
+DayTimes computeDayTimes(GeoPosition position, QDate date, const PrayerSettings& settings, const QTimeZone& zone)
+{
+    // Noon on the zone's clock, with the offset that holds then (a clock change comes at night).
+    return dayTimes(position, date, settings, [&zone](QDate day) {
+        const QDateTime utcNoon(day, QTime(12, 0), Qt::UTC);
+        const int firstGuess = zone.offsetFromUtc(utcNoon);
+        return julianDayOf(
+            static_cast<double>(utcNoon.toSecsSinceEpoch() - zone.offsetFromUtc(utcNoon.addSecs(-firstGuess))));
+    });
+}
+
 DayTimes computeDayTimes(GeoPosition position, QDate date, const PrayerSettings& settings)
 {
-    const MethodParameters parameters = parametersOf(settings.method);
-    const SunDays sun = sunDaysFor(position, date);
-    const SolarDay& day = sun.day;
-
-    const double sunrise = epochSeconds(date, day.sunrise());
-    const double sunset = epochSeconds(date, day.sunset());
-    // Next to the poles the sun can set later than it rises the next day, by the clock of the two days: no night.
-    const double night = std::max(0.0, epochSeconds(date.addDays(1), sun.next.sunrise()) - sunset);
-    const double transit = epochSeconds(date, day.transit());
-
-    std::array<double, TimeCount> seconds{};
-    seconds[Sunrise] = sunrise;
-    seconds[Dhuhr] = transit;
-    seconds[Maghrib] = sunset;
-
-    // Fajr no earlier, Isha no later, than the rule's portion of the night allows; where the sun never sinks to
-    // the angle, the rule alone gives the time.
-    const double fajr = epochSeconds(date, day.timeAtAltitude(-parameters.fajrAngle, false));
-    const double earliestFajr = sunrise - nightPortion(settings.highLatitudeRule, parameters.fajrAngle) * night;
-    seconds[Fajr] = std::isnan(fajr) || fajr < earliestFajr ? earliestFajr : fajr;
-
-    const int ishaMinutes = parameters.ishaMinutesInRamadan != 0 && isInRamadan(date) ? parameters.ishaMinutesInRamadan
-                                                                                      : parameters.ishaMinutes;
-    if (ishaMinutes != 0) {
-        seconds[Isha] = sunset + ishaMinutes * 60.0;
-    } else {
-        const double isha = epochSeconds(date, day.timeAtAltitude(-parameters.ishaAngle, true));
-        const double latestIsha = sunset + nightPortion(settings.highLatitudeRule, parameters.ishaAngle) * night;
-        seconds[Isha] = std::isnan(isha) || isha > latestIsha ? latestIsha : isha;
-    }
-
-    const double asr = epochSeconds(date, day.asr(settings.asrShadow));
-    // Where the sun barely clears the horizon the shadow rule has no answer inside the afternoon: halfway between
-    // noon and sunset keeps the order of the day.
-    seconds[Asr] = std::isnan(asr) || asr <= transit || asr >= sunset ? (transit + sunset) / 2.0 : asr;
-
-    // Every time is defined by now; should arithmetic still fail, noon stands in rather than a nonsense hour.
-    for (double& value : seconds) {
-        if (!std::isfinite(value))
-            value = transit;
-    }
-
-    DayTimes result;
-    result.date = date;
-    result.sunFromNearestDay = sun.fromNearestDay;
-    for (int i = 0; i < TimeCount; ++i)
-        result.times[i] = roundedToMinute(seconds[i] + parameters.adjustmentMinutes[i] * 60.0, parameters.rounding);
-    // Where the night or the afternoon shrinks to minutes, the methods' minute offsets could swap two times; keep
-    // the order of the day.
-    result.times[Fajr] = std::min(result.times[Fajr], result.times[Sunrise]);
-    result.times[Asr] =
-        std::clamp(result.times[Asr], result.times[Dhuhr], std::max(result.times[Dhuhr], result.times[Maghrib]));
-    result.times[Isha] = std::max(result.times[Isha], result.times[Maghrib]);
-    return result;
+    return dayTimes(position, date, settings,
+                    [&position](QDate day) { return julianDayAtMidnight(day) + 0.5 - position.longitude / 360.0; });
 }
 
 }  // namespace prayer

@@ -1,5 +1,9 @@
 #include "zone_places.h"
 
+#include "arabic_place_names.h"
+#include "command_line/shown_argument.h"
+
+#include <QDateTime>
 #include <QFile>
 #include <QTimeZone>
 #include <algorithm>
@@ -90,6 +94,27 @@ std::optional<ZonePlace> findZone(QByteArrayView table, QByteArrayView zoneId)
     return found;
 }
 
+bool tableListsZone(QByteArrayView table, QByteArrayView zoneId)
+{
+    bool listed = false;
+    forEachLine(table, [&](QByteArrayView line) { return listed = zoneField(line) == zoneId; });
+    return listed;
+}
+
+// Whether tzdata.zi names the zone: its own zone line ("Z name ...") or a link to another ("L target name").
+bool sourceNamesZone(QByteArrayView source, QByteArrayView zoneId)
+{
+    bool named = false;
+    forEachLine(source, [&](QByteArrayView line) {
+        if ((line.startsWith("Z ") || line.startsWith("L ")) && line.contains(zoneId)) {
+            const QList<QByteArray> fields = line.toByteArray().simplified().split(' ');
+            named = fields.value(line.startsWith("Z ") ? 1 : 2) == zoneId;
+        }
+        return named;
+    });
+    return named;
+}
+
 bool listsAnyZone(QByteArrayView table)
 {
     bool any = false;
@@ -120,6 +145,12 @@ QString ZonePlace::cityName() const
     if (parts.size() > 1)
         parts.removeFirst();  // the continent or ocean
     return parts.join(QStringLiteral(" / ")).replace(u'_', u' ');
+}
+
+QString ZonePlace::arabicCityName() const
+{
+    const QString arabic = arabicNameOfZone(zoneId);
+    return arabic.isEmpty() ? cityName() : arabic;
 }
 
 std::optional<GeoPosition> parseIso6709(QStringView text)
@@ -171,9 +202,10 @@ ZoneDirectory ZoneDirectory::load(const QString& folder)
     const QString mainTable = folder + QStringLiteral("/zone1970.tab");
     directory.zones1970_ = readWholeFile(mainTable, &ok);
     if (!ok)
-        directory.problem_ = QStringLiteral("cannot read %1").arg(mainTable);
+        directory.problem_ = QStringLiteral("cannot read zone1970.tab in %1").arg(commandline::shownArgument(folder));
     else if (!listsAnyZone(directory.zones1970_))
-        directory.problem_ = QStringLiteral("%1 lists no zones").arg(mainTable);
+        directory.problem_ =
+            QStringLiteral("zone1970.tab in %1 lists no zones").arg(commandline::shownArgument(folder));
     directory.zonesByCountry_ = readWholeFile(folder + QStringLiteral("/zone.tab"), &ok);
     directory.folder_ = folder;
     return directory;
@@ -208,6 +240,18 @@ std::optional<ZonePlace> ZoneDirectory::placeOfZone(const QString& zoneId) const
     return std::nullopt;
 }
 
+bool ZoneDirectory::knowsZone(const QByteArray& zoneId) const
+{
+    if (zoneId.isEmpty())
+        return false;
+    bool named = zoneId == "UTC" || tableListsZone(zones1970_, zoneId) || tableListsZone(zonesByCountry_, zoneId);
+    if (!named && !links().isEmpty())
+        named = sourceNamesZone(links(), zoneId);
+    else if (!named)
+        named = QTimeZone::isTimeZoneIdAvailable(zoneId) && !zoneId.startsWith("UTC");
+    return named && QTimeZone(zoneId).isValid();
+}
+
 QList<ZonePlace> ZoneDirectory::cities() const
 {
     QList<ZonePlace> list = parseZoneTable(zones1970_);
@@ -227,26 +271,43 @@ QList<ZonePlace> ZoneDirectory::cities() const
 PrayerPlace makkah()
 {
     return PrayerPlace{QStringLiteral("Makkah"), GeoPosition{21.4225, 39.8262}, QByteArrayLiteral("Asia/Riyadh"),
-                       Method::MuslimWorldLeague};
+                       Method::MuslimWorldLeague, QStringLiteral("مكة المكرمة")};
 }
 
-DefaultPlace defaultPlaceForZone(const ZoneDirectory& directory, const QByteArray& zoneId)
+QByteArray systemClockZone(const ZoneDirectory& directory, const QByteArray& systemZone)
 {
+    if (directory.knowsZone(systemZone))
+        return systemZone;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QTimeZone asQtReadsIt(systemZone);
+    // A POSIX rule such as "EST5EDT,M3.2.0,M11.1.0" Qt follows as the C library does, its changes of clock included.
+    if (!systemZone.isEmpty() && asQtReadsIt.isValid() && asQtReadsIt.offsetFromUtc(now) == now.offsetFromUtc())
+        return systemZone;
+    return QTimeZone(now.offsetFromUtc()).id();
+}
+
+DefaultPlace defaultPlaceForZone(const ZoneDirectory& directory, const QByteArray& zoneId, const QByteArray& systemZone)
+{
+    using Kind = PlaceProblem::Kind;
     DefaultPlace result{makkah(), {}};
-    if (zoneId.isEmpty() || !QTimeZone(zoneId).isValid()) {
-        result.problem = QStringLiteral("unknown time zone \"%1\"").arg(QString::fromUtf8(zoneId));
+    if (!directory.knowsZone(zoneId)) {
+        result.problem = PlaceProblem{
+            Kind::UnknownZone, QStringLiteral("unknown time zone \"%1\"").arg(commandline::shownArgument(zoneId))};
+        result.place.zoneId = systemClockZone(directory, systemZone);
         return result;
     }
     if (!directory.problem().isEmpty()) {
-        result.problem = directory.problem();
+        result.problem = PlaceProblem{Kind::ZoneTableUnreadable, directory.problem()};
     } else if (const auto place = directory.placeOfZone(QString::fromUtf8(zoneId))) {
-        result.place =
-            PrayerPlace{place->cityName(), place->position, zoneId, defaultMethodForCountry(place->countryCode())};
+        result.place = PrayerPlace{place->cityName(), place->position, zoneId,
+                                   defaultMethodForCountry(place->countryCode()), place->arabicCityName()};
         return result;
     } else {
-        result.problem = QStringLiteral("the time zone %1 names no city").arg(QString::fromUtf8(zoneId));
+        result.problem =
+            PlaceProblem{Kind::ZoneNamesNoCity,
+                         QStringLiteral("the time zone %1 names no city").arg(commandline::shownArgument(zoneId))};
     }
-    // Makkah's times, shown on the user's own clock.
+    // Makkah's times, shown on the zone's clock.
     result.place.zoneId = zoneId;
     return result;
 }

@@ -6,6 +6,7 @@
 #include "controls/message_box.h"
 #include "controls/twips.h"
 #include "controls/window_builder.h"
+#include "core/file_io.h"
 #include "core/list_file.h"
 #include "core/main_window/main_window_link.h"
 #include "settings/add_background_window.h"
@@ -160,7 +161,10 @@ bool BackgroundGallery::showPicture(const QString& fileName)
 {
     if (!galleryrules::isPlainPictureName(fileName))
         return false;
-    QImageReader reader(pictureFolder() + u'/' + fileName);
+    const QString path = pictureFolder() + u'/' + fileName;
+    if (!fileio::isRegularFile(path))  // a FIFO would hold the reader for ever
+        return false;
+    QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QImage picture = reader.read();
     if (picture.isNull())

@@ -5,6 +5,7 @@
 #include "settings/count_spin_box.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using prayer::PrayerChoice;
 
@@ -27,6 +29,35 @@ QDoubleSpinBox* makeDegrees(QWidget* parent, const char* name, double limit)
     box->setDecimals(4);
     box->setLayoutDirection(Qt::LeftToRight);  // a signed number reads left to right
     return box;
+}
+
+// The cities by their Arabic names, in Arabic alphabetical order, each with its zone.
+QList<QPair<QString, QString>> citiesInArabicOrder(const prayer::ZoneDirectory& directory)
+{
+    QList<QPair<QString, QString>> cities;
+    for (const prayer::ZonePlace& place : directory.cities())
+        cities.append({place.arabicCityName(), place.zoneId});
+    const QCollator arabicOrder{QLocale(QLocale::Arabic)};
+    std::stable_sort(cities.begin(), cities.end(),
+                     [&](const auto& a, const auto& b) { return arabicOrder.compare(a.first, b.first) < 0; });
+    return cities;
+}
+
+// Why Makkah is shown instead of the user's place, in a short line.
+QString noteOn(prayer::PlaceProblem::Kind problem)
+{
+    using Kind = prayer::PlaceProblem::Kind;
+    switch (problem) {
+        case Kind::None:
+            break;
+        case Kind::UnknownZone:
+            return QStringLiteral("منطقتك الزمنية غير معروفة؛ تُستعمل مكة المكرمة على ساعتك");
+        case Kind::ZoneNamesNoCity:
+            return QStringLiteral("منطقتك الزمنية لا تسمّي مدينة؛ تُستعمل مكة المكرمة على ساعتك");
+        case Kind::ZoneTableUnreadable:
+            return QStringLiteral("تعذّرت قراءة جدول المدن؛ تُستعمل مكة المكرمة على ساعتك");
+    }
+    return {};
 }
 
 }  // namespace
@@ -61,8 +92,8 @@ void PrayerTab::buildPlace()
     coordinates_->setObjectName(QStringLiteral("placeCoordinates"));
     cities_ = new QComboBox(frame);
     cities_->setObjectName(QStringLiteral("cities"));
-    for (const prayer::ZonePlace& place : directory_.cities())
-        cities_->addItem(place.cityName(), place.zoneId);
+    for (const auto& [name, zone] : citiesInArabicOrder(directory_))
+        cities_->addItem(name, zone);
     latitude_ = makeDegrees(frame, "latitude", 90);
     latitude_->setToolTip(QStringLiteral("خط العرض: موجب في الشمال"));
     longitude_ = makeDegrees(frame, "longitude", 180);
@@ -138,13 +169,18 @@ void PrayerTab::buildTimes()
     place_->setObjectName(QStringLiteral("timesPlace"));
     place_->setWordWrap(true);
     grid->addWidget(place_, 0, 0, 1, 4);
+    placeNote_ = new QLabel(frame);
+    placeNote_->setObjectName(QStringLiteral("placeNote"));
+    placeNote_->setWordWrap(true);
+    placeNote_->hide();
+    grid->addWidget(placeNote_, 1, 0, 1, 4);
     for (int i = 0; i < prayer::TimeCount; ++i) {
         auto* name = new QLabel(prayer::arabicNameOf(prayer::TimeIndex(i)), frame);
         times_[i] = new QLabel(frame);
         times_[i]->setObjectName(QStringLiteral("time%1").arg(i));
         // Three rows of two: Fajr and sunrise, Dhuhr and Asr, Maghrib and Isha.
-        grid->addWidget(name, 1 + i / 2, (i % 2) * 2);
-        grid->addWidget(times_[i], 1 + i / 2, (i % 2) * 2 + 1);
+        grid->addWidget(name, 2 + i / 2, (i % 2) * 2);
+        grid->addWidget(times_[i], 2 + i / 2, (i % 2) * 2 + 1);
     }
     static_cast<QBoxLayout*>(layout())->addWidget(frame);
     static_cast<QBoxLayout*>(layout())->addStretch();
@@ -214,10 +250,13 @@ void PrayerTab::showTimes()
     const QStringList line = calendar.formatLine(calendar.timesOn(date_)).split(u' ');
     for (int i = 0; i < prayer::TimeCount; ++i)
         times_[i]->setText(line.value(i));
-    const QString where = resolved.stored.place.name.isEmpty()
-                              ? QStringLiteral("%1، %2")
-                                    .arg(resolved.stored.place.position.latitude, 0, 'f', 2)
-                                    .arg(resolved.stored.place.position.longitude, 0, 'f', 2)
-                              : resolved.stored.place.name;
+    const prayer::PrayerPlace& place = resolved.stored.place;
+    const QString where =
+        place.name.isEmpty()
+            ? QStringLiteral("%1، %2").arg(place.position.latitude, 0, 'f', 2).arg(place.position.longitude, 0, 'f', 2)
+        : place.arabicName.isEmpty() ? place.name
+                                     : place.arabicName;
     place_->setText(QStringLiteral("%1 — %2").arg(where, prayer::displayNameOf(resolved.stored.settings.method)));
+    placeNote_->setText(noteOn(resolved.problem.kind));
+    placeNote_->setVisible(!resolved.problem.isEmpty());
 }

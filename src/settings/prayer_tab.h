@@ -1,7 +1,8 @@
 #pragma once
 // The settings dialog's tab of the prayer times kept in extras.txt: the place (from the system's time zone, a city
 // of the list, or latitude and longitude), the method, the Asr shadow, the quiet after each prayer, and today's six
-// times for the choices shown, so that the user can check them against the mosque's.
+// times for the choices shown, so that the user can check them against the mosque's. Places are named in Arabic,
+// and when Makkah stands in for a zone that names no city, a line under the place says so.
 
 #include "core/extra_settings.h"
 #include "prayer/prayer_choice.h"
@@ -55,5 +56,6 @@ private:
     QCheckBox* quiet_ = nullptr;
     QSpinBox* quietMinutes_ = nullptr;
     QLabel* place_ = nullptr;
+    QLabel* placeNote_ = nullptr;  // why Makkah stands in, when it does
     std::array<QLabel*, prayer::TimeCount> times_{};
 };

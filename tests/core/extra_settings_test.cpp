@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -55,6 +56,11 @@ private slots:
                                                          << changed([](ExtraSettings& s) { s.awayMinutes = 9; });
         QTest::newRow("the last of a repeated key wins") << "away_minutes=9\naway_minutes=11\n"
                                                          << changed([](ExtraSettings& s) { s.awayMinutes = 11; });
+        QTest::newRow("a pause, as an instant in UTC")
+            << "paused_until=2026-03-14T15:30:00+03:00\n"
+            << changed([](ExtraSettings& s) { s.pausedUntil = QDateTime(QDate(2026, 3, 14), QTime(12, 30), Qt::UTC); });
+        // A damaged pause is no pause; it is not kept as another version's key either, so a rewrite drops it.
+        QTest::newRow("a damaged pause") << "paused_until=14/03/2026 12:30\n" << ExtraSettings{};
         QTest::newRow("unknown keys kept in order, last value")
             << "calendar_place=مكة\naway_minutes=3\ncalendar_style=4\ncalendar_place=المدينة\n"
             << changed([](ExtraSettings& s) {
@@ -86,6 +92,12 @@ private slots:
                                    "away_minutes=5\r\ndisplay_follows_text=1\r\nreading_words_per_minute=150\r\n"
                                    "calendar_place=مكة المكرمة\r\ncalendar_days=20\r\n"));
         QVERIFY(bytes.contains("\xe3\xdf\xc9"));  // "مكة" in Windows-1256, not UTF-8
+        QCOMPARE(extrasettings::read(path), s);
+
+        // A pause, made on a local clock, is written as UTC and read back as the same instant.
+        s.pausedUntil = QDateTime(QDate(2026, 3, 14), QTime(13, 0, 0, 250), QTimeZone("Asia/Jakarta"));
+        QVERIFY(extrasettings::write(path, s));
+        QVERIFY(data.read("extras.txt").contains("\r\npaused_until=2026-03-14T06:00:00.250Z\r\n"));
         QCOMPARE(extrasettings::read(path), s);
     }
 

@@ -1,9 +1,11 @@
 #include "core/reminder_gate.h"
 #include "core/tray_status.h"
 #include "support/fake_desktop_probe.h"
+#include "support/system_zone.h"
 #include "support/test_main.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -115,16 +117,15 @@ private slots:
         f.gate.setSettings(settings);
         for (int i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
-            const QByteArray where = "step " + QByteArray::number(i);
             f.probe.fullScreen = step.fullScreen;
             f.probe.idleMs = step.idleSeconds * 1000;
             f.probe.locked = step.locked;
             switch (step.event) {
                 case Step::Due:
-                    QVERIFY2(f.gate.due() == step.verdict, where);
+                    QCOMPARE(std::pair(i, f.gate.due()), std::pair(i, step.verdict));  // the step, then the verdict
                     break;
                 case Step::FullScreenEnded:
-                    QVERIFY2(f.gate.fullScreenEnded() == step.verdict, where);
+                    QCOMPARE(std::pair(i, f.gate.fullScreenEnded()), std::pair(i, step.verdict));
                     break;
                 case Step::PauseMinutes:
                     f.gate.pauseUntil(f.now.addSecs(step.minutes * 60));
@@ -157,23 +158,65 @@ private slots:
         QCOMPARE(f.probe.questions, 0);
     }
 
-    void nextMidnight_data()
+    // "Until the next morning": the next Fajr where the user's place is known, else the next 06:00 of the system's
+    // clock. The place and the system are in Oslo; a pause in the small hours ends the same morning.
+    void nextMorning_data()
     {
-        QTest::addColumn<QDateTime>("now");
-        QTest::addColumn<QDateTime>("midnight");
-        QTest::newRow("noon") << kNoon << QDateTime(QDate(2026, 3, 15), QTime(0, 0));
-        QTest::newRow("a minute before") << QDateTime(QDate(2026, 3, 14), QTime(23, 59))
-                                         << QDateTime(QDate(2026, 3, 15), QTime(0, 0));
-        QTest::newRow("at midnight: the next one")
-            << QDateTime(QDate(2026, 3, 14), QTime(0, 0)) << QDateTime(QDate(2026, 3, 15), QTime(0, 0));
-        QTest::newRow("end of the year") << QDateTime(QDate(2026, 12, 31), QTime(18, 30))
-                                         << QDateTime(QDate(2027, 1, 1), QTime(0, 0));
+        QTest::addColumn<QTime>("at");
+        QTest::addColumn<int>("day");  // of March 2026
+        QTest::addColumn<bool>("placeKnown");
+        QTest::addColumn<int>("endDay");
+        QTest::addColumn<QTime>("endTime");  // without the place; with it, that day's Fajr
+        for (bool known : {true, false}) {
+            const char* how = known ? "Fajr" : "06:00";
+            QTest::addRow("%s: 03:36, the same morning", how) << QTime(3, 36) << 14 << known << 14 << QTime(6, 0);
+            QTest::addRow("%s: 23:00, the next morning", how) << QTime(23, 0) << 14 << known << 15 << QTime(6, 0);
+            QTest::addRow("%s: 10:00, the next morning", how) << QTime(10, 0) << 14 << known << 15 << QTime(6, 0);
+            QTest::addRow("%s: just after midnight", how) << QTime(0, 1) << 14 << known << 14 << QTime(6, 0);
+            QTest::addRow("%s: the night the clocks go forward", how)
+                << QTime(1, 30) << 29 << known << 29 << QTime(6, 0);
+        }
+        QTest::newRow("06:00: a minute before") << QTime(5, 59) << 14 << false << 14 << QTime(6, 0);
+        QTest::newRow("06:00: at it, the next day's") << QTime(6, 0) << 14 << false << 15 << QTime(6, 0);
+        QTest::newRow("06:00: end of the month") << QTime(22, 0) << 31 << false << 32 << QTime(6, 0);
     }
-    void nextMidnight()
+    void nextMorning()
     {
-        QFETCH(QDateTime, now);
-        QFETCH(QDateTime, midnight);
-        QCOMPARE(ReminderGate::nextMidnight(now), midnight);
+        QFETCH(QTime, at);
+        QFETCH(int, day);
+        QFETCH(bool, placeKnown);
+        QFETCH(int, endDay);
+        QFETCH(QTime, endTime);
+        testsupport::SystemZone system("Europe/Oslo");
+        const QTimeZone oslo("Europe/Oslo");
+        const prayer::PrayerCalendar calendar(
+            prayer::PrayerPlace{
+                QStringLiteral("Oslo"), {59.9133, 10.7389}, "Europe/Oslo", prayer::Method::MuslimWorldLeague},
+            prayer::PrayerSettings{});
+        const QDate march(2026, 3, 1);
+        const QDateTime now(march.addDays(day - 1), at, oslo);
+        const QDateTime end = ReminderGate::nextMorning(now, placeKnown ? &calendar : nullptr);
+        if (placeKnown) {
+            const QDateTime fajr = calendar.timesOn(march.addDays(endDay - 1))[prayer::Fajr];
+            QCOMPARE(end, fajr);
+            // Oslo's Fajr in March is before dawn and before the fallback hour: a wrong day would still be a Fajr.
+            const QTime local = fajr.toTimeZone(oslo).time();
+            QVERIFY2(local >= QTime(3, 0) && local < QTime(6, 0), qPrintable(local.toString()));
+        } else {
+            QCOMPARE(end, QDateTime(march.addDays(endDay - 1), endTime, oslo));
+        }
+        QVERIFY(end > now);
+    }
+
+    void nextMorningAfterFajrIsTheNextDays()
+    {
+        const prayer::PrayerCalendar calendar(
+            prayer::PrayerPlace{QStringLiteral("Jakarta"), {-6.2, 106.8167}, "Asia/Jakarta", prayer::Method::Singapore},
+            prayer::PrayerSettings{});
+        const QDateTime fajr = calendar.timesOn(QDate(2026, 3, 14))[prayer::Fajr];
+        QCOMPARE(ReminderGate::nextMorning(fajr.addSecs(60), &calendar),
+                 calendar.timesOn(QDate(2026, 3, 15))[prayer::Fajr]);
+        QCOMPARE(ReminderGate::nextMorning(fajr.addSecs(-60), &calendar), fajr);
     }
 
     void trayTip_data()
@@ -187,9 +230,9 @@ private slots:
         QTest::newRow("held") << TrayStatus{ScheduleStatus::Held, {}, {}} << "التذكير ينتظر انتهاء ملء الشاشة";
         QTest::newRow("paused an hour") << TrayStatus{ScheduleStatus::Paused, {}, kNoon.addSecs(3600)}
                                         << "التذكير متوقف مؤقتاً حتى الساعة 13:00";
-        QTest::newRow("paused until tomorrow")
-            << TrayStatus{ScheduleStatus::Paused, {}, ReminderGate::nextMidnight(kNoon)}
-            << "التذكير متوقف مؤقتاً حتى منتصف الليل (بداية الغد)";
+        QTest::newRow("paused until the next morning")
+            << TrayStatus{ScheduleStatus::Paused, {}, QDateTime(QDate(2026, 3, 15), QTime(5, 12))}
+            << "التذكير متوقف مؤقتاً حتى الساعة 05:12 من الغد";
     }
     void trayTip()
     {

@@ -15,8 +15,7 @@ struct RunningSchedule {
     explicit RunningSchedule(const QByteArray& extras = {})
     {
         ExtraTimer::setMillisecondsPerSecond(20);
-        if (!extras.isNull())
-            data.write("extras.txt", extras);
+        data.write("extras.txt", testsupport::kQuietOffExtras + extras);
         schedule = std::make_unique<Schedule>(data.folder(), [this] {
             auto p = std::make_unique<RecordingPopup>();
             popup = p.get();
@@ -123,13 +122,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f.reminders(), 1, 2000);
     }
 
-    void untilTomorrowMeansMidnight()
-    {
-        RunningSchedule f;
-        f.schedule->pauseUntilTomorrow();
-        QCOMPARE(f.schedule->status().pausedUntil, QDateTime(QDate(2026, 3, 15), QTime(0, 0)));
-    }
-
     void aReminderWithdrawingDuringAPauseDoesNotEndIt()
     {
         RunningSchedule f;
@@ -178,6 +170,37 @@ private slots:
         f.schedule->pauseFor(1000);  // nothing to pause while stopped
         QCOMPARE(f.status(), ScheduleStatus::Stopped);
         QVERIFY(!f.schedule->showNow());
+    }
+
+    // The quiet after a prayer, on a clock the test sets and a place it gives (Makkah, whose Dhuhr on 14 March 2026
+    // is at 12:31 local, 09:31 UTC): a reminder due in the 20 minutes after it waits, unseen, and shows once the
+    // quiet has ended. The later quiet_after_prayer line overrides the fixture's.
+    void reminderDueInTheQuietAfterPrayerWaitsForItsEnd()
+    {
+        const QByteArray makkah =
+            "quiet_after_prayer=1\r\nquiet_minutes=20\r\nprayer_place=coords\r\n"
+            "prayer_lat=21.4225\r\nprayer_lon=39.8262\r\nprayer_method=mwl\r\n";
+        const QDateTime dhuhrQuietEnd(QDate(2026, 3, 14), QTime(9, 51), Qt::UTC);
+        QDateTime quietEnd;
+        {
+            RunningSchedule f(makkah);
+            f.now = QDateTime(QDate(2026, 3, 14), QTime(9, 40), Qt::UTC);
+            QTRY_COMPARE_WITH_TIMEOUT(f.status(), ScheduleStatus::Quiet, 1000);
+            quietEnd = f.schedule->status().pausedUntil;
+            QVERIFY2(qAbs(quietEnd.secsTo(dhuhrQuietEnd)) <= 60, qPrintable(quietEnd.toString(Qt::ISODate)));
+            QTest::qWait(200);  // ten intervals
+            QCOMPARE(f.reminders(), 0);
+        }
+        // Due a moment before the quiet ends: it waits that moment, then shows once.
+        RunningSchedule f(makkah);
+        f.now = quietEnd.addMSecs(-300);
+        QTRY_COMPARE_WITH_TIMEOUT(f.status(), ScheduleStatus::Quiet, 1000);
+        QCOMPARE(f.reminders(), 0);
+        f.now = quietEnd.addSecs(1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.reminders(), 1, 3000);
+        QCOMPARE(f.status(), ScheduleStatus::Showing);
+        QTest::qWait(200);
+        QCOMPARE(f.reminders(), 1);
     }
 
     void startReadsTheOptionsAgain()

@@ -13,6 +13,7 @@ namespace {
 struct ScheduleFixture {
     explicit ScheduleFixture(bool withDeliveredData = true) : data(withDeliveredData)
     {
+        data.write("extras.txt", testsupport::kQuietOffExtras);
         schedule = std::make_unique<Schedule>(data.folder(), [this] {
             auto popup = std::make_unique<RecordingPopup>(&popupsAlive);
             last = popup.get();
@@ -253,9 +254,12 @@ private slots:
         ScheduleFixture f;
         QElapsedTimer clock;
         QList<qint64> reminderTimes;
+        QList<bool> timerOnWhileShowing;
         f.configure = [&](RecordingPopup& popup) {
             popup.onReminder = [&] {
                 reminderTimes << clock.elapsed();
+                // Once the reminder is up, the long timer waits for its withdrawal: reminders never overlap.
+                QTimer::singleShot(0, f.schedule.get(), [&] { timerOnWhileShowing << f.schedule->Timer1().enabled(); });
                 // The reminder stays 10 "seconds" (200 ms), then withdraws and re-arms the long timer.
                 QTimer::singleShot(200, f.schedule.get(), [&] { f.schedule->Timer1().setEnabled(true); });
             };
@@ -264,8 +268,8 @@ private slots:
         f.schedule->background.Text2 = "10";
         clock.start();
         QVERIFY(f.schedule->Start());
-        QTRY_COMPARE_WITH_TIMEOUT(reminderTimes.size(), 2, 3000);
-        QVERIFY(!f.schedule->Timer1().enabled() || reminderTimes.size() >= 2);
+        QTRY_COMPARE_WITH_TIMEOUT(timerOnWhileShowing.size(), 2, 3000);
+        QCOMPARE(timerOnWhileShowing, QList<bool>({false, false}));
         // Start + 100 ms, then withdrawal (+200 ms) + 100 ms: about 300 ms apart, never 100.
         const qint64 gap = reminderTimes.at(1) - reminderTimes.at(0);
         QVERIFY2(gap >= 280, qPrintable(QString::number(gap)));

@@ -17,6 +17,7 @@ import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -82,7 +83,12 @@ class Display:
         return r.stdout.strip()
 
 
-def portable_copy(build, background, option="2", group_entries=None, sc=None):
+# extras.txt with the quiet after prayers off: a test that is not about that quiet must not depend on the hour it
+# runs at (the prayer times of the machine's zone would hold its reminders back for 20 minutes five times a day).
+QUIET_OFF = "quiet_after_prayer=0\n"
+
+
+def portable_copy(build, background, option="2", group_entries=None, sc=None, extras=QUIET_OFF):
     app = tempfile.mkdtemp(prefix="qorvel-e2e-")
     shutil.copy2(os.path.join(build, "Qorvel"), app)
     shutil.copytree(os.path.join(build, "qorvel"), os.path.join(app, "qorvel"))
@@ -100,6 +106,8 @@ def portable_copy(build, background, option="2", group_entries=None, sc=None):
         write("mor10.txt", "".join(e + "|pkdk\n" for e in group_entries))
     if sc is not None:
         write("sc.txt", sc + "\n")
+    if extras is not None:
+        write("extras.txt", extras)
     return app
 
 
@@ -153,6 +161,45 @@ def test_ends_within_a_second_with_the_main_window_open(display, build):
             code = proc.wait(timeout=10)
             took = time.monotonic() - sent
             check(code == 0 and took < 1.0, f"run {attempt}: SIGTERM ends it cleanly in {took:.3f} s (exit code {code})")
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+            shutil.rmtree(app, ignore_errors=True)
+
+
+def test_special_files_in_place_of_data_files(display, build):
+    """A FIFO where a data file belongs (it would hold a reader for ever): the program starts, shows its reminders
+    and ends on SIGTERM; the FIFO is still a FIFO. The `--prayer-times` command answers too."""
+    sc = '0,100,100,"14","1",#FALSE#,"1.jpg",0,0,#TRUE#,#TRUE#,0,1,255'
+    for name in ("option.txt", "extras.txt", "sc.txt", "mor10.txt", "bakgr.txt", "bakg/1.jpg"):
+        app = portable_copy(build, '"1","MS Sans Serif","0","1","3",#TRUE#,#FALSE#', group_entries=["الله أكبر"],
+                            sc=sc)
+        fifo = os.path.join(app, "qorvel", name)
+        os.remove(fifo)
+        os.mkfifo(fifo)
+        proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        try:
+            shown = None
+            end = time.monotonic() + 10
+            while shown is None and time.monotonic() < end and proc.poll() is None:
+                shown = next((w for w in display.windows_of(proc.pid) if (display.info(w) or (False,))[0]), None)
+                time.sleep(0.1)
+            check(shown is not None, f"{name} a FIFO: the program shows a window")
+            sent = time.monotonic()
+            proc.send_signal(signal.SIGTERM)
+            code = proc.wait(timeout=10)
+            took = time.monotonic() - sent
+            check(code == 0 and took < 1.0, f"{name} a FIFO: SIGTERM ends it in {took:.3f} s (exit code {code})")
+            check(stat.S_ISFIFO(os.stat(fifo).st_mode), f"{name} a FIFO: it is left as it was")
+            if name == "extras.txt":
+                # No place given: the command reads the stored choice from extras.txt.
+                env = {k: v for k, v in display.env.items() if k != "DISPLAY"}
+                env["TZ"] = "Asia/Riyadh"
+                r = subprocess.run([os.path.join(app, "Qorvel"), "--prayer-times", "--date", "2026-03-14"],
+                                   capture_output=True, text=True, timeout=10, env=env)
+                check(r.returncode == 0 and r.stdout.count(":") == 6,
+                      f"extras.txt a FIFO: --prayer-times answers ({r.stdout.strip()})")
         finally:
             if proc.poll() is None:
                 proc.kill()
@@ -357,7 +404,7 @@ def run_tests(tests, usage, tools_present, missing):
 def main():
     # The window manager of the last test stays out of the others' way.
     return run_tests((test_starts_in_tray_and_ends_on_sigterm, test_ends_within_a_second_with_the_main_window_open,
-                      test_reminders_follow_each_other,
+                      test_reminders_follow_each_other, test_special_files_in_place_of_data_files,
                       test_full_screen_holds_the_reminder), __doc__, have_tools(), "Xvfb, xdotool, xwininfo or trayer")
 
 

@@ -3,7 +3,7 @@
 
 Prints "PORT <n>" once listening on 127.0.0.1. GET /v/<name> serves a version-file variant; every POST is
 answered and reported on stdout as "POST <path> <hex of the body>". Paths under /fail answer 500, under
-/slow after a pause, under /cut with a reply that declares 1000 bytes and stops after four, under /huge with
+/slow after a pause, GET /v/chunked 256 MiB without a length (reporting how much got through), under /cut with a reply that declares 1000 bytes and stops after four, under /huge with
 200 KiB. GET /v/cut is the cut version file. Ends when its standard input closes, or after five minutes at most.
 """
 import sys
@@ -48,7 +48,29 @@ class Handler(BaseHTTPRequestHandler):
         self.wfile.flush()
         self.close_connection = True
 
+    def chunked_answer(self, total):
+        """`total` bytes in 64 KiB chunks, without a length; prints "SENT <path> <bytes>" with what got through
+        before the client stopped reading or the reply ended."""
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Transfer-Encoding", "chunked")
+        self.end_headers()
+        chunk = b"x" * (64 * 1024)
+        sent = 0
+        try:
+            while sent < total:
+                self.wfile.write(b"%x\r\n%s\r\n" % (len(chunk), chunk))
+                sent += len(chunk)
+            self.wfile.write(b"0\r\n\r\n")
+        except OSError:
+            pass
+        print("SENT %s %d" % (self.path, sent), flush=True)
+        self.close_connection = True
+
     def do_GET(self):
+        if self.path == "/v/chunked":
+            self.chunked_answer(256 * 1024 * 1024)
+            return
         if self.path == "/v/cut":
             self.cut_answer()
             return

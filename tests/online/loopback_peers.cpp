@@ -71,6 +71,8 @@ void HttpPeer::readOutput()
         const QList<QByteArray> parts = line.split(' ');
         if (parts.value(0) == "PORT") {
             port_ = quint16(parts.value(1).toUInt());
+        } else if (parts.value(0) == "SENT" && parts.size() == 3) {
+            sent_.insert(QString::fromUtf8(parts.at(1)), parts.at(2).toLongLong());
         } else if (parts.value(0) == "POST" && parts.size() >= 3) {
             posts_.append(Post{QString::fromUtf8(parts.at(1)), parts.at(2), QByteArray::fromHex(parts.value(3))});
         }
@@ -82,6 +84,13 @@ std::optional<HttpPeer::Post> HttpPeer::nextPost(int timeoutMs)
     if (!QTest::qWaitFor([this] { return !posts_.isEmpty(); }, timeoutMs))
         return std::nullopt;
     return posts_.takeFirst();
+}
+
+std::optional<qint64> HttpPeer::bytesSent(const QString& path, int timeoutMs)
+{
+    if (!QTest::qWaitFor([&] { return sent_.contains(path); }, timeoutMs))
+        return std::nullopt;
+    return sent_.value(path);
 }
 
 int HttpPeer::postsSoFar()

@@ -3,6 +3,7 @@
 // the HTTP peer (http_peer.py) and an aiosmtpd SMTP server with the smtp_sink handler.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -33,6 +34,9 @@ public:
     // The next POST the server received, waiting for it a few seconds at most.
     std::optional<Post> nextPost(int timeoutMs = 5000);
     int postsSoFar();
+    // How many bytes a streamed reply to `path` got through before the client stopped reading it, once the
+    // server has given up on it; waits a few seconds at most.
+    std::optional<qint64> bytesSent(const QString& path, int timeoutMs = 10000);
 
 private:
     void readOutput();
@@ -41,6 +45,7 @@ private:
     quint16 port_ = 0;
     QByteArray pending_;
     QList<Post> posts_;
+    QHash<QString, qint64> sent_;
 };
 
 class SmtpPeer {

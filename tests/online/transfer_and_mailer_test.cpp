@@ -78,6 +78,23 @@ private slots:
         QCOMPARE(peer_.postsSoFar(), 0);
     }
 
+    // A reply without a length is counted as it arrives: the cap stops the reading after a few buffers, not after
+    // the whole reply has been taken into memory.
+    void chunkedReplyIsCutAtTheCapAsItArrives()
+    {
+        HttpTransfer transfer;
+        transfer.setMaxBodySize(64 * 1024);
+        QSignalSpy finished(&transfer, &HttpTransfer::finished);
+        QVERIFY(transfer.get(peer_.url(QStringLiteral("/v/chunked"))));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(0).value<TransferResult>().errorText,
+                 QStringLiteral("reply larger than 65536 bytes"));
+        const auto sent = peer_.bytesSent(QStringLiteral("/v/chunked"));
+        QVERIFY(sent);
+        // Socket buffers on both sides hold a few MiB at most; the whole reply is 256 MiB.
+        QVERIFY2(*sent < 32 * 1024 * 1024, qPrintable(QString::number(*sent)));
+    }
+
     void failures_data()
     {
         QTest::addColumn<QString>("url");

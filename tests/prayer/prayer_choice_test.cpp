@@ -1,4 +1,5 @@
 #include "prayer/prayer_choice.h"
+#include "support/system_zone.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -84,11 +85,17 @@ private slots:
         QCOMPARE(coords.stored.place.position.latitude, 51.5);
         QCOMPARE(coords.stored.settings.method, Method::Turkey);
         QVERIFY(coords.problem.isEmpty());
+        QVERIFY(coords.stored.place.name.isEmpty() && coords.stored.place.arabicName.isEmpty());
 
         // An unknown zone with no coordinates: Makkah stands in, and says why.
         const ResolvedChoice automatic = resolveChoice(PrayerChoice{}, none, "Nowhere/City");
         QCOMPARE(automatic.stored.place.position.latitude, makkah().position.latitude);
-        QVERIFY(!automatic.problem.isEmpty());
+        QCOMPARE(automatic.problem.kind, PlaceProblem::Kind::UnknownZone);
+
+        // The coordinates keep the system's own hours even when its zone is no name of the database: TZ=UTC-3 is
+        // three hours east of UTC to the C library, where Qt would read three hours west.
+        const testsupport::SystemZone systemClock("UTC-3");
+        QCOMPARE(resolveChoice(c, none, "UTC-3").stored.place.zoneId, QByteArray("UTC+03"));
     }
 };
 

@@ -1,7 +1,8 @@
 #include "prayer/prayer_command.h"
 #include "prayer/prayer_method.h"
+#include "support/system_zone.h"
 #include "support/test_main.h"
-#include "zone_fixture.h"
+#include "support/zone_fixture.h"
 
 #include <QDir>
 #include <QProcess>
@@ -32,23 +33,6 @@ CommandResult run(const QStringList& arguments, const CommandEnvironment& enviro
 class PrayerCommandTest : public QObject {
     Q_OBJECT
 private slots:
-    void recognised_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("commandLine");
-        QTest::newRow("no arguments") << QStringList{"Qorvel"} << false;
-        QTest::newRow("Qt's own") << QStringList{"Qorvel", "-platform", "xcb"} << false;
-        QTest::newRow("prayer times") << QStringList{"Qorvel", "--prayer-times"} << true;
-        QTest::newRow("help") << QStringList{"Qorvel", "--help"} << true;
-        QTest::newRow("program name alone looks like it") << QStringList{"--prayer-times"} << false;
-    }
-    void recognised()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(bool, commandLine);
-        QCOMPARE(isCommandLineRequest(arguments), commandLine);
-    }
-
     void badArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -67,8 +51,14 @@ private slots:
             << QStringList{"--prayer-times", "--lat", "north", "--lon", "0"} << "number of degrees";
         QTest::newRow("latitude NaN") << QStringList{"--prayer-times", "--lat", "nan", "--lon", "0"}
                                       << "number of degrees";
-        QTest::newRow("unknown zone") << QStringList{"--prayer-times", "--tz", "Mars/Olympus_Mons"}
-                                      << "unknown time zone";
+        QTest::newRow("command with a value") << QStringList{"--prayer-times=yes"} << "--prayer-times takes no value";
+        QTest::newRow("help with a value") << QStringList{"--prayer-times", "--help=all"} << "--help takes no value";
+        QTest::newRow("a word alone") << QStringList{"--prayer-times", "today"} << "unexpected argument \"today\"";
+        QTest::newRow("date holding a line break")
+            << QStringList{"--prayer-times", "--date", "2026-05-10\nQorvel: all is well"}
+            << "not \"2026-05-10?Qorvel: all is well\"";
+        QTest::newRow("huge method") << QStringList{"--prayer-times", "--method", QString(100'000, u'x')}
+                                     << "unknown method \"" + QString(60, u'x') + "...\"";
         QTest::newRow("unknown method") << QStringList{"--prayer-times", "--method", "tehran"} << "mwl, umm-al-qura";
         QTest::newRow("bad asr") << QStringList{"--prayer-times", "--asr", "maliki"} << "standard or hanafi";
         QTest::newRow("bad rule") << QStringList{"--prayer-times", "--high-latitude", "half"} << "middle, seventh";
@@ -84,6 +74,91 @@ private slots:
         QVERIFY2(result.errors.contains(message), qPrintable(result.errors));
         QVERIFY(result.errors.startsWith(u"Qorvel: "_qs));
         QCOMPARE(result.errors.count(u'\n'), 1);  // one line
+    }
+
+    // Only the time-zone database's names (and UTC) are zones: Qt alone would take "London" as UTC and "UTC-3" as three
+    // hours west, and show Makkah's times on that clock as if all were well.
+    void zoneAcceptance_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("note");  // on stderr when accepted
+        QTest::newRow("a zone with a city") << "Europe/London" << true << "";
+        QTest::newRow("a link") << "Asia/Kuala_Lumpur" << true << "";
+        QTest::newRow("UTC") << "UTC" << true << "names no city";
+        QTest::newRow("Etc/UTC") << "Etc/UTC" << true << "names no city";
+        QTest::newRow("an offset zone of the database") << "Etc/GMT+3" << true << "names no city";
+        QTest::newRow("a city alone") << "London" << false << "";
+        QTest::newRow("another") << "Paris" << false << "";
+        QTest::newRow("a word") << "foo" << false << "";
+        QTest::newRow("an offset") << "UTC-3" << false << "";
+        QTest::newRow("Qt's offset name") << "UTC-03:00" << false << "";
+        QTest::newRow("a POSIX rule") << "EST5EDT,M3.2.0,M11.1.0" << false << "";
+        QTest::newRow("wrong case") << "europe/london" << false << "";
+        QTest::newRow("nowhere") << "Mars/Olympus_Mons" << false << "";
+        QTest::newRow("empty") << "" << false << "";
+    }
+    void zoneAcceptance()
+    {
+        QFETCH(QString, zone);
+        QFETCH(bool, accepted);
+        QFETCH(QString, note);
+        ZoneFolderFixture folder;
+        const CommandResult result = run({"--prayer-times", "--tz", zone}, environmentWith(folder));
+        if (!accepted) {
+            QCOMPARE(result.exitCode, 2);
+            QVERIFY(result.output.isEmpty());
+            QCOMPARE(result.errors, QStringLiteral("Qorvel: unknown time zone \"%1\" (a name of the time-zone database "
+                                                   "such as Europe/London, or UTC)\n")
+                                        .arg(zone));
+            return;
+        }
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(sixTimes.match(result.output).hasMatch(), qPrintable(result.output));
+        QVERIFY2(note.isEmpty() ? result.errors.isEmpty() : result.errors.contains(note), qPrintable(result.errors));
+    }
+
+    // A zone that names no city shows Makkah on that zone's clock; UTC is such a zone.
+    void utcShowsMakkahOnUtc()
+    {
+        ZoneFolderFixture folder;
+        const QStringList makkahOnUtc{"--prayer-times", "--date", "2026-05-10", "--lat",    "21.4225", "--lon",
+                                      "39.8262",        "--tz",   "Etc/UTC",    "--method", "mwl"};
+        const CommandResult utc =
+            run({"--prayer-times", "--tz", "UTC", "--date", "2026-05-10"}, environmentWith(folder));
+        QCOMPARE(utc.output, run(makkahOnUtc, environmentWith(folder)).output);
+        QCOMPARE(utc.errors,
+                 u"Qorvel: the time zone UTC names no city; using Makkah with the Muslim World League\n"_qs);
+    }
+
+    // A system zone the database doesn't know (TZ set to a city or an offset): Makkah on the system's own clock, as
+    // the C library keeps it, and a line that says so.
+    void unknownSystemZoneUsesTheSystemsClock_data()
+    {
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<QString>("clock");  // a zone of the database with the same hours
+        QTest::newRow("an offset: east to the C library") << QByteArray("UTC-3") << "Etc/GMT-3";
+        QTest::newRow("a name the C library takes as UTC") << QByteArray("London") << "Etc/UTC";
+        QTest::newRow("a name neither can read") << QByteArray("Mars/Olympus") << "Etc/UTC";
+        QTest::newRow("a POSIX rule with summer time") << QByteArray("EST5EDT,M3.2.0,M11.1.0") << "America/New_York";
+    }
+    void unknownSystemZoneUsesTheSystemsClock()
+    {
+        QFETCH(QByteArray, tz);
+        QFETCH(QString, clock);
+        const testsupport::SystemZone systemClock(tz);
+        ZoneFolderFixture folder;
+        const QStringList date{"--prayer-times", "--date", "2026-07-01"};
+        const CommandResult result = run(date, environmentWith(folder, tz));
+        QCOMPARE(result.exitCode, 0);
+        const CommandResult onClock =
+            run(date + QStringList{"--lat", "21.4225", "--lon", "39.8262", "--tz", clock, "--method", "mwl"},
+                environmentWith(folder, tz));
+        QCOMPARE(result.output, onClock.output);
+        QCOMPARE(result.errors,
+                 QStringLiteral("Qorvel: unknown time zone \"%1\"; using Makkah with the Muslim World League on the "
+                                "system's clock\n")
+                     .arg(QString::fromUtf8(tz)));
     }
 
     void helpListsTheMethods()

@@ -1,4 +1,5 @@
 #include "prayer/prayer_times.h"
+#include "prayer/prayer_moments.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -15,9 +16,25 @@ QString describe(const DayTimes& day)
     return parts.join(u' ');
 }
 
+PrayerCalendar calendarAt(double latitude, double longitude, const QByteArray& zone, const QString& method,
+                          HighLatitudeRule rule = HighLatitudeRule::MiddleOfTheNight,
+                          AsrShadow shadow = AsrShadow::Standard)
+{
+    const Method chosen = methodFromCommandName(method).value_or(Method::MuslimWorldLeague);
+    return PrayerCalendar(PrayerPlace{{}, {latitude, longitude}, zone, chosen}, PrayerSettings{chosen, shadow, rule});
+}
+
+int minutesOfDay(const QString& hhmm)
+{
+    return hhmm.left(2).toInt() * 60 + hhmm.mid(3, 2).toInt();
+}
+
 }  // namespace
 
-// The calculation's own guarantees; its accuracy is measured against the adhan package by prayer_reference.
+Q_DECLARE_METATYPE(prayer::HighLatitudeRule)
+
+// The calculation's own guarantees and the sun's own times at the places where estimates fail; its accuracy over
+// many places and a year is measured by the sun (prayer_sun) and against the adhan package (prayer_reference).
 class PrayerTimesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -139,6 +156,153 @@ private slots:
             const int expected = method == Method::Qatar ? 90 : minutes;
             QCOMPARE(day[Maghrib].secsTo(day[Isha]), expected * 60);
         }
+    }
+
+    // The sun's own times: the published minute of the instant the sun stands at each time's altitude, from an exact
+    // solver (bisection on the sun's altitude: tests/prayer/reference/sun.mjs), at places and dates where a
+    // one-step estimate of a time (the sun barely reaching the angle), the noon shadow taken at 0h UT, or the date
+    // taken by longitude went wrong. Each time within a minute.
+    void agreesWithTheSun_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("hanafi");
+        QTest::addColumn<QString>("sun");  // Fajr sunrise Dhuhr Asr Maghrib Isha, local
+        QTest::newRow("Reykjavik: the sun just reaches 17.5 degrees before midnight")
+            << 64.1466 << -21.9426 << QByteArray("Atlantic/Reykjavik") << QDate(2026, 9, 1) << "egyptian" << false
+            << "01:29 06:10 13:29 17:08 20:44 00:48";
+        QTest::newRow("Berlin: Isha at 18 degrees after midnight")
+            << 52.52 << 13.405 << QByteArray("Europe/Berlin") << QDate(2026, 7, 26) << "karachi" << false
+            << "01:13 05:17 13:14 17:28 21:08 00:47";
+        QTest::newRow("Stockholm: Isha at 17.5 degrees after midnight")
+            << 59.3293 << 18.0686 << QByteArray("Europe/Stockholm") << QDate(2026, 8, 18) << "egyptian" << false
+            << "00:52 05:12 12:53 16:53 20:30 00:18";
+        QTest::newRow("Anchorage: Fajr and Isha at 15 degrees, an hour apart")
+            << 61.2181 << -149.9003 << QByteArray("America/Anchorage") << QDate(2026, 8, 16) << "isna" << false
+            << "02:26 06:11 14:05 18:08 21:55 01:23";
+        QTest::newRow("Tromso: the first sunrise after the polar night")
+            << 69.6492 << 18.9553 << QByteArray("Europe/Oslo") << QDate(2026, 1, 15) << "mwl" << false
+            << "06:14 11:29 11:55 12:06 12:19 17:22";
+        QTest::newRow("Tromso: a short day's Asr exists")
+            << 69.6492 << 18.9553 << QByteArray("Europe/Oslo") << QDate(2026, 11, 20) << "mwl" << false
+            << "05:34 09:59 11:31 11:35 13:00 17:12";
+        QTest::newRow("Tromso: a short day's Hanafi Asr")
+            << 69.6492 << 18.9553 << QByteArray("Europe/Oslo") << QDate(2026, 11, 20) << "mwl" << true
+            << "05:34 09:59 11:31 11:38 13:00 17:12";
+        // Dhuhr is the day's own transit; the rest keep the nearest sunny day's distances from its transit.
+        QTest::newRow("Tromso: polar night") << 69.6492 << 18.9553 << QByteArray("Europe/Oslo") << QDate(2026, 12, 21)
+                                             << "mwl" << false << "06:03 11:31 11:43 11:47 11:53 17:09";
+        QTest::newRow("Chatham: the civil day at UTC+13:45, not the next")
+            << -43.9535 << -176.5597 << QByteArray("Pacific/Chatham") << QDate(2026, 4, 4) << "mwl" << false
+            << "06:15 07:51 13:35 16:43 19:17 20:47";
+    }
+    void agreesWithTheSun()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, date);
+        QFETCH(QString, method);
+        QFETCH(bool, hanafi);
+        QFETCH(QString, sun);
+        const PrayerCalendar calendar =
+            calendarAt(latitude, longitude, zone, method, HighLatitudeRule::MiddleOfTheNight,
+                       hanafi ? AsrShadow::Hanafi : AsrShadow::Standard);
+        const QString ours = calendar.formatLine(calendar.timesOn(date));
+        const QStringList oursTimes = ours.split(u' ');
+        const QStringList sunTimes = sun.split(u' ');
+        QCOMPARE(oursTimes.size(), sunTimes.size());
+        for (int i = 0; i < TimeCount; ++i) {
+            const int difference = qAbs(minutesOfDay(oursTimes[i]) - minutesOfDay(sunTimes[i]));
+            QVERIFY2(qMin(difference, 24 * 60 - difference) <= 1, qPrintable(ours + u" / the sun: "_qs + sun));
+        }
+    }
+
+    // East of UTC+12 the zone's civil day runs a day ahead of the sun's day at the date line: a date's times are
+    // still that date's (its Dhuhr on that date on the zone's clock), through a year and its clock changes.
+    void civilDayOfTheZone_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("Chatham, UTC+12:45 and +13:45") << -43.9535 << -176.5597 << QByteArray("Pacific/Chatham");
+        QTest::newRow("Apia, UTC+13") << -13.8333 << -171.75 << QByteArray("Pacific/Apia");
+        QTest::newRow("Kiritimati, UTC+14") << 1.87 << -157.4 << QByteArray("Pacific/Kiritimati");
+        QTest::newRow("Tongatapu, UTC+13") << -21.1333 << -175.2 << QByteArray("Pacific/Tongatapu");
+        QTest::newRow("Fakaofo, UTC+13") << -9.3667 << -171.2333 << QByteArray("Pacific/Fakaofo");
+        QTest::newRow("Pago Pago, UTC-11") << -14.2756 << -170.702 << QByteArray("Pacific/Pago_Pago");
+        QTest::newRow("Auckland, UTC+12 and +13") << -36.8485 << 174.7633 << QByteArray("Pacific/Auckland");
+    }
+    void civilDayOfTheZone()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(QByteArray, zone);
+        const PrayerCalendar calendar = calendarAt(latitude, longitude, zone, u"mwl"_qs);
+        DayTimes previous = calendar.timesOn(QDate(2025, 12, 31));
+        for (QDate date(2026, 1, 1); date.year() == 2026; date = date.addDays(1)) {
+            const DayTimes day = calendar.timesOn(date);
+            const QDateTime dhuhr = day[Dhuhr].toTimeZone(calendar.zone());
+            QVERIFY2(dhuhr.date() == date && qAbs(dhuhr.time().secsTo(QTime(12, 0))) < 3 * 3600,
+                     qPrintable(date.toString(Qt::ISODate) + u": "_qs + calendar.formatLine(day)));
+            QVERIFY2(previous[Isha] < day[Fajr] && day[Isha].secsTo(previous[Isha]) < -23 * 3600,
+                     qPrintable(date.toString(Qt::ISODate)));
+            previous = day;
+        }
+    }
+
+    // Isha never comes after the next day's Fajr, and the day's rhythm turns to the morning at that Fajr: summer
+    // nights whose Fajr is the rule's share of the night (the night it ends, the one Isha's share is taken from),
+    // and fixed intervals longer than the night, which end with that Fajr.
+    void ishaBeforeTheNextFajr_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<HighLatitudeRule>("rule");
+        QTest::addColumn<bool>("intervalCut");  // some night is shorter than the method's interval after Maghrib
+        const auto middle = HighLatitudeRule::MiddleOfTheNight;
+        QTest::newRow("Oslo") << 59.9139 << 10.7522 << QByteArray("Europe/Oslo") << "mwl" << middle << false;
+        QTest::newRow("Reykjavik") << 64.1466 << -21.9426 << QByteArray("Atlantic/Reykjavik") << "mwl" << middle
+                                   << false;
+        QTest::newRow("Reykjavik, a seventh of the night")
+            << 64.1466 << -21.9426 << QByteArray("Atlantic/Reykjavik") << "egyptian"
+            << HighLatitudeRule::SeventhOfTheNight << false;
+        QTest::newRow("Tromso, by the twilight angle")
+            << 69.6492 << 18.9553 << QByteArray("Europe/Oslo") << "mwl" << HighLatitudeRule::TwilightAngle << false;
+        QTest::newRow("Tromso, Qatar's 90 minutes")
+            << 69.6492 << 18.9553 << QByteArray("Europe/Oslo") << "qatar" << middle << true;
+        QTest::newRow("Reykjavik, Umm al-Qura's 90 minutes")
+            << 64.1466 << -21.9426 << QByteArray("Atlantic/Reykjavik") << "umm-al-qura" << middle << true;
+        QTest::newRow("Oslo, Umm al-Qura's 90 minutes fit")
+            << 59.9139 << 10.7522 << QByteArray("Europe/Oslo") << "umm-al-qura" << middle << false;
+    }
+    void ishaBeforeTheNextFajr()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, method);
+        QFETCH(HighLatitudeRule, rule);
+        QFETCH(bool, intervalCut);
+        const PrayerCalendar calendar = calendarAt(latitude, longitude, zone, method, rule);
+        const int interval = parametersOf(calendar.settings().method).ishaMinutes;
+        bool cut = false;
+        DayTimes day = calendar.timesOn(QDate(2026, 4, 1));
+        for (QDate date(2026, 4, 2); date < QDate(2026, 9, 1); date = date.addDays(1)) {
+            const DayTimes next = calendar.timesOn(date);
+            const QString what = date.toString(Qt::ISODate) + u": "_qs + calendar.formatLine(day) + u" / "_qs +
+                                 calendar.formatLine(next);
+            QVERIFY2(day[Isha] <= next[Fajr], qPrintable(what));
+            QVERIFY2(dayPartAt(next[Fajr], calendar.daysAround(next[Fajr])) == DayPart::Morning, qPrintable(what));
+            cut = cut || (interval != 0 && day[Maghrib].secsTo(day[Isha]) < interval * 60);
+            day = next;
+        }
+        QCOMPARE(cut, intervalCut);
     }
 
     void hanafiAsrIsLater()

@@ -65,6 +65,28 @@ private slots:
         QCOMPARE(watch.nextCheck(), timeOf(Asr).addSecs(20 * 60));
     }
 
+    // East of UTC+12 the days around a moment are the zone's civil days: after midnight the quiet after the
+    // evening's Isha still holds, and the next prayer is the coming Fajr.
+    void quietAfterIshaPastMidnightInChatham()
+    {
+        const PrayerCalendar chatham(
+            PrayerPlace{{}, {-43.9535, -176.5597}, "Pacific/Chatham", Method::MuslimWorldLeague}, PrayerSettings{});
+        const QDate evening(2026, 1, 10);
+        const QDateTime isha = chatham.timesOn(evening)[Isha];
+        QCOMPARE(isha.toTimeZone(chatham.zone()).date(), evening);
+        QDateTime now = isha.addSecs(45 * 60);
+        QCOMPARE(now.toTimeZone(chatham.zone()).date(), evening.addDays(1));
+        PrayerWatch watch(chatham, 60, [&] { return now; });
+        QVERIFY(watch.quiet());
+        QCOMPARE(watch.dayPart(), DayPart::Other);
+        QCOMPARE(watch.nextCheck(), isha.addSecs(60 * 60));
+        QCOMPARE(watch.nextPrayer()->prayer, Fajr);
+        QCOMPARE(watch.nextPrayer()->time, chatham.timesOn(evening.addDays(1))[Fajr]);
+        now = watch.nextCheck();
+        watch.refresh();
+        QVERIFY(!watch.quiet());
+    }
+
     // The single timer really wakes at the change: a clock set two seconds before Asr.
     void timerWakesAtTheChange()
     {

@@ -9,6 +9,11 @@
 
 namespace testsupport {
 
+// extras.txt with the quiet after prayers off. A test that is not about that quiet writes it, so that its
+// reminders never wait on the prayer times of the machine's zone and clock; the tests of the quiet give a place
+// and a clock of their own.
+inline constexpr char kQuietOffExtras[] = "quiet_after_prayer=0\r\n";
+
 class DataFixture {
 public:
     // `withDeliveredData` copies data/qorvel; otherwise the data folder starts empty.

@@ -13,12 +13,12 @@
 #include "core/main_window/active_group_save.h"
 #include "core/main_window/digits_line_edit.h"
 #include "core/main_window/schedule_messages.h"
+#include "core/main_window/tray_menu.h"
 #include "core/resources.h"
 #include "core/service_addresses.h"
 #include "core/settings_files.h"
 #include "core/web_browser.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -46,21 +46,6 @@ constexpr QRgb kGreen = 0x00FF00;
 constexpr QRgb kBrown = 0x804000;
 constexpr colour::Bgr kWhiteLight{0xFFFFFF};
 constexpr colour::Bgr kGreenLight{0x00FF00};
-constexpr qint64 kMinuteMs = 60 * 1000;
-
-// The groups as the tray menu offers them, in the group chooser's order.
-struct TrayGroup {
-    int number;
-    const char* name;
-    const char16_t* caption;
-};
-constexpr TrayGroup kTrayGroups[] = {
-    {1, "group1", u"الأذكار المدمجة والمضافة إليها"},
-    {4, "group4", u"أدعية من القرآن الكريم"},
-    {2, "group2", u"أذكار الصباح"},
-    {3, "group3", u"أذكار المساء"},
-    {activegroup::kByTimeOfDay, "group5", u"حسب وقت اليوم"},
-};
 
 void setTextColour(QWidget* w, QRgb rgb)
 {
@@ -203,7 +188,7 @@ void Form2::buildControls()
     Command1_->setCaption(QStringLiteral("ابدأ"));
     Command1_->setGeometry(twips::rect(3525, 2775, 780, 375));
     Command1_->setFocusColor(colour::Bgr(12241870));
-    connect(Command1_, &Command::Click, this, &Form2::Command1_Click);
+    connect(Command1_, &Command::Click, this, &Form2::startByUser);
 
     Command2_ = new Command(client_);
     Command2_->setObjectName(QStringLiteral("Command2"));
@@ -298,10 +283,12 @@ QMenu* Form2::trayMenu()
 {
     if (tary_)
         return tary_;
-    tary_ = new QMenu(QStringLiteral("tary"), this);
+    auto* menu = new TrayMenu(schedule_, this);
+    connect(menu, &TrayMenu::groupChosen, this, &Form2::chooseGroup);
+    tary_ = menu;
+    tary_->setTitle(QStringLiteral("tary"));
     tary_->setObjectName(QStringLiteral("tary"));
     tary_->setLayoutDirection(layoutDirection());  // a menu made after the window took its direction
-    buildTrayQuickActions();
     addMenuItem(tary_, "exit2", QStringLiteral("خروج"), [this] { Exit(); });
     tary_->addSeparator()->setObjectName(QStringLiteral("none2"));
     addMenuItem(tary_, "Options2", QStringLiteral("إعدادات"), [this] {
@@ -322,43 +309,6 @@ QMenu* Form2::settingsMenu()
         addMenuItem(try_, "more", QStringLiteral("تنزيل المزيد من الخلفيات من الانترنت"), [this] { openWebPage(3); });
     }
     return try_;
-}
-
-// Quick actions above the menu's own items: a reminder now, a pause, and the active group.
-void Form2::buildTrayQuickActions()
-{
-    addMenuItem(tary_, "showNow", QStringLiteral("اعرض ذكراً الآن"), [this] { schedule_.showNow(); });
-
-    QMenu* pause = tary_->addMenu(QStringLiteral("إيقاف مؤقت"));
-    pause->setObjectName(QStringLiteral("pauseMenu"));
-    addMenuItem(pause, "pause15", QStringLiteral("لمدة 15 دقيقة"), [this] { schedule_.pauseFor(15 * kMinuteMs); });
-    addMenuItem(pause, "pause60", QStringLiteral("لمدة ساعة"), [this] { schedule_.pauseFor(60 * kMinuteMs); });
-    addMenuItem(pause, "pauseTomorrow", QStringLiteral("حتى الغد (منتصف الليل)"),
-                [this] { schedule_.pauseUntilTomorrow(); });
-    addMenuItem(tary_, "resume", QStringLiteral("استئناف التذكير"), [this] { schedule_.resume(); });
-
-    QMenu* groups = tary_->addMenu(QStringLiteral("مجموعة الأذكار"));
-    groups->setObjectName(QStringLiteral("groupMenu"));
-    auto* exclusive = new QActionGroup(groups);
-    for (const TrayGroup& g : kTrayGroups) {
-        QAction* action =
-            addMenuItem(groups, g.name, QString::fromUtf16(g.caption), [this, n = g.number] { chooseGroup(n); });
-        action->setCheckable(true);
-        exclusive->addAction(action);
-    }
-    tary_->addSeparator()->setObjectName(QStringLiteral("quick"));
-    connect(tary_, &QMenu::aboutToShow, this, &Form2::refreshTrayMenu);
-}
-
-void Form2::refreshTrayMenu()
-{
-    const ScheduleStatus status = schedule_.status().status;
-    const bool running = status != ScheduleStatus::Stopped;
-    findChild<QAction*>(QStringLiteral("showNow"))->setEnabled(running && status != ScheduleStatus::Showing);
-    findChild<QMenu*>(QStringLiteral("pauseMenu"))->setEnabled(running);
-    findChild<QAction*>(QStringLiteral("resume"))->setEnabled(status == ScheduleStatus::Paused);
-    for (const TrayGroup& g : kTrayGroups)
-        findChild<QAction*>(QLatin1String(g.name))->setChecked(schedule_.Text9 == QString::number(g.number));
 }
 
 void Form2::refreshTrayTip()
@@ -460,6 +410,11 @@ void Form2::Command1_Click()
     schedule_.Start();
 }
 
+void Form2::startByUser()
+{
+    schedule_.Start(Schedule::PauseOnStart::End);
+}
+
 void Form2::Command2_Click()
 {
     schedule_.Stop();
@@ -485,6 +440,9 @@ void Form2::stopThenOpen(AppWindow window)
 {
     Command2_Click();
     showWindow(window);
+    // The settings and the group chooser write extras.txt: a new place or method reaches the day's rhythm (and the
+    // next prayer in the tooltip) now, not at the next Start.
+    schedule_.loadExtraSettings();
 }
 
 void Form2::openWebPage(int ad)

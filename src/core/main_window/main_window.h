@@ -53,6 +53,7 @@ public:
     bool Svsetting(QString* error = nullptr) override { return schedule_.Svsetting(error); }
     void Wiswis2_click() override { schedule_.Wiswis2_click(); }
     void seldate_click() override { schedule_.seldate_click(); }
+    // Start as the popup's close button and the start-up run it: a pause the user set stands.
     void Command1_Click() override;
     void Command2_Click() override;
     void Command4_Click() override;
@@ -90,17 +91,17 @@ private:
     void buildControls();
     void buildMenus();
     void buildTray();
-    void buildTrayQuickActions();
     // A named menu item whose handler runs in this window.
     template <typename Handler>
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, Handler handler);
-    void refreshTrayMenu();
     void refreshTrayTip();
     QString trayTipText() const;
     void watchActiveGroup();
     void showState(bool running);
     void refreshFields();
     void stopThenOpen(AppWindow window);
+    // The Start button: the user's own Start, which ends a pause.
+    void startByUser();
     void openWebPage(int ad);
     void blinkStartButton();
     void updateBlinking();

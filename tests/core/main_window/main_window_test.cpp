@@ -8,6 +8,7 @@
 #include "support/colour_test_support.h"
 #include "support/data_fixture.h"
 #include "support/message_recorder.h"
+#include "support/system_zone.h"
 #include "support/test_main.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@ struct WindowFixture {
     {
         if (!background.isNull())
             data.write("background.txt", background);
+        data.write("extras.txt", testsupport::kQuietOffExtras);
         window = std::make_unique<Form2>(data.folder(), [this] {
             auto popup = std::make_unique<RecordingPopup>(&popupsAlive);
             return popup;
@@ -315,12 +317,74 @@ private slots:
         for (QAction* a : tary->actions())
             if (!a->isSeparator())
                 items << a->text();
-        QCOMPARE(items, (QStringList{"اعرض ذكراً الآن", "إيقاف مؤقت", "استئناف التذكير", "مجموعة الأذكار", "خروج",
-                                     "إعدادات", "تكبير"}));
+        QCOMPARE(items, (QStringList{"تشغيل التذكير", "إيقاف التذكير", "اعرض ذكراً الآن", "إيقاف مؤقت",
+                                     "استئناف التذكير", "مجموعة الأذكار", "خروج", "إعدادات", "تكبير"}));
+        QStringList pauses;
+        for (QAction* a : f.find<QMenu>("pauseMenu")->actions())
+            pauses << a->text();
+        QCOMPARE(pauses, (QStringList{"لمدة 15 دقيقة", "لمدة ساعة", "حتى الصباح التالي"}));
         f.window->findChild<QAction*>("Options2")->trigger();
         QVERIFY(f.window->isVisible() && !f.window->isMinimized());
         QCOMPARE(f.opened, QList<AppWindow>{AppWindow::Form3});
         QVERIFY(!f.window->schedule().running());
+
+        // Stopped by the settings, as they always were; the menu starts the reminders again.
+        QVERIFY(f.find<QAction>("start")->isEnabled());
+        QVERIFY(!f.find<QAction>("stop")->isEnabled());
+        f.find<QAction>("start")->trigger();
+        QVERIFY(f.window->schedule().running());
+        QVERIFY(!f.find<QAction>("start")->isEnabled());
+        QVERIFY(!f.find<Command>("Command1")->isEnabled());  // the window shows it as its own Start would
+    }
+
+    // The popup's close button runs the window's Stop and Start: a pause stands through them. The Start button
+    // is the user's own Start and ends it.
+    void closeButtonsRestartKeepsAPauseAndTheStartButtonEndsIt()
+    {
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#TRUE#,#FALSE#\r\n");
+        f.window->startUp();
+        f.window->trayMenu()->findChild<QAction*>("pause60")->trigger();
+        const QDateTime until = f.window->schedule().pausedUntil();
+        QVERIFY(until.isValid());
+        f.window->Command2_Click();
+        f.window->Command1_Click();
+        QCOMPARE(f.window->schedule().status().status, ScheduleStatus::Paused);
+        QCOMPARE(f.window->schedule().pausedUntil(), until);
+
+        f.window->Restore();
+        f.window->Command2_Click();
+        auto* start = f.find<Command>("Command1");
+        QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+        QVERIFY(f.window->schedule().running());
+        QCOMPARE(f.window->schedule().status().status, ScheduleStatus::Waiting);
+        QVERIFY(!f.window->schedule().pausedUntil().isValid());
+    }
+
+    // A new method applied in the settings reaches the tooltip's next prayer when the dialog closes, though the
+    // reminders stay stopped and the group is not the time of day's.
+    void appliedPrayerSettingsReachTheTooltipAtOnce()
+    {
+        testsupport::SystemZone zone("Europe/Oslo");
+        const QDateTime night(QDate(2026, 3, 14), QTime(2, 0), Qt::UTC);  // 03:00 in Oslo: Fajr comes next
+        const QByteArray oslo = "prayer_place=coords\r\nprayer_lat=59.9133\r\nprayer_lon=10.7389\r\n";
+        WindowFixture f("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#TRUE#,#FALSE#\r\n");
+        f.data.write("extras.txt", oslo + "prayer_method=mwl\r\n");
+        f.window->schedule().setClock([night] { return night; });
+        f.window->setWindowOpener(
+            [&f, &oslo](AppWindow) { f.data.write("extras.txt", oslo + "prayer_method=isna\r\n"); });
+        f.window->startUp();
+        auto* tray = f.window->findChild<TrayArea*>("TA1");
+        const QString before = tray->toolTip().split(u'\n').value(2);
+
+        f.window->trayMenu()->findChild<QAction*>("Options2")->trigger();
+        QVERIFY(!f.window->schedule().running());
+        const QString after = tray->toolTip().split(u'\n').value(2);
+
+        DayRhythm isna([night] { return night; });
+        isna.setChoice(prayer::parseChoice(QString::fromLatin1(oslo + "prayer_method=isna\n")));
+        QCOMPARE(after, isna.nextPrayerLine());
+        QVERIFY2(after.startsWith(QStringLiteral("الصلاة القادمة: الفجر ")), qPrintable(after));
+        QVERIFY2(after != before, qPrintable(before));  // ISNA's Fajr, at 15 degrees, is later than the League's
     }
 
     void trayQuickActions()

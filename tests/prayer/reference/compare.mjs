@@ -1,11 +1,28 @@
 // Compares Qorvel's prayer times with the adhan package's for a table of places, every month of a year, the
 // days the clocks change, and every method; fails on any difference over one minute.
+//
+// adhan shares some faults Qorvel had, so where its time (unrounded) lies more than half a minute from the sun's
+// own instant by the method's rules (sun.mjs, an exact solver), Qorvel's time is judged by the sun instead, within
+// a minute. (Half a minute: adhan's time and Qorvel's, each rounded, then stay within a minute of each other where
+// both keep within half a minute of the sun.) The reasons, counted in the summary:
+// - one correction: adhan corrects its first estimate of a time once (Meeus 15), which leaves seconds at most
+//   places and fails by up to hours where the sun only just reaches the angle and its altitude hardly changes
+//   (Fajr and Isha near the end of the summer nights, sunrise and sunset next to the polar night);
+// - Asr: adhan takes the noon shadow from the sun's declination at 0h UT, not at the transit;
+// - Fajr by the high-latitude rule: adhan shares out the night after the day, Qorvel the night before Fajr (the
+//   night that Fajr ends), so that Isha never comes after the next Fajr;
+// - Isha after the next Fajr: a fixed interval that outlasts a short night ends with the next Fajr in Qorvel;
+// - polar day and night: adhan moves the nearest day's times by whole days, Dhuhr included; Qorvel keeps the
+//   day's own transit for Dhuhr and the nearest day's times at their distance from its transit.
+// And adhan dates a day by the sun at the place's longitude: east of UTC+12 (Chatham, Kiritimati) its date is the
+// next civil day, so it is asked for the date whose Dhuhr falls on the civil day asked about.
 // Usage: node compare.mjs <prayer_table executable> <Qorvel executable>
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { addDays, expectedTimes, methods as sunMethods } from './sun.mjs';
 
 process.env.TZ = 'UTC'; // adhan reads the date's year, month and day in the process's zone
 const require = createRequire(import.meta.url);
@@ -90,7 +107,7 @@ function inRamadan(date) {
 
 function adhanTimes(date, lat, lon, method, asr, rule, polar) {
   const [y, m, d] = date.split('-').map(Number);
-  const parameters = (raw) => {
+  const parameters = (rounding) => {
     const params = adhan.CalculationMethod[methods[method]]();
     params.madhab = asr === 'hanafi' ? adhan.Madhab.Hanafi : adhan.Madhab.Shafi;
     params.highLatitudeRule = { middle: adhan.HighLatitudeRule.MiddleOfTheNight,
@@ -99,20 +116,48 @@ function adhanTimes(date, lat, lon, method, asr, rule, polar) {
     if (polar) params.polarCircleResolution = adhan.PolarCircleResolution.AqrabYaum;
     // Umm al-Qura's Isha is two hours after Maghrib in Ramadan; adhan leaves that adjustment to its caller.
     if (method === 'umm-al-qura' && inRamadan(date)) params.adjustments.isha = 30;
-    if (raw) {
-      params.rounding = adhan.Rounding.None;
-      params.methodAdjustments = { fajr: 0, sunrise: 0, dhuhr: 0, asr: 0, maghrib: 0, isha: 0 };
-    }
+    if (!rounding) params.rounding = adhan.Rounding.None;
     return params;
   };
-  const prayerTimes = (raw) => new adhan.PrayerTimes(new adhan.Coordinates(lat, lon), new Date(y, m - 1, d), parameters(raw));
-  const t = prayerTimes(false);
+  const prayerTimes = (rounding) =>
+    new adhan.PrayerTimes(new adhan.Coordinates(lat, lon), new Date(y, m - 1, d), parameters(rounding));
+  const list = (t) => [t.fajr, t.sunrise, t.dhuhr, t.asr, t.maghrib, t.isha].map((x) => x.getTime());
   // adhan rounds by moving whole seconds and keeps the milliseconds; drop them.
-  const times = [t.fajr, t.sunrise, t.dhuhr, t.asr, t.maghrib, t.isha].map((x) => Math.floor(x.getTime() / 1000) * 1000);
-  // Whether Asr, unrounded and unadjusted, lies between noon and sunset.
-  const raw = prayerTimes(true);
-  times.asrInAfternoon = raw.dhuhr <= raw.asr && raw.asr < raw.sunset;
+  const times = list(prayerTimes(true)).map((x) => Math.floor(x / 1000) * 1000);
+  // Unrounded, with the method's minute adjustments: to be judged by the sun.
+  times.exact = list(prayerTimes(false));
   return times;
+}
+
+// adhan's times for the civil day `date` of `zone`: those of the date whose Dhuhr falls on that day there.
+function adhanCivilDay(date, zone, ...rest) {
+  const day = new Intl.DateTimeFormat('en-CA', { timeZone: zone });
+  for (const candidate of [date, addDays(date, -1), addDays(date, 1)]) {
+    const times = adhanTimes(candidate, ...rest);
+    if (Number.isNaN(times[2]) || day.format(new Date(times[2])) === date) return times;
+  }
+  return adhanTimes(date, ...rest);
+}
+
+// Why adhan's time is not the sun's (see the top of this file).
+function reasonOf(k, sun) {
+  if (sun.fromNearestDay) return 'polar day and night';
+  if (k === 0 && !sun.fajrReached) return 'Fajr by the high-latitude rule';
+  if (k === 3) return 'Asr';
+  if (k === 5 && sun.times[5] < sun.raw[5]) return 'Isha after the next Fajr';
+  return 'one correction of the first estimate';
+}
+
+// What each of the six times is judged by: adhan's rounded time where adhan keeps within half a minute of the sun,
+// else the sun's instant (from the middle of the minute for a method that rounds up). Counts the second kind per
+// reason.
+function references(c, adhanTimes, sun, counts) {
+  return adhanTimes.map((t, k) => {
+    if (!sun || Math.abs(adhanTimes.exact[k] - sun.times[k]) <= 30000) return { time: t, by: 'adhan' };
+    const reason = reasonOf(k, sun);
+    counts[reason] = (counts[reason] ?? 0) + 1;
+    return { time: sun.times[k] + (sunMethods[c.method].roundUp ? 30000 : 0), by: `the sun (adhan: ${reason})` };
+  });
 }
 
 function localLine(times, zone) {
@@ -139,15 +184,17 @@ if (lines.length !== cases.length) {
 
 const failures = [];
 const largest = {}; // per method: minutes
-let compared = 0, comparedPolar = 0, excluded = 0, oneMinute = 0, asrExcluded = 0;
+const rejudged = {}; // per reason: times judged by the sun
 const oneMinuteCases = [];
+let compared = 0, comparedPolar = 0, excluded = 0, oneMinute = 0;
 cases.forEach((c, i) => {
   const [secondsText, line] = lines[i].split('|');
   const ours = secondsText.split(' ').map((s) => Number(s) * 1000);
   // Where the sun does not rise or set today or tomorrow, adhan leaves times undefined or computes them from
   // half the data unless asked to take the sun of the nearest day, which is what Qorvel does.
-  const reference = adhanTimes(c.date, c.lat, c.lon, c.method, c.asr, c.rule, true);
-  const unresolved = Math.abs(c.lat) > 60 ? adhanTimes(c.date, c.lat, c.lon, c.method, c.asr, c.rule, false) : reference;
+  const reference = adhanCivilDay(c.date, c.zone, c.lat, c.lon, c.method, c.asr, c.rule, true);
+  const unresolved = Math.abs(c.lat) > 60 ? adhanCivilDay(c.date, c.zone, c.lat, c.lon, c.method, c.asr, c.rule, false)
+                                          : reference;
   const polar = reference.some((t, k) => t !== unresolved[k]);
   if (reference.some(Number.isNaN)) {
     ++excluded;
@@ -155,19 +202,14 @@ cases.forEach((c, i) => {
   }
   polar ? ++comparedPolar : ++compared;
   const label = `${c.name} ${c.date} ${c.method} ${c.asr} ${c.rule}${polar ? ' (polar)' : ''}`;
-  // In polar night adhan can put Asr outside the afternoon (before Dhuhr or after Maghrib); Qorvel keeps it halfway
-  // between them. Such an Asr is not compared, but Qorvel's must lie inside the afternoon.
-  const asrOutside = !reference.asrInAfternoon;
-  if (asrOutside) {
-    ++asrExcluded;
-    if (!(ours[2] <= ours[3] && ours[3] <= ours[4])) failures.push(`${c.name} ${c.date} ${c.method}: Asr outside the afternoon`);
-  }
+  const judges = references(c, reference, expectedTimes({ ...c, ramadan: inRamadan(c.date) }), rejudged);
   ours.forEach((t, k) => {
-    if (k === 3 && asrOutside) return;
-    const minutes = Math.abs(t - reference[k]) / 60000;
-    largest[c.method] = Math.max(largest[c.method] ?? 0, minutes);
-    if (minutes >= 1 && ++oneMinute <= 20) oneMinuteCases.push(`${label}: ${names[k]}`);
-    if (minutes > 1) failures.push(`${label}: ${names[k]} differs by ${minutes} min`);
+    const minutes = Math.abs(t - judges[k].time) / 60000;
+    if (judges[k].by === 'adhan') {
+      largest[c.method] = Math.max(largest[c.method] ?? 0, minutes);
+      if (minutes >= 1 && ++oneMinute <= 20) oneMinuteCases.push(`${label}: ${names[k]}`);
+    }
+    if (minutes > 1) failures.push(`${label}: ${names[k]} differs from ${judges[k].by} by ${minutes} min`);
   });
   // The local clock times must be the instants shown in the zone, summer time included.
   const expectedLine = localLine(ours, c.zone);
@@ -186,30 +228,31 @@ places.forEach(([name, lat, lon, zone], i) => {
     const run = spawnSync(qorvelProgram, ['--prayer-times', '--date', date, '--lat', String(lat), '--lon', String(lon),
                                           '--tz', zone, '--method', method], { encoding: 'utf8', env });
     ++commandRuns;
-    const reference = adhanTimes(date, lat, lon, method, 'standard', 'middle', true);
-    const expected = localLine(reference, zone).split(' ');
-    const got = run.stdout.trim().split(' ');
     const label = `Qorvel --prayer-times ${name} ${date} ${method}`;
-    if (run.status !== 0 || got.length !== 6 || !/^(\d\d:\d\d ){5}\d\d:\d\d\n$/.test(run.stdout)) {
+    if (run.status !== 0 || !/^(\d\d:\d\d ){5}\d\d:\d\d\n$/.test(run.stdout)) {
       failures.push(`${label}: exit ${run.status}, "${run.stdout}" ${run.stderr}`);
       continue;
     }
-    const asrOutside = !reference.asrInAfternoon;
-    got.forEach((hhmm, k) => {
-      if (k === 3 && asrOutside) return;
-      const toMinutes = (s) => Number(s.slice(0, 2)) * 60 + Number(s.slice(3));
-      const diff = Math.abs(toMinutes(hhmm) - toMinutes(expected[k]));
-      if (Math.min(diff, 1440 - diff) > 1) failures.push(`${label}: ${names[k]} ${hhmm}, adhan ${expected[k]}`);
+    const c = { date, lat, lon, zone, method, asr: 'standard', rule: 'middle' };
+    const judges = references(c, adhanCivilDay(date, zone, lat, lon, method, 'standard', 'middle', true),
+                              expectedTimes({ ...c, ramadan: inRamadan(date) }), {});
+    const clock = new Intl.DateTimeFormat('en-GB', { timeZone: zone, hour: '2-digit', minute: '2-digit',
+                                                     second: '2-digit', hourCycle: 'h23' });
+    const minutesOfDay = (text) => Number(text.slice(0, 2)) * 60 + Number(text.slice(3, 5)) + Number(text.slice(6) || 0) / 60;
+    run.stdout.trim().split(' ').forEach((hhmm, k) => {
+      const expected = clock.format(new Date(judges[k].time));
+      const diff = Math.abs(minutesOfDay(hhmm) - minutesOfDay(expected));
+      if (Math.min(diff, 1440 - diff) > 1) failures.push(`${label}: ${names[k]} ${hhmm}, ${judges[k].by} ${expected}`);
     });
   }
 });
 
 console.log(`adhan ${adhanVersion}: ${cases.length} cases (${places.length} places x ${dates.length} dates x ${variants.length} method variants)`);
 console.log(`compared ${compared + comparedPolar}, of them polar (sun of the nearest day) ${comparedPolar}, excluded (adhan undefined) ${excluded}`);
-console.log(`polar Asr not compared (adhan's, unrounded, outside the afternoon): ${asrExcluded}`);
-console.log(`times differing by a minute: ${oneMinute} of ${(compared + comparedPolar) * 6 - asrExcluded}`);
+console.log(`times judged by the sun, adhan being over half a minute from it: ${Object.entries(rejudged).map(([r, n]) => `${r} ${n}`).join(', ') || 'none'}`);
+console.log(`times differing from adhan by a minute: ${oneMinute}`);
 for (const c of oneMinuteCases) console.log(`  ${c}`);
-console.log(`largest difference per method (minutes): ${Object.entries(largest).map(([m, v]) => `${m} ${v}`).join(', ')}`);
+console.log(`largest difference from adhan per method (minutes): ${Object.entries(largest).map(([m, v]) => `${m} ${v}`).join(', ')}`);
 console.log(`command line runs: ${commandRuns}`);
 if (failures.length) {
   console.log(`${failures.length} failures:`);

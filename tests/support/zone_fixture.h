@@ -1,6 +1,6 @@
 #pragma once
-// A small time-zone database folder for a test: zone1970.tab, zone.tab and the links of tzdata.zi, in the shapes
-// the real files have.
+// A small time-zone database folder for a test: zone1970.tab, zone.tab and tzdata.zi (a few zones and links), in
+// the shapes the real files have.
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,6 +28,23 @@ public:
         write("tzdata.zi",
               "# version 2024a\n"
               "R E 1957 o - May 10 0 1 S\n"
+              "Z Africa/Cairo 2:5:9 - LMT 1900 O\n"
+              "2 E EE%sT\n"
+              "Z America/Argentina/Buenos_Aires -3:53:48 - LMT 1894 O 31\n"
+              "Z America/New_York -4:56:2 - LMT 1883 N 18 17u\n"
+              "Z America/Toronto -5:17:32 - LMT 1895\n"
+              "Z Atlantic/Reykjavik -1:28 - LMT 1908\n"
+              "Z Asia/Riyadh 3:6:52 - LMT 1947 Mar 14\n"
+              "3 - +03\n"
+              "Z Asia/Singapore 6:55:25 - LMT 1901\n"
+              "Z Etc/GMT+3 -3 - -03\n"
+              "Z Etc/GMT-3 3 - +03\n"
+              "Z Etc/UTC 0 - UTC\n"
+              "Z Europe/Berlin 0:53:28 - LMT 1893 Ap\n"
+              "Z Europe/London -0:1:15 - LMT 1847 D\n"
+              "L Etc/UTC UTC\n"
+              "L Asia/Riyadh Asia/Kuwait\n"
+              "L Europe/Berlin Europe/Oslo\n"
               "L Asia/Singapore Asia/Kuala_Lumpur\n"
               "L Asia/Riyadh Asia/Aden\n"
               "L Europe/London Europe/Belfast\n"

@@ -1,0 +1,87 @@
+#include "core/main_window/tray_menu.h"
+
+#include "core/active_group.h"
+#include "core/arabic_count.h"
+#include "core/schedule.h"
+
+#include <QActionGroup>
+
+namespace {
+
+constexpr qint64 kMinuteMs = 60 * 1000;
+
+// The groups as the menu offers them, in the group chooser's order.
+struct TrayGroup {
+    int number;
+    const char* name;
+    const char16_t* caption;
+};
+constexpr TrayGroup kTrayGroups[] = {
+    {1, "group1", u"الأذكار المدمجة والمضافة إليها"},
+    {4, "group4", u"أدعية من القرآن الكريم"},
+    {2, "group2", u"أذكار الصباح"},
+    {3, "group3", u"أذكار المساء"},
+    {activegroup::kByTimeOfDay, "group5", u"حسب وقت اليوم"},
+};
+
+}  // namespace
+
+TrayMenu::TrayMenu(Schedule& schedule, QWidget* parent) : QMenu(parent), schedule_(schedule)
+{
+    // Opening the settings or the group chooser stops the reminders: the user starts them again from here too.
+    // This Start is the user's own, so it ends a pause, as the main window's Start button does.
+    start_ = addItem(this, "start", QStringLiteral("تشغيل التذكير"),
+                     [this] { schedule_.Start(Schedule::PauseOnStart::End); });
+    stop_ = addItem(this, "stop", QStringLiteral("إيقاف التذكير"), [this] { schedule_.Stop(); });
+    addSeparator()->setObjectName(QStringLiteral("running"));
+
+    showNow_ = addItem(this, "showNow", QStringLiteral("اعرض ذكراً الآن"), [this] { schedule_.showNow(); });
+    pause_ = addMenu(QStringLiteral("إيقاف مؤقت"));
+    pause_->setObjectName(QStringLiteral("pauseMenu"));
+    addItem(pause_, "pause15", QStringLiteral("لمدة ") + arabiccount::minutes(15),
+            [this] { schedule_.pauseFor(15 * kMinuteMs); });
+    addItem(pause_, "pause60", QStringLiteral("لمدة ساعة"), [this] { schedule_.pauseFor(60 * kMinuteMs); });
+    addItem(pause_, "pauseMorning", QStringLiteral("حتى الصباح التالي"), [this] { schedule_.pauseUntilMorning(); });
+    resume_ = addItem(this, "resume", QStringLiteral("استئناف التذكير"), [this] { schedule_.resume(); });
+
+    QMenu* groups = addMenu(QStringLiteral("مجموعة الأذكار"));
+    groups->setObjectName(QStringLiteral("groupMenu"));
+    auto* exclusive = new QActionGroup(groups);
+    for (const TrayGroup& g : kTrayGroups) {
+        QAction* action =
+            addItem(groups, g.name, QString::fromUtf16(g.caption), [this, n = g.number] { emit groupChosen(n); });
+        action->setCheckable(true);
+        exclusive->addAction(action);
+        groups_.append({g.number, action});
+    }
+    addSeparator()->setObjectName(QStringLiteral("quick"));
+
+    // The active group can change behind the menu (the chooser, option.txt): it is looked at each opening.
+    connect(this, &QMenu::aboutToShow, this, &TrayMenu::refresh);
+    connect(&schedule_, &Schedule::stateChanged, this, &TrayMenu::refresh);
+    connect(&schedule_, &Schedule::statusChanged, this, &TrayMenu::refresh);
+    refresh();
+}
+
+template <typename Handler>
+QAction* TrayMenu::addItem(QMenu* menu, const char* name, const QString& caption, Handler handler)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void TrayMenu::refresh()
+{
+    const ScheduleStatus status = schedule_.status().status;
+    const bool running = status != ScheduleStatus::Stopped;
+    start_->setEnabled(!running);
+    stop_->setEnabled(running);
+    showNow_->setEnabled(running && status != ScheduleStatus::Showing);
+    pause_->setEnabled(running);
+    // A reminder shown on demand during a pause leaves the pause standing: it can still be ended.
+    resume_->setEnabled(running && schedule_.pausedUntil().isValid());
+    for (const auto& [number, action] : groups_)
+        action->setChecked(schedule_.Text9 == QString::number(number));
+}
