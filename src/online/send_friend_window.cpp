@@ -52,6 +52,11 @@ void SendFrd::Command1_Click()
                            QStringLiteral(" عفواً ... يجب ملء جميع الحقول"));
         return;
     }
+    // The name and the address are remembered in mailform.txt, which can't hold a quote or a line break.
+    if (!mailformfile::fitsTheFile(Text4->text()) || !mailformfile::fitsTheFile(Text3->text())) {
+        MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("حدث خطأ"), mailformfile::doesNotFitMessage());
+        return;
+    }
     // The names go into mailform.txt and the request in the Arabic code page.
     for (const QLineEdit* box : {Text4, Text3, Text1}) {
         if (!storedtext::fitsCodePage(box->text())) {

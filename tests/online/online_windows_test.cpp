@@ -5,6 +5,7 @@
 #include "loopback_peers.h"
 #include "online/form_requests.h"
 #include "online/http_transfer.h"
+#include "online/mail_form_file.h"
 #include "online/mail_form_window.h"
 #include "online/mail_list_window.h"
 #include "online/send_friend_window.h"
@@ -465,6 +466,37 @@ private slots:
         QCOMPARE(recorder.messages().first().text, QStringLiteral(" عفواً ... يجب ملء جميع الحقول"));
         QVERIFY(!data.exists(QStringLiteral("mailform.txt")));
         QCOMPARE(peer_.postsSoFar(), 0);
+    }
+
+    // A name or address that mailform.txt can't hold is refused before anything is stored or sent.
+    void refusesWhatTheFileCannotHold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("CR LF and a field in the name") << u"Ali\r\n\",\"x@evil.example"_qs << u"mine@example.com"_qs;
+        QTest::newRow("quote in the name") << u"Abu \"Ali\""_qs << u"mine@example.com"_qs;
+        QTest::newRow("LF in the address") << u"سالم"_qs << u"mine@example.com\nx"_qs;
+    }
+    void refusesWhatTheFileCannotHold()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        DataFixture data(false);
+        SendFrd window(data.folder(), nullptr, loopback(peer_.base()));
+        window.show();
+        window.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(name);
+        window.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(address);
+        window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("friend@example.com"));
+        QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4"))->text(), name);  // the box holds it as typed
+        MessageRecorder recorder;
+        auto* command1 = window.findChild<QPushButton*>(QStringLiteral("Command1"));
+        command1->click();
+        QCOMPARE(recorder.messages().size(), 1);
+        QCOMPARE(recorder.messages().first().title, QStringLiteral("حدث خطأ"));
+        QCOMPARE(recorder.messages().first().text, mailformfile::doesNotFitMessage());
+        QVERIFY(!data.exists(QStringLiteral("mailform.txt")));
+        QCOMPARE(peer_.postsSoFar(), 0);
+        QVERIFY(command1->isEnabled());
     }
 
     void previewShowsTheInvitationUnderTheName()
