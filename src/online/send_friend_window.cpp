@@ -89,6 +89,11 @@ void SendFrd::Inet1_StateChanged(int state)
 {
     if (const auto text = transferStatusText(PostWindow::SendFrd, state))
         Label4->setText(*text);
+    if (state == int(TransferState::Error)) {
+        // The error stays in the status line, and the user may try again at once.
+        Command1->setEnabled(true);
+        return;
+    }
     if (state != int(TransferState::ResponseCompleted))
         return;
     const auto answer = MessageBoxes::show(this, QMessageBox::NoIcon, QStringLiteral("وصلت الدعوة :)"),

@@ -427,14 +427,14 @@ private slots:
         QTRY_VERIFY(!window.isVisible());
     }
 
-    void failureShowsTheErrorAndStaysDisabled_data()
+    void failureShowsTheErrorAndLetsTheUserRetry_data()
     {
         QTest::addColumn<QString>("web");
         QTest::newRow("server error 500") << QStringLiteral("/fail");
         QTest::newRow("reply cut mid-body") << QStringLiteral("/cut");
         QTest::newRow("reply over 64 KiB") << QStringLiteral("/huge");
     }
-    void failureShowsTheErrorAndStaysDisabled()
+    void failureShowsTheErrorAndLetsTheUserRetry()
     {
         QFETCH(QString, web);
         DataFixture data(false);
@@ -444,13 +444,20 @@ private slots:
             window.findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QStringLiteral("x@example.com"));
         MessageRecorder recorder;
         auto* command1 = window.findChild<QPushButton*>(QStringLiteral("Command1"));
-        command1->click();
-        QVERIFY(peer_.nextPost());
         auto* status = window.findChild<QLabel*>(QStringLiteral("Label4"));
-        QTRY_COMPARE(status->text(), QStringLiteral("حدث خطأ ... تأكد من اتصالك بالانترنت"));
-        QVERIFY(recorder.messages().isEmpty());
-        QVERIFY(!command1->isEnabled());
-        QCOMPARE(window.windowHeightTwips(), SendFrd::kSendingHeight);
+        // Twice: the first failure leaves the window ready to send again, without reopening it.
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            command1->click();
+            QVERIFY(!command1->isEnabled());
+            QVERIFY(peer_.nextPost());
+            QTRY_COMPARE(status->text(), QStringLiteral("حدث خطأ ... تأكد من اتصالك بالانترنت"));
+            QTRY_VERIFY(command1->isEnabled());
+            QVERIFY(recorder.messages().isEmpty());
+            QCOMPARE(window.windowHeightTwips(), SendFrd::kSendingHeight);  // the error stays in view
+            QVERIFY(window.isVisible());
+            if (attempt == 1)
+                status->clear();  // so that the second failure is seen afresh
+        }
     }
 
     void emptyFieldIsRefused()
