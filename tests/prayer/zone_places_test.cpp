@@ -133,8 +133,8 @@ private slots:
                      "BH\t+2623+05035\tAsia/Bahrain\n"
                      "KW\t+2920+04759\tAsia/Kuwait\n"
                      "QA\t+2517+05132\tAsia/Qatar\n");
-        const DefaultPlace found = defaultPlaceForZone(ZoneDirectory::load(folder.path()), zone);
-        QVERIFY2(found.problem.isEmpty(), qPrintable(found.problem));
+        const DefaultPlace found = defaultPlaceForZone(ZoneDirectory::load(folder.path()), zone, zone);
+        QVERIFY2(found.problem.isEmpty(), qPrintable(found.problem.message));
         QCOMPARE(int(found.place.method), method);
     }
 
