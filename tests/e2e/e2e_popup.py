@@ -4,7 +4,9 @@ pixels (never a fresh rendering of the widget), clicks and hovers with xdotool, 
 
 1. Reminder after reminder, what the screen shows is the entry that was picked: two entries of very
    different ink, the blue of the text counted on the screen against the text that the copy button puts on
-   the clipboard; the copy, hold and close buttons answer on later reminders; a tooltip shows on hover.
+   the clipboard. The pointer is left where a button will stand and the reminders slide out under it: the
+   copy, hold and close buttons answer a click there without a move first, and the button under the pointer
+   (only that one) looks hovered; a tooltip shows on hover.
 2. The stay and the interval keep to the times set, within 50 ms, over several reminders.
 3. A 10 MB entry: the reminder shows without freezing the program, and SIGTERM ends it at once.
 
@@ -26,6 +28,8 @@ LABEL = (225 // TWIPS, 240 // TWIPS, (225 + 3015) // TWIPS, (240 + 2445) // TWIP
 CLOSE_AT = (8, 8)  # centres of the buttons, in the popup
 HOLD_AT = (22, 7)
 COPY_AT = (7, 22)
+CLOSE_INSIDE = (1, 1, 15, 15)  # x0, y0, x1, y1: inside the buttons, clear of their rounded corners
+COPY_INSIDE = (0, 17, 13, 29)
 
 SHORT = "الله"
 LONG = "سبحان الله وبحمده سبحان الله العظيم أستغفر الله وأتوب إليه لا حول ولا قوة إلا بالله العلي العظيم"
@@ -142,45 +146,81 @@ def other_windows_shown(program):
     return shown
 
 
+def button_looks(shot):
+    """The pixels inside each button (its rounded corners left out, where the picture and the text show)."""
+    def inside(x0, y0, x1, y1):
+        return tuple(shot.pixel(x, y) for y in range(y0, y1) for x in range(x0, x1))
+    return {"close": inside(*CLOSE_INSIDE), "copy": inside(*COPY_INSIDE)}
+
+
 def test_each_reminder_shows_and_answers(display, build):
     program = Program(display, build, 1, 3, [SHORT, LONG], sc_line())
     helpers = []
+
+    def click_where_the_pointer_rests():
+        xdotool(display, "click", "1")
+
+    def rest_pointer_at(i, at):
+        """Puts the pointer where a button of the next reminder will stand, while no reminder is shown."""
+        xdotool(display, "mousemove", str(i[1] + at[0]), str(i[2] + at[1]))
+
     try:
+        xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
         check(program.find_popup(10) is not None, "a popup window appears")
         seen = []  # (ink, clipboard text)
-        for n in range(1, 7):
+        normal = hover = None
+        for n in range(1, 8):
             i = program.wait_full(8)
             check(i is not None, f"reminder {n} grows to its full height")
             check(abs(i[1] - FULL_LEFT) <= 2, f"reminder {n} stands at the right edge (x {i[1]})")
             time.sleep(0.15)
             shot = program.grab(program.state())
             ink = shot.count(LABEL, is_ink)
-            helpers.append(set_clipboard(display, "nothing copied"))
-            program.click(i, COPY_AT)
-            xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
-            time.sleep(0.25)
-            copied = read_clipboard(display)
-            check(copied in (SHORT, LONG), f"reminder {n}: the copy button puts the picked entry on the clipboard")
-            seen.append((ink, copied))
-            short_ink = [k for k, t in seen if t == SHORT]
-            long_ink = [k for k, t in seen if t == LONG]
-            print(f"   reminder {n}: {ink} blue pixels on the screen, copied {'short' if copied == SHORT else 'long'}")
-            check(not short_ink or not long_ink or max(short_ink) * 3 < min(long_ink),
-                  f"reminder {n}: the screen shows the entry that was copied (ink of the short entry "
-                  f"{short_ink}, of the long one {long_ink})")
+            looks = button_looks(shot)
+            if n == 1:
+                # The user moves onto the copy button once, and from then on leaves the pointer there.
+                normal = looks
+                rest_pointer_at(i, COPY_AT)
+                time.sleep(0.15)
+                hover = button_looks(program.grab(program.state()))
+                check(hover["copy"] != normal["copy"], "the copy button looks hovered under the pointer")
+            elif n <= 5:
+                # Slid out under the resting pointer: the copy button hovered, the close button it passed not.
+                check(looks["copy"] == hover["copy"], f"reminder {n}: the copy button under the resting pointer "
+                      "looks hovered")
+                check(looks["close"] == normal["close"], f"reminder {n}: the close button, which the pointer "
+                      "crossed while the reminder slid out, does not")
+            if n <= 5:
+                helpers.append(set_clipboard(display, "nothing copied"))
+                click_where_the_pointer_rests()
+                time.sleep(0.25)
+                copied = read_clipboard(display)
+                check(copied in (SHORT, LONG), f"reminder {n}: the copy button, clicked without moving, puts the "
+                      f"picked entry on the clipboard ({copied[:20]!r})")
+                seen.append((ink, copied))
+                short_ink = [k for k, t in seen if t == SHORT]
+                long_ink = [k for k, t in seen if t == LONG]
+                print(f"   reminder {n}: {ink} blue pixels on the screen, copied "
+                      f"{'short' if copied == SHORT else 'long'}")
+                check(not short_ink or not long_ink or max(short_ink) * 3 < min(long_ink),
+                      f"reminder {n}: the screen shows the entry that was copied (ink of the short entry "
+                      f"{short_ink}, of the long one {long_ink})")
             check(ink > 0, f"reminder {n}: the text is drawn on the screen")
 
-            if n == 3:
-                # Hold on a later reminder: it stays past its display time, its button green on the screen.
-                program.click(i, HOLD_AT)
-                xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
+            if n == 6:
+                # Hold, pressed under the pointer resting where the hold button slid to: the reminder stays past
+                # its display time, its button green on the screen.
+                click_where_the_pointer_rests()
                 time.sleep(3.5)
                 held = program.state()
-                check(held[0] and held[2] == i[2], "the hold button keeps a later reminder on the screen")
+                check(held[0] and held[2] == i[2], "the hold button, clicked without moving, keeps the reminder "
+                      "on the screen")
                 r, g, b = program.grab(held).pixel(*HOLD_AT)
                 check(g > 150 and r < 100 and b < 100, f"the hold button is green while held ({r}, {g}, {b})")
                 # Its tooltip, and the close button's, show although the popup is never the active window.
                 for name, at in (("hold", HOLD_AT), ("close", CLOSE_AT)):
+                    xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
+                    time.sleep(0.4)
                     before = {w for w, _ in other_windows_shown(program)}  # the tray icon
                     xdotool(display, "mousemove", str(i[1] + at[0]), str(i[2] + at[1]))
                     xdotool(display, "mousemove", str(i[1] + at[0] + 1), str(i[2] + at[1]))
@@ -193,21 +233,21 @@ def test_each_reminder_shows_and_answers(display, build):
                     tip = tips[0][1]
                     check(abs(tip[1] - (i[1] + at[0])) < 200 and abs(tip[2] - (i[2] + at[1])) < 60,
                           f"it stands by the pointer ({tip[1]}, {tip[2]}, {tip[3]} x {tip[4]})")
-                    xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
-                    time.sleep(0.4)
+                xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
+                time.sleep(0.4)
                 program.click(i, HOLD_AT)
-                xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
-                check(program.wait_hidden(1.5),
-                      "pressing hold again withdraws the reminder at once")
-            elif n == 5:
-                program.click(i, CLOSE_AT)
-                xdotool(display, "mousemove", "10", str(SCREEN_H - 10))
-                check(program.wait_hidden(0.5),
-                      "the close button of a later reminder hides it at once")
+                check(program.wait_hidden(1.5), "pressing hold again withdraws the reminder at once")
+                rest_pointer_at(i, CLOSE_AT)
+            elif n == 7:
+                click_where_the_pointer_rests()
+                check(program.wait_hidden(0.5), "the close button, clicked without moving, hides the reminder "
+                      "at once")
                 program.popup = None  # the close button made a fresh popup
                 check(program.find_popup(5) is not None, "a fresh popup follows the close")
             else:
                 check(program.wait_hidden(6), f"reminder {n} withdraws")
+                if n == 5:
+                    rest_pointer_at(i, HOLD_AT)
         kinds = {t for _, t in seen}
         print(f"   entries seen: {len(kinds)} of 2")
         program.proc.send_signal(signal.SIGTERM)
