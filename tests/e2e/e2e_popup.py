@@ -9,9 +9,12 @@ pixels (never a fresh rendering of the widget), clicks and hovers with xdotool, 
    (only that one) looks hovered; a tooltip shows on hover.
 2. The stay and the interval keep to the times set, within 50 ms, over several reminders.
 3. A 10 MB entry: the reminder shows without freezing the program, and SIGTERM ends it at once.
+4. Under openbox, a reminder held by a full-screen window shows once that window is destroyed (openbox keeps
+   naming the dead window as the active one), twice in a row.
 
 Usage: e2e_popup.py BUILD_DIR. Exits 77 (skipped) when Xvfb, xdotool, xclip or trayer are missing."""
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -19,7 +22,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_program import SCREEN_H, SCREEN_W, TWIPS, check, portable_copy, run_tests  # noqa: E402
+from e2e_program import (SCREEN_H, SCREEN_W, TWIPS, appearances, check, portable_copy, run,  # noqa: E402
+                         run_tests, watch_popup, window_manager)
 from xprobe import XServer  # noqa: E402
 
 POPUP_W = 3495 // TWIPS
@@ -320,9 +324,72 @@ def test_huge_entry_neither_freezes_nor_holds_sigterm(display, build):
         program.close()
 
 
+def active_window(display):
+    """The window _NET_ACTIVE_WINDOW names, or None."""
+    out = run(display, "xprop", "-root", "_NET_ACTIVE_WINDOW").stdout
+    found = re.search(r"window id # (0x[0-9a-f]+)", out)
+    return int(found.group(1), 16) if found else None
+
+
+def test_reminder_follows_a_destroyed_full_screen_window(display, build):
+    """A reminder held by a full-screen window shows once that window is destroyed, not only un-fullscreened."""
+    if not all(shutil.which(t) for t in ("openbox", "wmctrl", "xmessage", "xprop")):
+        print("skipped: openbox, wmctrl, xmessage or xprop missing")
+        return
+    wm = window_manager(display)
+    films, program = [], None
+    try:
+        program = Program(display, build, 1, 3, [SHORT], sc_line())
+        check(program.find_popup(10) is not None, "a popup window appears")
+        check(program.wait_hidden(10), "the first reminder withdraws")
+        for round_ in (1, 2):
+            film = subprocess.Popen(["xmessage", "-geometry", "300x200+100+100", f"film {round_}"], env=display.env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            films.append(film)
+            film_id = None
+            for _ in range(50):
+                out = run(display, "xdotool", "search", "--onlyvisible", "--class", "Xmessage").stdout.split()
+                if out:
+                    film_id = int(out[-1])
+                    break
+                time.sleep(0.1)
+            check(film_id is not None, f"round {round_}: a window to fill the screen with")
+            run(display, "wmctrl", "-i", "-a", str(film_id))
+            run(display, "wmctrl", "-i", "-r", str(film_id), "-b", "add,fullscreen")
+            time.sleep(0.5)
+            state = run(display, "xprop", "-id", str(film_id), "_NET_WM_STATE").stdout
+            check("_NET_WM_STATE_FULLSCREEN" in state and active_window(display) == film_id,
+                  f"round {round_}: it is full screen and active")
+            program.wait_hidden(6)  # a reminder that was on the screen runs its course
+            held = watch_popup(display, program.proc.pid, 4.0)
+            check(not any(v for _, v in held), f"round {round_}: the next reminder is held (4 s, interval 1 s)")
+
+            film.kill()  # its window goes with its connection to the X server
+            film.wait()
+            after = active_window(display)
+            print(f"   the window manager names {'the destroyed window' if after == film_id else hex(after or 0)}"
+                  " as the active one")
+            shown = appearances(watch_popup(display, program.proc.pid, 6.0))
+            first = f"after {shown[0]:.1f} s" if shown else "none in 6 s"
+            check(bool(shown) and shown[0] <= 4.0, f"round {round_}: a reminder shows within seconds after the "
+                  f"full-screen window was destroyed ({first})")
+            program.wait_hidden(6)
+        program.proc.send_signal(signal.SIGTERM)
+        check(program.proc.wait(timeout=10) == 0, "SIGTERM ends the program cleanly")
+    finally:
+        for p in films + [wm]:
+            if p.poll() is None:
+                p.kill()
+                p.wait(timeout=5)
+        if program:
+            program.close()
+
+
 def main():
+    # The window manager of the last test stays out of the others' way.
     return run_tests((test_each_reminder_shows_and_answers, test_times_keep_to_the_settings,
-                      test_huge_entry_neither_freezes_nor_holds_sigterm), __doc__, have_tools(),
+                      test_huge_entry_neither_freezes_nor_holds_sigterm,
+                      test_reminder_follows_a_destroyed_full_screen_window), __doc__, have_tools(),
                      "Xvfb, xdotool, xclip or trayer")
 
 
