@@ -11,6 +11,8 @@ pixels (never a fresh rendering of the widget), clicks and hovers with xdotool, 
 3. A 10 MB entry: the reminder shows without freezing the program, and SIGTERM ends it at once.
 4. Under openbox, a reminder held by a full-screen window shows once that window is destroyed (openbox keeps
    naming the dead window as the active one), twice in a row.
+5. Under openbox, the main window's frame hints as the X server holds them (xprop): no resizing, no
+   maximising, one fixed size; the window manager allows neither, and a request to maximise changes nothing.
 
 Usage: e2e_popup.py BUILD_DIR. Exits 77 (skipped) when Xvfb, xdotool, xclip or trayer are missing."""
 import os
@@ -385,11 +387,71 @@ def test_reminder_follows_a_destroyed_full_screen_window(display, build):
             program.close()
 
 
+MWM_FUNCTIONS, MWM_DECORATIONS = 1, 2  # _MOTIF_WM_HINTS: its flags, and the bits that matter here
+MWM_ALL, MWM_FUNC_RESIZE, MWM_FUNC_MAXIMIZE, MWM_DECOR_RESIZEH, MWM_DECOR_MAXIMIZE = 1, 2, 16, 4, 64
+
+
+def offered(bits, unwanted):
+    """Whether a set of MWM bits offers any of `unwanted` (with the "all" bit set, the others are left out)."""
+    return (bits & unwanted) != unwanted if bits & MWM_ALL else bool(bits & unwanted)
+
+
+def test_main_window_frame_offers_no_maximise(display, build):
+    """The main window, of a fixed size, asks the window manager for no resizing and no maximising."""
+    if not all(shutil.which(t) for t in ("openbox", "wmctrl", "xprop")):
+        print("skipped: openbox, wmctrl or xprop missing")
+        return
+    wm = window_manager(display)
+    app = portable_copy(build, '"1","MS Sans Serif","0","0","10",#FALSE#,#FALSE#')  # no interval: the window shows
+    proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    try:
+        window = None
+        end = time.monotonic() + 15
+        while window is None and time.monotonic() < end:
+            window = next((w for w in display.windows_of(proc.pid)
+                         if (display.info(w) or (False,))[0] and "Qorvel -" in display.title(w)), None)
+            time.sleep(0.1)
+        check(window is not None, "the main window is open")
+        time.sleep(0.5)
+        out = run(display, "xprop", "-id", str(window), "_MOTIF_WM_HINTS", "WM_NORMAL_HINTS",
+                  "_NET_WM_ALLOWED_ACTIONS").stdout
+        motif = re.search(r"_MOTIF_WM_HINTS\([^)]*\) = ([0-9a-fx, ]+)", out)
+        check(motif is not None, "it gives frame hints (_MOTIF_WM_HINTS)")
+        flags, functions, decorations = (int(v, 0) for v in motif.group(1).split(",")[:3])
+        print(f"   _MOTIF_WM_HINTS flags {flags:#x}, functions {functions:#x}, decorations {decorations:#x}")
+        check(flags & MWM_FUNCTIONS and not offered(functions, MWM_FUNC_RESIZE | MWM_FUNC_MAXIMIZE),
+              "its frame hints offer neither resizing nor maximising")
+        check(flags & MWM_DECORATIONS and not offered(decorations, MWM_DECOR_RESIZEH | MWM_DECOR_MAXIMIZE),
+              "nor a resize handle or a maximise button")
+        sizes = re.findall(r"program specified (minimum|maximum) size: (\d+) by (\d+)", out)
+        check(len(sizes) == 2 and sizes[0][1:] == sizes[1][1:], f"its smallest and largest sizes are one ({sizes})")
+        allowed = re.search(r"_NET_WM_ALLOWED_ACTIONS\([^)]*\) = (.*)", out)
+        actions = allowed.group(1) if allowed else ""
+        check(allowed and "MAXIMIZE" not in actions and "RESIZE" not in actions,
+              "the window manager allows neither maximising nor resizing it")
+        before = display.info(window)
+        run(display, "wmctrl", "-i", "-r", str(window), "-b", "add,maximized_vert,maximized_horz")
+        time.sleep(0.7)
+        after = display.info(window)
+        check(after[3:5] == before[3:5], f"a request to maximise it changes nothing ({before[3]} x {before[4]}, "
+              f"then {after[3]} x {after[4]})")
+        proc.send_signal(signal.SIGTERM)
+        check(proc.wait(timeout=10) == 0, "SIGTERM ends the program cleanly")
+    finally:
+        for p in (proc, wm):
+            if p.poll() is None:
+                p.kill()
+                p.wait(timeout=5)
+        shutil.rmtree(app, ignore_errors=True)
+
+
 def main():
     # The window manager of the last test stays out of the others' way.
     return run_tests((test_each_reminder_shows_and_answers, test_times_keep_to_the_settings,
                       test_huge_entry_neither_freezes_nor_holds_sigterm,
-                      test_reminder_follows_a_destroyed_full_screen_window), __doc__, have_tools(),
+                      test_reminder_follows_a_destroyed_full_screen_window, test_main_window_frame_offers_no_maximise),
+                     __doc__, have_tools(),
                      "Xvfb, xdotool, xclip or trayer")
 
 
