@@ -18,13 +18,6 @@
 
 namespace groupchoice {
 
-int groupToSelect(std::optional<int> stored)
-{
-    if (stored && ((*stored >= 1 && *stored <= 3) || *stored == activegroup::kByTimeOfDay))
-        return *stored;
-    return 4;
-}
-
 std::optional<EditButtons> editButtonsFor(int group)
 {
     switch (group) {
@@ -119,7 +112,8 @@ void Form5::buildControls()
 void Form5::Form_Load()
 {
     loading_ = true;
-    const int group = groupchoice::groupToSelect(readActiveGroup(folder_.file(QLatin1String(datafiles::kOption))));
+    // Shows the group the main window uses; only the user's own pick rewrites option.txt.
+    const int group = readActiveGroup(folder_.file(QLatin1String(datafiles::kOption)));
     options_[group - 1]->setChecked(true);
     const ExtraSettings extras = extrasettings::read(folder_.file(QLatin1String(datafiles::kExtras)));
     otherGroup_->setCurrentIndex(std::max(0, otherGroup_->findData(extras.prayer.otherGroup)));
@@ -129,7 +123,8 @@ void Form5::Form_Load()
 
 void Form5::Option_Click(int group)
 {
-    activegroup::save(folder_, group, this, !loading_);
+    if (!loading_)
+        activegroup::save(folder_, group, this);
     UpdateEditButtons();
 }
 

@@ -16,10 +16,6 @@ class QRadioButton;
 
 namespace groupchoice {
 
-// The group an opening selects for what "option.txt" holds: 1, 2, 3 and 5 (by the time of day) their own,
-// anything else 4.
-int groupToSelect(std::optional<int> stored);
-
 // Which of the three editor buttons are enabled for a group; nothing for no group (the buttons stay as they are).
 struct EditButtons {
     bool Command1 = false;

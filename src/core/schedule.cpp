@@ -396,7 +396,7 @@ void Schedule::dayRhythmChanged()
 
 void Schedule::readActiveGroup()
 {
-    Text9 = QString::number(::readActiveGroup(folder_.file(datafiles::kOption)).value_or(0));
+    Text9 = QString::number(::readActiveGroup(folder_.file(datafiles::kOption)));
 }
 
 void Schedule::restorePause()

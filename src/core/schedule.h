@@ -62,7 +62,7 @@ public:
 
     // Start-up: the active group and background.txt into the fields; seconds when no unit is chosen.
     void loadStoredSettings();
-    // Re-reads option.txt into Text9 ("0" when it can't be read).
+    // Re-reads option.txt into Text9 (the fallback group when it names none).
     void readActiveGroup();
     // Fills the fields that a missing or short background.txt left empty.
     void fillDefaults();

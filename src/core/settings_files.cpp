@@ -1,15 +1,25 @@
 #include "core/settings_files.h"
 
+#include "core/active_group.h"
+#include "core/file_io.h"
 #include "core/settings_record.h"
 
 #include <QDir>
+#include <optional>
 
-std::optional<int> readActiveGroup(const QString& path)
+int readActiveGroup(const QString& path)
 {
-    SettingsRecordReader reader(path);
+    // The file is one short line; a damaged one is read no further than a record could reach.
+    std::optional<QByteArray> bytes = fileio::readAll(path, 64 * 1024);
+    if (!bytes)
+        return activegroup::kFallback;
+    // A text editor saving in UTF-8 may put its byte-order mark before the number.
+    if (bytes->startsWith("\xEF\xBB\xBF"))
+        bytes->remove(0, 3);
+    SettingsRecordReader reader = SettingsRecordReader::fromBytes(*bytes);
     int group = 0;
-    if (!reader.readWhole16(group))
-        return std::nullopt;
+    if (!reader.readWhole16(group) || !activegroup::isStoredGroup(group))
+        return activegroup::kFallback;
     return group;
 }
 

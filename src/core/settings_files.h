@@ -3,10 +3,10 @@
 // time, unit, popup font, run at logon) and the windir record.
 
 #include <QString>
-#include <optional>
 
-// option.txt: the number of the active group; nothing when the file can't be read as one.
-std::optional<int> readActiveGroup(const QString& path);
+// option.txt: the active group, 1 to 4 or "by the time of day". A file that is missing or names no such group
+// (junk, another number) gives the fallback group, so that the main window and the group chooser always agree.
+int readActiveGroup(const QString& path);
 bool writeActiveGroup(const QString& path, int group, QString* error = nullptr);
 
 // background.txt, field by field; fields the read did not reach stay empty (or false).

@@ -5,6 +5,16 @@
 
 namespace mailformfile {
 
+bool fitsTheFile(const QString& text)
+{
+    return !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n');
+}
+
+QString doesNotFitMessage()
+{
+    return QStringLiteral("لا يجوز أن يحوي الاسم أو الإيميل سطراً جديداً أو علامة التنصيص \"");
+}
+
 MailFormEntry read(const DataFolder& folder)
 {
     MailFormEntry entry;
@@ -16,6 +26,11 @@ MailFormEntry read(const DataFolder& folder)
 
 bool write(const DataFolder& folder, const MailFormEntry& entry, QString* error)
 {
+    if (!fitsTheFile(entry.name) || !fitsTheFile(entry.address)) {
+        if (error)
+            *error = QStringLiteral("a field holds a double quote or a line break");
+        return false;
+    }
     return writeSettingsRecord(folder.file(QString::fromLatin1(datafiles::kMailForm)),
                                {SettingsField::ofText(entry.name), SettingsField::ofText(entry.address)}, error);
 }

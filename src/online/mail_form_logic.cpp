@@ -3,6 +3,7 @@
 #include "core/plain_text.h"
 #include "core/stored_text.h"
 #include "core/value_of.h"
+#include "online/mail_form_file.h"
 
 #include <QRegularExpression>
 
@@ -35,6 +36,8 @@ std::optional<FormProblem> validate(const QString& name, const QString& address,
     if (holdsLineBreak(name) || holdsLineBreak(address) || holdsLineBreak(subject))
         return FormProblem{error, QStringLiteral("لا يجوز أن يحوي الاسم أو الإيميل أو الموضوع سطراً جديداً")};
     // Both are kept in mailform.txt.
+    if (!mailformfile::fitsTheFile(name) || !mailformfile::fitsTheFile(address))
+        return FormProblem{error, mailformfile::doesNotFitMessage()};
     if (!storedtext::fitsCodePage(name) || !storedtext::fitsCodePage(address))
         return FormProblem{error, storedtext::notInCodePageMessage(QStringLiteral("الاسم أو الإيميل"))};
     if (!looksLikeEmailAddress(plaintext::trimSpaces(address).toString()))

@@ -52,6 +52,11 @@ void SendFrd::Command1_Click()
                            QStringLiteral(" عفواً ... يجب ملء جميع الحقول"));
         return;
     }
+    // The name and the address are remembered in mailform.txt, which can't hold a quote or a line break.
+    if (!mailformfile::fitsTheFile(Text4->text()) || !mailformfile::fitsTheFile(Text3->text())) {
+        MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("حدث خطأ"), mailformfile::doesNotFitMessage());
+        return;
+    }
     // The names go into mailform.txt and the request in the Arabic code page.
     for (const QLineEdit* box : {Text4, Text3, Text1}) {
         if (!storedtext::fitsCodePage(box->text())) {
@@ -84,6 +89,11 @@ void SendFrd::Inet1_StateChanged(int state)
 {
     if (const auto text = transferStatusText(PostWindow::SendFrd, state))
         Label4->setText(*text);
+    if (state == int(TransferState::Error)) {
+        // The error stays in the status line, and the user may try again at once.
+        Command1->setEnabled(true);
+        return;
+    }
     if (state != int(TransferState::ResponseCompleted))
         return;
     const auto answer = MessageBoxes::show(this, QMessageBox::NoIcon, QStringLiteral("وصلت الدعوة :)"),

@@ -1,7 +1,7 @@
 #pragma once
 // What the reminder schedule asks of the desktop when a reminder falls due: is the active window full
 // screen, how long has the user been idle, is the screen locked; and, while a reminder waits, a signal when
-// the full screen has ended. One implementation per platform; nothing here polls.
+// the full screen has ended. One implementation per platform; nothing runs while no reminder waits.
 
 #include <QObject>
 #include <memory>
@@ -21,7 +21,9 @@ public:
     virtual bool screenLocked() = 0;
 
     // Starts listening for the end of the full screen: fullScreenEnded() follows once, when the active
-    // window is no longer full screen. Until then nothing runs; stopWatching() ends the listening early.
+    // window is no longer full screen (or is gone). Until then the probe listens to what the desktop
+    // reports, and looks again at intervals where that may leave the end untold; stopWatching() ends the
+    // listening early.
     virtual void watchFullScreenEnd() = 0;
     virtual void stopWatching() = 0;
 

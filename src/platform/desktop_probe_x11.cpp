@@ -1,7 +1,11 @@
 // X11: the EWMH properties are read on Qt's own xcb connection, the idle time and the screen saver's state
 // come from the MIT-SCREEN-SAVER extension (libXss). While a reminder waits, the end of the full screen is
-// learnt from PropertyNotify events: the root window's _NET_ACTIVE_WINDOW and the active window's
-// _NET_WM_STATE. Other platforms of Qt (offscreen, Wayland) get the quiet probe.
+// learnt from events: PropertyNotify of the root window's _NET_ACTIVE_WINDOW and of the active window's
+// _NET_WM_STATE, and the active window's own UnmapNotify and DestroyNotify. A window manager need not name
+// another active window when the full-screen one is destroyed (openbox keeps naming the dead one), and no
+// property of a destroyed window changes any more. Should a desktop still leave some end untold, a single
+// timer looks again once a minute, and only while a reminder waits. Other platforms of Qt (offscreen,
+// Wayland) get the quiet probe.
 
 #include "platform/desktop_probe.h"
 #include "platform/quiet_desktop_probe.h"
@@ -10,6 +14,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QHash>
+#include <QTimer>
 #include <cstdlib>
 
 #include <X11/Xlib.h>
@@ -18,12 +23,19 @@
 
 namespace {
 
+constexpr int kLookAgainMs = 60 * 1000;
+// Of the active window: its state, and its going away.
+constexpr uint32_t kFollowedEvents = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+
 class X11DesktopProbe : public DesktopProbe, public QAbstractNativeEventFilter {
 public:
     X11DesktopProbe(xcb_connection_t* connection, Display* display, QObject* parent)
         : DesktopProbe(parent), connection_(connection), display_(display)
     {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        lookAgainLater_.setSingleShot(true);
+        lookAgainLater_.setInterval(kLookAgainMs);
+        connect(&lookAgainLater_, &QTimer::timeout, this, [this] { lookAgain(); });
     }
 
     ~X11DesktopProbe() override
@@ -57,7 +69,7 @@ public:
         if (!watching_) {
             watching_ = true;
             qGuiApp->installNativeEventFilter(this);
-            rootMask_ = listen(root_);
+            rootMask_ = listen(root_, XCB_EVENT_MASK_PROPERTY_CHANGE);
         }
         // The full screen may have ended between the question and now.
         QMetaObject::invokeMethod(
@@ -69,10 +81,11 @@ public:
         if (!watching_)
             return;
         watching_ = false;
+        lookAgainLater_.stop();
         qGuiApp->removeNativeEventFilter(this);
         unfollow();
         if (rootMask_)
-            restoreMask(root_, *rootMask_);
+            restoreMask(root_, *rootMask_, XCB_EVENT_MASK_PROPERTY_CHANGE);
         rootMask_.reset();
         xcb_flush(connection_);
     }
@@ -82,18 +95,31 @@ public:
         if (!watching_ || eventType != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        const bool activeChanged = change->window == root_ && change->atom == atom("_NET_ACTIVE_WINDOW");
-        const bool stateChanged = change->window == followed_ && change->atom == atom("_NET_WM_STATE");
-        if (activeChanged || stateChanged)
+        if (concernsTheFullScreen(event))
             QMetaObject::invokeMethod(
                 this, [this] { lookAgain(); }, Qt::QueuedConnection);
         return false;  // Qt sees every event as before
     }
 
 private:
+    // The active window named anew, the active window's state changed, or the active window went away.
+    bool concernsTheFullScreen(const xcb_generic_event_t* event)
+    {
+        switch (event->response_type & ~0x80) {
+            case XCB_PROPERTY_NOTIFY: {
+                const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+                return (change->window == root_ && change->atom == atom("_NET_ACTIVE_WINDOW")) ||
+                       (change->window == followed_ && change->atom == atom("_NET_WM_STATE"));
+            }
+            case XCB_UNMAP_NOTIFY:
+                return reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == followed_;
+            case XCB_DESTROY_NOTIFY:
+                return reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == followed_;
+            default:
+                return false;
+        }
+    }
+
     void lookAgain()
     {
         if (!watching_)
@@ -103,8 +129,10 @@ private:
             unfollow();
             follow(active);
         }
-        if (isFullScreen(active))
+        if (isFullScreen(active)) {
+            lookAgainLater_.start();
             return;
+        }
         stopWatching();
         emit fullScreenEnded();
     }
@@ -143,9 +171,11 @@ private:
         return window;
     }
 
+    // Shown, and in the full-screen state. A window that was unmapped (minimised, withdrawn, on another
+    // desktop) or destroyed covers nothing, whatever its state still says.
     bool isFullScreen(xcb_window_t window)
     {
-        if (window == XCB_WINDOW_NONE)
+        if (window == XCB_WINDOW_NONE || !isViewable(window))
             return false;
         xcb_get_property_reply_t* reply = property(window, "_NET_WM_STATE", XCB_ATOM_ATOM, 64);
         bool full = false;
@@ -160,44 +190,59 @@ private:
         return full;
     }
 
-    // Adds property changes to what this client hears of the window; the mask it had before, or nothing
-    // when the window is gone.
-    std::optional<uint32_t> listen(xcb_window_t window)
+    bool isViewable(xcb_window_t window)
+    {
+        xcb_get_window_attributes_reply_t* attributes = windowAttributes(window);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        return viewable;
+    }
+
+    // Null when the window is gone.
+    xcb_get_window_attributes_reply_t* windowAttributes(xcb_window_t window)
     {
         xcb_generic_error_t* error = nullptr;
         xcb_get_window_attributes_reply_t* attributes =
             xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), &error);
         std::free(error);
+        return attributes;
+    }
+
+    // Adds `events` to what this client hears of the window; the mask it had before, or nothing when the
+    // window is gone.
+    std::optional<uint32_t> listen(xcb_window_t window, uint32_t events)
+    {
+        xcb_get_window_attributes_reply_t* attributes = windowAttributes(window);
         if (!attributes)
             return std::nullopt;
         const uint32_t before = attributes->your_event_mask;
         std::free(attributes);
-        if (!(before & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
-            const uint32_t mask = before | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        if ((before & events) != events) {
+            const uint32_t mask = before | events;
             std::free(xcb_request_check(
                 connection_, xcb_change_window_attributes_checked(connection_, window, XCB_CW_EVENT_MASK, &mask)));
         }
         return before;
     }
 
-    void restoreMask(xcb_window_t window, uint32_t mask)
+    void restoreMask(xcb_window_t window, uint32_t before, uint32_t events)
     {
-        if (mask & XCB_EVENT_MASK_PROPERTY_CHANGE)
+        if ((before & events) == events)
             return;  // it was never changed
         std::free(xcb_request_check(
-            connection_, xcb_change_window_attributes_checked(connection_, window, XCB_CW_EVENT_MASK, &mask)));
+            connection_, xcb_change_window_attributes_checked(connection_, window, XCB_CW_EVENT_MASK, &before)));
     }
 
     void follow(xcb_window_t window)
     {
         followed_ = window;
-        followedMask_ = window == XCB_WINDOW_NONE ? std::nullopt : listen(window);
+        followedMask_ = window == XCB_WINDOW_NONE ? std::nullopt : listen(window, kFollowedEvents);
     }
 
     void unfollow()
     {
         if (followed_ != XCB_WINDOW_NONE && followedMask_)
-            restoreMask(followed_, *followedMask_);
+            restoreMask(followed_, *followedMask_, kFollowedEvents);
         followed_ = XCB_WINDOW_NONE;
         followedMask_.reset();
     }
@@ -233,6 +278,7 @@ private:
     std::optional<uint32_t> followedMask_;
     std::optional<uint32_t> rootMask_;
     bool watching_ = false;
+    QTimer lookAgainLater_;  // runs only while watching
     QHash<QByteArray, xcb_atom_t> atoms_;
 };
 

@@ -11,6 +11,7 @@
 #include "popup/on_top.h"
 #include "popup/reminder_label.h"
 #include "popup/reminder_text.h"
+#include "popup/resting_pointer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,7 +58,8 @@ Form1::Form1(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
       folder_(folder),
       main_(main),
       Timer2(new ExtraTimer(this)),
-      sound_(new AlertSound(folder.alertSound(), this))
+      sound_(new AlertSound(folder.alertSound(), this)),
+      restingPointer_(new RestingPointer(this))
 {
     setObjectName(QStringLiteral("Form1"));
     // Borderless, out of the task bar, above ordinary windows, and never taking the keyboard focus away
@@ -278,6 +280,7 @@ void Form1::applyFrame()
         resize(window.size());
     move(window.topLeft() + screenOrigin_);
     setMask(QRegion(0, 0, window.width(), twips::toPixels(frame_.height)));
+    restingPointer_->windowMoved();
 }
 
 void Form1::paintUncovered()

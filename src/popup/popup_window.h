@@ -18,6 +18,7 @@ class Shape;
 class MainWindowLink;
 class QLabel;
 class ReminderLabel;
+class RestingPointer;
 
 class Form1 : public QWidget, public ReminderPopup {
     Q_OBJECT
@@ -111,4 +112,5 @@ private:
     ExtraTimer* Timer2;  // stay, counting seconds
     QTimer Timer3;       // shrink
     AlertSound* sound_;
+    RestingPointer* restingPointer_;  // the buttons' hover while the popup slides under a still pointer
 };

@@ -145,12 +145,23 @@ QList<QPair<QString, QString>> choiceKeys(const PrayerChoice& c)
 PrayerChoice parseChoice(const QString& text)
 {
     PrayerChoice choice;
-    for (const QStringView line : QStringView(text).split(u'\n')) {
+    const auto readLine = [&choice](QStringView line) {
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
+        if (eq > 0)
+            readChoiceKey(line.left(eq).trimmed().toString(), line.mid(eq + 1).trimmed().toString(), choice);
+    };
+    // Lines end as the program's own reader of the file ends them: CR LF, LF or a lone CR.
+    const QStringView all(text);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all[i] != u'\r' && all[i] != u'\n')
             continue;
-        readChoiceKey(line.left(eq).trimmed().toString(), line.mid(eq + 1).trimmed().toString(), choice);
+        readLine(all.mid(start, i - start));
+        if (all[i] == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
     }
+    readLine(all.mid(start));
     return choice;
 }
 

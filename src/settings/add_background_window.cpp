@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
 namespace {
 
@@ -37,8 +38,8 @@ putme::putme(const DataFolder& folder, BackgroundGallery* gallery, QWidget* pare
     const int number =
         galleryrules::freeNameNumber(galleryrules::defaultNameNumber(readCounter(), highest), gallery_->displayNames());
     Text1->setText(galleryrules::defaultDisplayName(number));
-    if (number < galleryrules::kMaxPictureNumber)
-        writeCounter(number + 1);
+    // Nothing is written here: num.txt changes only when a picture is added.
+    firstPictureNumber_ = std::min(number + 1, galleryrules::kMaxPictureNumber);
 }
 
 QString putme::pictureDialogTitle()
@@ -94,8 +95,8 @@ void putme::Command1_Click()
     }
 
     const int counter = readCounter();
-    const int number =
-        galleryrules::newPictureNumber(counter, galleryrules::highestPictureNumber(gallery_->pictureFolder()));
+    const int number = galleryrules::newPictureNumber(std::max(counter, firstPictureNumber_),
+                                                      galleryrules::highestPictureNumber(gallery_->pictureFolder()));
     if (number > galleryrules::kMaxPictureNumber || gallery_->List1()->count() >= listfile::kMaxItems) {
         MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
                            QStringLiteral("عفواً لا يمكن إضافة خلفية جديدة: بلغ ترقيم الخلفيات حده الأقصى (32767)."));
@@ -108,10 +109,11 @@ void putme::Command1_Click()
         reject();
         return;
     }
-    if (number != counter)
-        writeCounter(number);
-    if (gallery_->addPicture(name, source, galleryrules::pictureFileName(number)))
+    if (gallery_->addPicture(name, source, galleryrules::pictureFileName(number))) {
+        if (number != counter)
+            writeCounter(number);
         accept();
+    }
 }
 
 void putme::Command2_Click()

@@ -34,4 +34,7 @@ private:
 
     DataFolder folder_;
     BackgroundGallery* gallery_;
+    // The lowest number the added picture may take: one above the number of the proposed name, so that the
+    // name "... 7" goes with the picture 8.jpg.
+    int firstPictureNumber_ = 0;
 };

@@ -28,6 +28,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabBar>
@@ -232,6 +233,7 @@ void Form3::buildProgramTab(QWidget* page)
     build::placeFitting(Combo2, {360, 375, 2200, 330});
     Label2->setBuddy(Combo2);
     connect(Combo2, &QComboBox::activated, this, &Form3::Combo2_Click);
+    connect(Combo2->lineEdit(), &QLineEdit::returnPressed, this, &Form3::Combo2_Enter);
 
     Command4 = build::button(Frame2, "Command4", QStringLiteral("المزيد من الخطوط"), {2310, 900, 2025, 450});
     Command4->setForeColor(kWhite);
@@ -340,6 +342,25 @@ void Form3::Combo2_Click()
     font.setPointSizeF(preset.size);
     font.setBold(preset.bold);
     Label1->setFont(font);
+}
+
+// A name typed into the box and confirmed with Enter is a choice like an item of the list; typing alone is not.
+void Form3::Combo2_Enter()
+{
+    const QString name = Combo2->currentText().trimmed();
+    if (name == Label1->font().family())
+        return;  // the sample's own name: nothing new (the line edit may tell of one Enter twice)
+    if (name.isEmpty() || refuseUnstorableFontName(name)) {
+        // Back to the sample's name; a list item of that name becomes current, so that the box's own handling
+        // of Enter sees no new choice and leaves the sample's size alone.
+        const QString shown = Label1->font().family();
+        if (const int index = Combo2->findText(shown); index >= 0)
+            Combo2->setCurrentIndex(index);
+        Combo2->setEditText(shown);
+        return;
+    }
+    Combo2->setEditText(name);
+    Combo2_Click();
 }
 
 void Form3::LumoButtonV21_Click()

@@ -36,6 +36,7 @@ public:
 
     // Handlers, public so the behaviour can be driven exactly as the controls drive it.
     void Combo2_Click();         // a preferred font chosen
+    void Combo2_Enter();         // a font name typed and confirmed
     void LumoButtonV21_Click();  // default font
     void Command4_Click();       // more fonts: the font dialog
     void Command3_Click();       // default speed

@@ -59,8 +59,6 @@ void whenModal(std::function<void(QWidget*)> act)
 class GroupChooserTest : public QObject {
     Q_OBJECT
 private slots:
-    void groupToSelect_data();
-    void groupToSelect();
     void editButtonsFor_data();
     void editButtonsFor();
     void loadsFromOptionFile_data();
@@ -78,28 +76,6 @@ private slots:
     void failedPickIsReported();
     void otherHoursGroupGoesToExtras();
 };
-
-void GroupChooserTest::groupToSelect_data()
-{
-    QTest::addColumn<int>("stored");  // -100: nothing could be read
-    QTest::addColumn<int>("selected");
-    QTest::newRow("1") << 1 << 1;
-    QTest::newRow("2") << 2 << 2;
-    QTest::newRow("3") << 3 << 3;
-    QTest::newRow("4") << 4 << 4;
-    QTest::newRow("0") << 0 << 4;
-    QTest::newRow("5: by the time of day") << 5 << 5;
-    QTest::newRow("6") << 6 << 4;
-    QTest::newRow("-2") << -2 << 4;
-    QTest::newRow("unreadable") << -100 << 4;
-}
-
-void GroupChooserTest::groupToSelect()
-{
-    QFETCH(int, stored);
-    QFETCH(int, selected);
-    QCOMPARE(groupchoice::groupToSelect(stored == -100 ? std::nullopt : std::optional(stored)), selected);
-}
 
 void GroupChooserTest::editButtonsFor_data()
 {
@@ -142,6 +118,12 @@ void GroupChooserTest::loadsFromOptionFile_data()
     QTest::newRow("5") << true << QByteArray("5\r\n") << 5 << u"000"_qs;
     QTest::newRow("6") << true << QByteArray("6\r\n") << 4 << u"000"_qs;
     QTest::newRow("a word") << true << textcodec::encode(u"صباح\r\n"_qs) << 4 << u"000"_qs;
+    QTest::newRow("40000") << true << QByteArray("40000\r\n") << 4 << u"000"_qs;
+    QTest::newRow("byte-order mark before 2") << true
+                                              << QByteArray(
+                                                     "\xEF\xBB\xBF"
+                                                     "2\r\n")
+                                              << 2 << u"010"_qs;
 }
 
 void GroupChooserTest::loadsFromOptionFile()
@@ -160,9 +142,15 @@ void GroupChooserTest::loadsFromOptionFile()
     QCOMPARE(chooser.selectedGroup(), selected);
     QVERIFY(option(chooser, selected)->isChecked());
     QCOMPARE(enabledButtons(chooser), enabled);
-    QCOMPARE(data.read("option.txt"), QByteArray::number(selected) + "\r\n");
     QVERIFY(messages.messages().isEmpty());
     QVERIFY(main.calls.isEmpty());
+
+    // Opening, showing and leaving by the exit button write nothing: only the user's pick does.
+    chooser.show();
+    QTest::mouseClick(button(chooser, 4), Qt::LeftButton);
+    QCOMPARE(data.exists("option.txt"), exists);
+    if (exists)
+        QCOMPARE(data.read("option.txt"), content);
 }
 
 void GroupChooserTest::pickingWritesAtOnce_data()

@@ -104,6 +104,10 @@ private slots:
             << QStringList{"enter", "is hover", "leave"} << QStringList{} << "normal";
         QTest::newRow("left click") << QStringList{"enter", "press left", "is pressed", "release left"}
                                     << QStringList{"MouseDown 1 0 10 20", "MouseUp 1 0 10 20", "Click"} << "hover";
+        // A window that maps or slides under a resting pointer brings its buttons no enter.
+        QTest::newRow("left click with no enter before it")
+            << QStringList{"press left", "is pressed", "release left"}
+            << QStringList{"MouseDown 1 0 10 20", "MouseUp 1 0 10 20", "Click"} << "hover";
         QTest::newRow("pressed look stays outside until the release")
             << QStringList{"enter",      "press left", "leave", "is pressed", "drag left out",
                            "is pressed", "enter",      "leave", "is pressed", "release left out"}

@@ -1,3 +1,4 @@
+#include "core/active_group.h"
 #include "core/list_file.h"
 #include "core/schedule.h"
 #include "core/settings_files.h"
@@ -40,8 +41,7 @@ private slots:
             data.write(name, bytes);
 
         // Every reader returns, whatever it made of the bytes.
-        const auto group = readActiveGroup(data.path("option.txt"));
-        QVERIFY(!group || (*group >= -32768 && *group <= 32767));
+        QVERIFY(activegroup::isStoredGroup(readActiveGroup(data.path("option.txt"))));
         const BackgroundSettings s = readBackgroundSettings(data.path("background.txt"));
         QVERIFY(s.Text1.size() <= bytes.size());
         QStringList entries;
@@ -55,10 +55,70 @@ private slots:
         // The schedule starts up on such files and leaves the interval as no number, so it waits.
         Schedule schedule(data.folder(), [] { return std::make_unique<RecordingPopup>(); });
         schedule.loadStoredSettings();
-        bool isNumber = false;
-        schedule.Text9.toInt(&isNumber);
-        QVERIFY(isNumber);  // the group copy is always a number's text, "0" when the file is no number
+        QVERIFY(activegroup::isStoredGroup(schedule.Text9.toInt()));  // the group copy always names a group
         QVERIFY(schedule.background.Option1 != schedule.background.Option2);
+    }
+
+    // option.txt as damage or a hand edit may leave it: every shape that names no group gives the fallback group,
+    // for the main window's copy as for the reader, and the popup's list is never left empty by it.
+    void activeGroupFromDamagedOptionFile_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("group");
+        const int fallback = activegroup::kFallback;
+        QByteArray binary(512, '\0');
+        QRandomGenerator rng(7);
+        for (char& c : binary)
+            c = char(rng.bounded(256));
+        binary[0] = 'x';  // not a digit, so the chance bytes can't start a number
+        QTest::newRow("missing") << false << QByteArray() << fallback;
+        QTest::newRow("empty") << true << QByteArray() << fallback;
+        QTest::newRow("binary") << true << binary << fallback;
+        QTest::newRow("abc") << true << QByteArray("abc\r\n") << fallback;
+        QTest::newRow("0") << true << QByteArray("0\r\n") << fallback;
+        QTest::newRow("6") << true << QByteArray("6\r\n") << fallback;
+        QTest::newRow("-1") << true << QByteArray("-1\r\n") << fallback;
+        QTest::newRow("40000: beyond a 16-bit number") << true << QByteArray("40000\r\n") << fallback;
+        QTest::newRow("1e400: beyond any number") << true << QByteArray("1e400\r\n") << fallback;
+        QTest::newRow("NUL") << true << QByteArray("\0\r\n", 3) << fallback;
+        QTest::newRow("NUL after 2") << true << QByteArray("2\0\r\n", 4) << fallback;
+        QTest::newRow("10 MB line") << true << QByteArray(10 * 1024 * 1024, '7') << fallback;
+        QTest::newRow("byte-order mark alone") << true << QByteArray("\xEF\xBB\xBF") << fallback;
+        // What a group's number looks like after a hand edit still names it.
+        QTest::newRow("byte-order mark before 2") << true
+                                                  << QByteArray(
+                                                         "\xEF\xBB\xBF"
+                                                         "2\r\n")
+                                                  << 2;
+        QTest::newRow("1") << true << QByteArray("1\r\n") << 1;
+        QTest::newRow("3 then further lines") << true << QByteArray("3\r\n1\r\n") << 3;
+        QTest::newRow("4 without line end") << true << QByteArray("4") << 4;
+        QTest::newRow("5: by the time of day") << true << QByteArray("5\r\n") << activegroup::kByTimeOfDay;
+        QTest::newRow("2 after blanks, LF only") << true << QByteArray("  2\n") << 2;
+    }
+    void activeGroupFromDamagedOptionFile()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, group);
+        testsupport::DataFixture data;
+        data.remove("option.txt");
+        if (exists)
+            data.write("option.txt", bytes);
+        data.write("extras.txt", testsupport::kQuietOffExtras);
+        QCOMPARE(readActiveGroup(data.path("option.txt")), group);
+
+        Schedule schedule(data.folder(), [] { return std::make_unique<RecordingPopup>(); });
+        schedule.setClock([] { return QDateTime(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC); });
+        schedule.loadStoredSettings();
+        QCOMPARE(schedule.Text9, QString::number(group));
+        QVERIFY(schedule.listGroup() >= 1);
+        QVERIFY(!schedule.entries().isEmpty());
+        if (exists)
+            QCOMPARE(data.read("option.txt"), bytes);  // reading leaves the file as it was
+        else
+            QVERIFY(!data.exists("option.txt"));
     }
 
     // Text the code page can't hold is written as "?" (one for each character), never as the control byte

@@ -204,7 +204,7 @@ private slots:
         QTest::newRow("complete") << QByteArray("3\r\n")
                                   << QByteArray("\"1\",\"Tahoma\",\"1\",\"10\",\"15\",#FALSE#,#TRUE#\r\n") << "3"
                                   << "10" << true;
-        QTest::newRow("missing files") << QByteArray() << QByteArray() << "0"
+        QTest::newRow("missing files") << QByteArray() << QByteArray() << "4"
                                        << "" << false;
         QTest::newRow("neither unit: seconds")
             << QByteArray("2") << QByteArray("\"1\",\"Tahoma\",\"1\",\"5\",\"9\"") << "2"

@@ -1,11 +1,14 @@
 // The online windows' logic on plain values: version file, form bodies, status tables, mail composition.
+#include "core/text_codec.h"
 #include "loopback_peers.h"
 #include "online/form_requests.h"
+#include "online/mail_form_file.h"
 #include "online/mail_form_logic.h"
 #include "online/mail_message.h"
 #include "online/smtp_events.h"
 #include "online/transfer_status.h"
 #include "online/version_check.h"
+#include "support/data_fixture.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -190,6 +193,10 @@ private slots:
                                        << "a@b.co\nx"
                                        << "s"
                                        << "b" << lineBreak;
+        QTest::newRow("quote in name") << "Abu \"Ali\""
+                                       << "a@b.co"
+                                       << "s"
+                                       << "b" << mailformfile::doesNotFitMessage();
         QTest::newRow("line breaks in body are fine") << "n"
                                                       << "a@b.co"
                                                       << "s"
@@ -444,7 +451,51 @@ private slots:
     }
 };
 
+// mailform.txt: whatever is stored reads back as written, and the line keeps its plain shape.
+class MailFormFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("Arabic name") << u"سالم"_qs << u"mine@example.com"_qs << true;
+        QTest::newRow("comma in name") << u"سالم، أحمد, وعلي"_qs << u"a@b.co"_qs << true;
+        QTest::newRow("spaces around") << u"  سالم  "_qs << u" a@b.co "_qs << true;
+        QTest::newRow("empty") << QString() << QString() << true;
+        QTest::newRow("separators without quotes") << u"#TRUE#,1,"_qs << u"a@b.co"_qs << true;
+        QTest::newRow("CR LF and a field in the name") << u"Ali\r\n\",\"x@evil.example"_qs << u"a@b.co"_qs << false;
+        QTest::newRow("quoted nickname") << u"Abu \"Ali\""_qs << u"a@b.co"_qs << false;
+        QTest::newRow("lone CR") << u"Ali\r"_qs << u"a@b.co"_qs << false;
+        QTest::newRow("LF in address") << u"Ali"_qs << u"a@b.co\nx"_qs << false;
+        QTest::newRow("quote in address") << u"Ali"_qs << u"\"a\"@b.co"_qs << false;
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QFETCH(bool, stored);
+        testsupport::DataFixture data(false);
+        const QByteArray before = "\"old\",\"old@example.com\"\r\n";
+        data.write(u"mailform.txt"_qs, before);
+        QCOMPARE(mailformfile::fitsTheFile(name) && mailformfile::fitsTheFile(address), stored);
+
+        QString error;
+        QCOMPARE(mailformfile::write(data.folder(), {name, address}, &error), stored);
+        if (stored) {
+            QCOMPARE(mailformfile::read(data.folder()), (MailFormEntry{name, address}));
+            QCOMPARE(data.read(u"mailform.txt"_qs),
+                     "\"" + textcodec::encode(name) + "\",\"" + textcodec::encode(address) + "\"\r\n");
+        } else {
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(data.read(u"mailform.txt"_qs), before);  // refused, the old names stay
+        }
+    }
+};
+
 QORVEL_TEST(VersionCheckTest)
+QORVEL_TEST(MailFormFileTest)
 QORVEL_TEST(FormRequestsTest)
 QORVEL_TEST(MailFormLogicTest)
 QORVEL_TEST(MailMessageTest)

@@ -5,6 +5,7 @@
 #include "loopback_peers.h"
 #include "online/form_requests.h"
 #include "online/http_transfer.h"
+#include "online/mail_form_file.h"
 #include "online/mail_form_window.h"
 #include "online/mail_list_window.h"
 #include "online/send_friend_window.h"
@@ -426,14 +427,14 @@ private slots:
         QTRY_VERIFY(!window.isVisible());
     }
 
-    void failureShowsTheErrorAndStaysDisabled_data()
+    void failureShowsTheErrorAndLetsTheUserRetry_data()
     {
         QTest::addColumn<QString>("web");
         QTest::newRow("server error 500") << QStringLiteral("/fail");
         QTest::newRow("reply cut mid-body") << QStringLiteral("/cut");
         QTest::newRow("reply over 64 KiB") << QStringLiteral("/huge");
     }
-    void failureShowsTheErrorAndStaysDisabled()
+    void failureShowsTheErrorAndLetsTheUserRetry()
     {
         QFETCH(QString, web);
         DataFixture data(false);
@@ -443,13 +444,20 @@ private slots:
             window.findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QStringLiteral("x@example.com"));
         MessageRecorder recorder;
         auto* command1 = window.findChild<QPushButton*>(QStringLiteral("Command1"));
-        command1->click();
-        QVERIFY(peer_.nextPost());
         auto* status = window.findChild<QLabel*>(QStringLiteral("Label4"));
-        QTRY_COMPARE(status->text(), QStringLiteral("حدث خطأ ... تأكد من اتصالك بالانترنت"));
-        QVERIFY(recorder.messages().isEmpty());
-        QVERIFY(!command1->isEnabled());
-        QCOMPARE(window.windowHeightTwips(), SendFrd::kSendingHeight);
+        // Twice: the first failure leaves the window ready to send again, without reopening it.
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            command1->click();
+            QVERIFY(!command1->isEnabled());
+            QVERIFY(peer_.nextPost());
+            QTRY_COMPARE(status->text(), QStringLiteral("حدث خطأ ... تأكد من اتصالك بالانترنت"));
+            QTRY_VERIFY(command1->isEnabled());
+            QVERIFY(recorder.messages().isEmpty());
+            QCOMPARE(window.windowHeightTwips(), SendFrd::kSendingHeight);  // the error stays in view
+            QVERIFY(window.isVisible());
+            if (attempt == 1)
+                status->clear();  // so that the second failure is seen afresh
+        }
     }
 
     void emptyFieldIsRefused()
@@ -465,6 +473,37 @@ private slots:
         QCOMPARE(recorder.messages().first().text, QStringLiteral(" عفواً ... يجب ملء جميع الحقول"));
         QVERIFY(!data.exists(QStringLiteral("mailform.txt")));
         QCOMPARE(peer_.postsSoFar(), 0);
+    }
+
+    // A name or address that mailform.txt can't hold is refused before anything is stored or sent.
+    void refusesWhatTheFileCannotHold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("CR LF and a field in the name") << u"Ali\r\n\",\"x@evil.example"_qs << u"mine@example.com"_qs;
+        QTest::newRow("quote in the name") << u"Abu \"Ali\""_qs << u"mine@example.com"_qs;
+        QTest::newRow("LF in the address") << u"سالم"_qs << u"mine@example.com\nx"_qs;
+    }
+    void refusesWhatTheFileCannotHold()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        DataFixture data(false);
+        SendFrd window(data.folder(), nullptr, loopback(peer_.base()));
+        window.show();
+        window.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(name);
+        window.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(address);
+        window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("friend@example.com"));
+        QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4"))->text(), name);  // the box holds it as typed
+        MessageRecorder recorder;
+        auto* command1 = window.findChild<QPushButton*>(QStringLiteral("Command1"));
+        command1->click();
+        QCOMPARE(recorder.messages().size(), 1);
+        QCOMPARE(recorder.messages().first().title, QStringLiteral("حدث خطأ"));
+        QCOMPARE(recorder.messages().first().text, mailformfile::doesNotFitMessage());
+        QVERIFY(!data.exists(QStringLiteral("mailform.txt")));
+        QCOMPARE(peer_.postsSoFar(), 0);
+        QVERIFY(command1->isEnabled());
     }
 
     void previewShowsTheInvitationUnderTheName()

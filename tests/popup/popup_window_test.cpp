@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -471,6 +474,64 @@ private slots:
         emit rig.button("Command2")->Click();
         QCOMPARE(QGuiApplication::clipboard()->text(), entry);
         QCOMPARE(popup->focusWidget(), rig.button("Command1"));
+    }
+
+    // A user copied one reminder and left the pointer there: the next reminders slide out under it. The window
+    // system reports the pointer's crossing once, at the first row the slide brings under it, and then nothing
+    // more. The copy button that comes to rest under the pointer looks hovered, the buttons the pointer
+    // crossed on the way don't, and a click there with no move before it copies.
+    void buttonUnderARestingPointer_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("bottom");
+        QTest::newRow("rising from the bottom")
+            << QByteArray("1,100,100,\"14\",\"1\",#FALSE#,\"1.jpg\",0,0,#TRUE#,#TRUE#,0,0,12648447\r\n") << true;
+        QTest::newRow("coming down from the top")
+            << QByteArray("1,100,100,\"14\",\"1\",#FALSE#,\"1.jpg\",0,0,#FALSE#,#FALSE#,0,0,12648447\r\n") << false;
+    }
+    void buttonUnderARestingPointer()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, bottom);
+        PopupRig rig(record);
+        Form1* popup = rig.create();
+        const QString entry = QStringLiteral("لا إله إلا الله");
+        popup->List1() = {entry};
+        QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));
+        Command* copy = rig.button("Command2");
+        Command* close = rig.button("close1");
+        Command* hold = rig.button("Command1");
+
+        // The centre of the copy button once the reminder is fully out (at the left edge or the right).
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const int screenWidth = twips::fromPixels(screen.width());
+        const int screenHeight = twips::fromPixels(screen.height());
+        const int left = bottom ? screenWidth - 3495 - 100 : 100;
+        const int top = bottom ? screenHeight - 500 - 2800 : -2600 + 2800;
+        const QPoint pointer = twips::point(left, top) + screen.topLeft() + copy->geometry().center();
+        // The test platform's own pointer stays out of the way.
+        QCursor::setPos(screen.bottomRight() + QPoint(500, 500));
+
+        bool entered = false;
+        connect(popup, &Form1::heightChanged, popup, [&](int) {
+            const QPoint local = popup->mapFromGlobal(pointer);
+            if (entered || !popup->isVisible() || !popup->mask().contains(local))
+                return;
+            entered = true;
+            QEnterEvent crossing(local, local, pointer);
+            QCoreApplication::sendEvent(popup->windowHandle(), &crossing);
+        });
+        popup->Timer_Click();
+        QVERIFY(waitForPhase(popup, Form1::Phase::Shown));
+        QVERIFY(entered);
+        QCOMPARE(popup->childAt(popup->mapFromGlobal(pointer)), copy);
+        QCOMPARE(copy->state(), Command::Hover);
+        QCOMPARE(close->state(), Command::Normal);
+        QCOMPARE(hold->state(), Command::Normal);
+
+        QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, popup->mapFromGlobal(pointer));
+        QCOMPARE(QGuiApplication::clipboard()->text(), entry);
+        popup->stopTimers();
     }
 
     // An entry far longer than the popup can show: its beginning is shown, cut with an ellipsis on a whole

@@ -55,6 +55,16 @@ private slots:
         QTest::newRow("one bad value spoils only its key") << "quiet_minutes=500\ntime_of_day_other_group=2\n"
                                                            << changed([](PrayerChoice& c) { c.otherGroup = 2; });
         QTest::newRow("too many minutes, too few") << "quiet_minutes=121\nquiet_minutes=-3\n" << PrayerChoice{};
+        // Line ends as older editors leave them; the file's own reader in the program splits them the same way.
+        const auto lahoreHanafi = changed([](PrayerChoice& c) {
+            c.placeMode = PrayerChoice::PlaceMode::Coordinates;
+            c.position = {31.5, 74.3};
+            c.asrShadow = AsrShadow::Hanafi;
+        });
+        QTest::newRow("lone CR line ends")
+            << "prayer_place=coords\rprayer_lat=31.5\rprayer_lon=74.3\rprayer_asr=hanafi\r" << lahoreHanafi;
+        QTest::newRow("mixed line ends, no final one")
+            << "prayer_place=coords\r\nprayer_lat=31.5\rprayer_lon=74.3\nprayer_asr=hanafi" << lahoreHanafi;
         QTest::newRow("auto method after a named one") << "prayer_method=karachi\nprayer_method=auto\n"
                                                        << PrayerChoice{};
     }

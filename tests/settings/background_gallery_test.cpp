@@ -62,14 +62,14 @@ void click(QWidget* control)
 class BackgroundGalleryTest : public QObject {
     Q_OBJECT
 private slots:
-    void addWindowShowsTheCounterWithFourSpacesAndAdvancesIt();
+    void addWindowShowsTheCounterWithFourSpacesAndWritesNothing();
     void deliveredFolderTakesTheProposedName();
     void addStoresABmpUnchangedUnderTheNextNumber();
     void addButtonOpensTheWindowModally();
     void pictureFilterOffersEveryFormatShown_data();
     void pictureFilterOffersEveryFormatShown();
-    void cancelledAddsAddNothingButAdvanceTheCounter_data();
-    void cancelledAddsAddNothingButAdvanceTheCounter();
+    void cancelledAddsAddNothingAndLeaveTheCounter_data();
+    void cancelledAddsAddNothingAndLeaveTheCounter();
     void refusedNamesKeepTheWindowOpen_data();
     void refusedNamesKeepTheWindowOpen();
     void counterNeverReusesAPicturePresent_data();
@@ -92,7 +92,7 @@ private slots:
     void moreLinkOpensTheMenuAndChangesColour();
 };
 
-void BackgroundGalleryTest::addWindowShowsTheCounterWithFourSpacesAndAdvancesIt()
+void BackgroundGalleryTest::addWindowShowsTheCounterWithFourSpacesAndWritesNothing()
 {
     SettingsFixture f(5);
     f.write(QStringLiteral("bakg/num.txt"), "7\r\n");
@@ -101,9 +101,17 @@ void BackgroundGalleryTest::addWindowShowsTheCounterWithFourSpacesAndAdvancesIt(
     QCOMPARE(window.windowTitle(), QStringLiteral(" إضافة خلفية جديدة "));
     QCOMPARE(window.Text1->text(), QStringLiteral("الخلفية رقم    7"));
     QCOMPARE(window.Text1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
-    QCOMPARE(f.read(QStringLiteral("bakg/num.txt")), QByteArray("8\r\n"));
     QCOMPARE(window.Command1->Caption(), QStringLiteral("موافق"));
     QCOMPARE(window.Command2->Caption(), QStringLiteral("إلغاء الأمر"));
+    window.Command2_Click();
+
+    // Opening again and again proposes the same name and leaves num.txt as it was, or absent.
+    putme again(f.data.folder(), form->gallery(), form.get());
+    QCOMPARE(again.Text1->text(), QStringLiteral("الخلفية رقم    7"));
+    QCOMPARE(f.read(QStringLiteral("bakg/num.txt")), QByteArray("7\r\n"));
+    f.data.remove(QStringLiteral("bakg/num.txt"));
+    putme withoutCounter(f.data.folder(), form->gallery(), form.get());
+    QVERIFY(!f.data.exists(QStringLiteral("bakg/num.txt")));
 }
 
 // A fresh install: OK on the name the window proposes adds the picture at the first try.
@@ -229,14 +237,14 @@ void BackgroundGalleryTest::pictureFilterOffersEveryFormatShown()
     QVERIFY(closeColour(centreColour(form->gallery()->Image1()), QColor(200, 30, 160)));
 }
 
-void BackgroundGalleryTest::cancelledAddsAddNothingButAdvanceTheCounter_data()
+void BackgroundGalleryTest::cancelledAddsAddNothingAndLeaveTheCounter_data()
 {
     QTest::addColumn<bool>("fileDialogCancelled");
     QTest::newRow("cancel in the add window") << false;
     QTest::newRow("cancel in the file dialog") << true;
 }
 
-void BackgroundGalleryTest::cancelledAddsAddNothingButAdvanceTheCounter()
+void BackgroundGalleryTest::cancelledAddsAddNothingAndLeaveTheCounter()
 {
     QFETCH(bool, fileDialogCancelled);
     SettingsFixture f(3);
@@ -256,7 +264,7 @@ void BackgroundGalleryTest::cancelledAddsAddNothingButAdvanceTheCounter()
         window.Command2_Click();
     QCOMPARE(window.result(), int(QDialog::Rejected));
     QCOMPARE(dialogs, fileDialogCancelled ? 1 : 0);
-    QCOMPARE(counter(f), 5);
+    QCOMPARE(f.read(QStringLiteral("bakg/num.txt")), QByteArray("4\r\n"));
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
     QCOMPARE(names(form->gallery()).size(), 3);
     QVERIFY(!f.data.exists(QStringLiteral("bakg/5.jpg")));
@@ -282,6 +290,7 @@ void BackgroundGalleryTest::refusedNamesKeepTheWindowOpen()
     QFETCH(QString, warning);
     SettingsFixture f(3);
     const QByteArray list = f.read(QStringLiteral("bakgr.txt"));
+    const QByteArray counterBefore = f.read(QStringLiteral("bakg/num.txt"));
     int dialogs = 0;
     FileDialogs::setHook([&](const FileDialogs::OpenRequest&) {
         ++dialogs;
@@ -304,8 +313,7 @@ void BackgroundGalleryTest::refusedNamesKeepTheWindowOpen()
     QCOMPARE(window.Text2, QString());
     QCOMPARE(dialogs, 0);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
-    // Advanced by the opening all the same, past the proposed name "3", which the gallery has.
-    QCOMPARE(counter(f), 5);
+    QCOMPARE(f.read(QStringLiteral("bakg/num.txt")), counterBefore);  // nothing added, nothing written
 }
 
 void BackgroundGalleryTest::counterNeverReusesAPicturePresent_data()

@@ -22,6 +22,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -74,6 +75,8 @@ private slots:
     void preferredFontPresetsKeepItalic();
     void fontDialogStartsFromTheCurrentFontAndCancelKeepsIt();
     void fontNameTheFilesCantHoldIsRefused();
+    void typedFontNameConfirmedWithEnter_data();
+    void typedFontNameConfirmedWithEnter();
     void fontDialogOkWithoutAChoiceKeepsTheStoredName_data();
     void fontDialogOkWithoutAChoiceKeepsTheStoredName();
     void tabChangeGivesTheSampleTheFont();
@@ -320,6 +323,57 @@ void SettingsDialogTest::fontNameTheFilesCantHoldIsRefused()
     QCOMPARE(label1->font().family(), QStringLiteral("Tahoma"));
     form->Command2_Click();
     QCOMPARE(f.main.text4, QStringLiteral("Tahoma"));
+}
+
+void SettingsDialogTest::typedFontNameConfirmedWithEnter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("family");  // what the sample and Apply take
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a name not in the list") << u"Amiri"_qs << u"Amiri"_qs << 14.0 << false << false;
+    QTest::newRow("a name of the list, with its preset") << u"Tahoma"_qs << u"Tahoma"_qs << 13.0 << true << false;
+    QTest::newRow("blanks around the name") << u"  Amiri "_qs << u"Amiri"_qs << 14.0 << false << false;
+    QTest::newRow("nothing typed") << QString() << u"Arabic Transparent"_qs << 20.0 << false << false;
+    QTest::newRow("a name the files can't hold")
+        << u"字体 Sans"_qs << u"Arabic Transparent"_qs << 20.0 << false << true;
+}
+
+void SettingsDialogTest::typedFontNameConfirmedWithEnter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, family);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, refused);
+    SettingsFixture f;
+    f.write(QStringLiteral("sc.txt"), "0,100,100,\"20\",\"0\",#TRUE#,\"1.jpg\",0,0,#TRUE#,#TRUE#,1,0,0\r\n");
+    f.main.text4 = QStringLiteral("Arabic Transparent");
+    auto form = f.open();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    f.messages.clear();
+    auto* label1 = child<QLabel>(form.get(), "Label1");
+    auto* combo = child<QComboBox>(form.get(), "Combo2");
+    QLineEdit* box = combo->lineEdit();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    box->insert(typed);  // as typed: Qt Test's key clicks carry Latin-1 only
+    QCOMPARE(label1->font().family(), QStringLiteral("Arabic Transparent"));  // typing alone changes nothing
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QVERIFY(form->isVisible());  // Enter confirms the name, it doesn't end the dialog
+    QCOMPARE(label1->font().family(), family);
+    QCOMPARE(label1->font().pointSizeF(), size);
+    QCOMPARE(label1->font().bold(), bold);
+    QCOMPARE(label1->font().italic(), true);
+    QCOMPARE(combo->currentText(), family);
+    QCOMPARE(f.messages.messages().size(), refused ? 1 : 0);
+    form->Command2_Click();
+    QCOMPARE(f.main.text4, family);
+    QCOMPARE(storedSettings(f).fontSize, QString::number(size));
 }
 
 void SettingsDialogTest::fontDialogOkWithoutAChoiceKeepsTheStoredName_data()

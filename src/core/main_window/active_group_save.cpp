@@ -6,17 +6,15 @@
 
 namespace activegroup {
 
-bool save(const DataFolder& folder, int group, QWidget* parent, bool tellFailure)
+bool save(const DataFolder& folder, int group, QWidget* parent)
 {
     QString error;
     if (writeActiveGroup(folder.file(QLatin1String(datafiles::kOption)), group, &error))
         return true;
-    if (tellFailure) {
-        MessageBoxes::show(parent, QMessageBox::Critical, QStringLiteral("    حدث خطأ    "),
-                           QStringLiteral("تعذر حفظ المجموعة المختارة في الملف «option.txt»، "
-                                          "فلن يأخذ البرنامج بها.\n") +
-                               error);
-    }
+    MessageBoxes::show(parent, QMessageBox::Critical, QStringLiteral("    حدث خطأ    "),
+                       QStringLiteral("تعذر حفظ المجموعة المختارة في الملف «option.txt»، "
+                                      "فلن يأخذ البرنامج بها.\n") +
+                           error);
     return false;
 }
 

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace activegroup {
 
-// Writes the group to option.txt. When that fails and `tellFailure` is set, says so in a message box over
-// `parent`: a pick the program never sees would otherwise look as if it had worked.
-bool save(const DataFolder& folder, int group, QWidget* parent, bool tellFailure = true);
+// Writes the group to option.txt. When that fails, says so in a message box over `parent`: a pick the program
+// never sees would otherwise look as if it had worked.
+bool save(const DataFolder& folder, int group, QWidget* parent);
 
 }  // namespace activegroup

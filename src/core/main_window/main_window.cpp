@@ -18,6 +18,7 @@
 #include "core/service_addresses.h"
 #include "core/settings_files.h"
 #include "core/web_browser.h"
+#include "platform/window_frame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -110,6 +111,11 @@ void Form2::setVisible(bool visible)
         buildControls();
         refreshFields();
         showState(schedule_.running());
+    }
+    if (visible) {
+        // The frame offers no resizing and no maximise button; the hints must stand before the window maps.
+        create();
+        platform::offerNoResizing(windowHandle());
     }
     QMainWindow::setVisible(visible);
 }
