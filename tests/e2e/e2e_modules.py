@@ -19,7 +19,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_program import check, have_tools, popup_of, portable_copy, run_tests  # noqa: E402
+from e2e_program import check, have_tools, popup_of, portable_copy, run_tests, wait_for  # noqa: E402
 
 STOPPED = '"1","MS Sans Serif","0","0","3",#TRUE#,#FALSE#'
 EVERY_SECOND = '"1","MS Sans Serif","0","1","3",#TRUE#,#FALSE#'
@@ -31,16 +31,6 @@ MODULE_LIBRARIES = {"sound": "libQt6Multimedia", "network": "libQt6Network", "cu
 def mapped(pid, library):
     with open(f"/proc/{pid}/maps") as f:
         return any(library in line for line in f)
-
-
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
 
 
 def windows_titled(display, pid, title):

@@ -111,6 +111,17 @@ def portable_copy(build, background, option="2", group_entries=None, sc=None, ex
     return app
 
 
+def wait_for(predicate, seconds):
+    """The predicate's first true value within the time, asked every 50 ms; None when it stayed false."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
 class Failure(Exception):
     pass
 

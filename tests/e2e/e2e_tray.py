@@ -19,21 +19,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_program import check, have_tools, popup_of, portable_copy, run_tests  # noqa: E402
+from e2e_program import check, have_tools, popup_of, portable_copy, run_tests, wait_for  # noqa: E402
 from xprobe import XServer  # noqa: E402
 
 EVERY_8_SECONDS = '"1","MS Sans Serif","0","8","3",#TRUE#,#FALSE#'
 INTERVAL = 8.0
-
-
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
 
 
 def tray_icon(display, pid):

@@ -232,15 +232,6 @@ void Form2::buildControls()
     connect(direct, &QPushButton::clicked, this, &Form2::Command4_Click);
 }
 
-template <typename Handler>
-QAction* Form2::addMenuItem(QMenu* menu, const char* name, const QString& caption, Handler handler)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-}
-
 void Form2::buildMenus()
 {
     QMenuBar* bar = menuBar();

@@ -2,6 +2,7 @@
 // The main window Form2: the interval and display time, Start and Stop, the status lamp, the menus that
 // open every other window, and the notification-area icon.
 
+#include "controls/named_action.h"
 #include "core/main_window/app_window.h"
 #include "core/main_window/main_window_link.h"
 #include "core/schedule.h"
@@ -93,7 +94,10 @@ private:
     void buildTray();
     // A named menu item whose handler runs in this window.
     template <typename Handler>
-    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, Handler handler);
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, Handler handler)
+    {
+        return addNamedAction(menu, name, caption, this, handler);
+    }
     void refreshTrayTip();
     QString trayTipText() const;
     void watchActiveGroup();

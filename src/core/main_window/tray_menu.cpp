@@ -63,15 +63,6 @@ TrayMenu::TrayMenu(Schedule& schedule, QWidget* parent) : QMenu(parent), schedul
     refresh();
 }
 
-template <typename Handler>
-QAction* TrayMenu::addItem(QMenu* menu, const char* name, const QString& caption, Handler handler)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-}
-
 void TrayMenu::refresh()
 {
     const ScheduleStatus status = schedule_.status().status;

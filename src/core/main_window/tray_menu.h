@@ -3,6 +3,8 @@
 // active group. The main window adds its own items below them. The items follow the schedule as it changes, also
 // while the menu is open.
 
+#include "controls/named_action.h"
+
 #include <QMenu>
 
 class QAction;
@@ -19,7 +21,10 @@ signals:
 
 private:
     template <typename Handler>
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption, Handler handler);
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption, Handler handler)
+    {
+        return addNamedAction(menu, name, caption, this, handler);
+    }
     void refresh();
 
     Schedule& schedule_;
