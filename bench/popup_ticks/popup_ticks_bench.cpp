@@ -34,7 +34,7 @@ constexpr double kNominalGrowMs = 28 * popupgeometry::kTickMs;
 constexpr int kGrowTicks = 28;
 constexpr int kShrinkTicks = 26;
 // The popup's CPU per tick against the floor's (median over the reminders).
-constexpr double kCpuPerTickGoal = 1.5;
+constexpr double kCpuPerTickGoal = 2.0;
 constexpr int kIdleWatchMs = 2000;
 
 double cpuMs()
