@@ -179,16 +179,22 @@ int main(int argc, char** argv)
         data.write(QStringLiteral("mor10.txt"), lines);
         testsupport::RecordingMainWindow main(data.folder());
         main.text9 = QStringLiteral("2");
-        const QByteArray what = QStringLiteral("editor opens on a group of %1 entries").arg(count).toUtf8();
-        // A list of that length takes its time to fill whatever holds it; what matters is that it stays in
-        // proportion and the window opens.
-        measure(what.constData(),
+        const QByteArray opens = QStringLiteral("editor opens on a group of %1 entries").arg(count).toUtf8();
+        std::unique_ptr<Form4> editor;
+        measure(opens.constData(), [&] {
+            editor = std::make_unique<Form4>(data.folder(), &main);
+            editor->show();
+            editor->grab();
+        });
+        // The rest of the rows are measured a batch at a time between events: the window answers meanwhile.
+        // Shaping the text of each row takes its time, in proportion to the rows.
+        auto* list = editor->findChild<QListWidget*>(QStringLiteral("List1"));
+        measure("  ... and lays out every row, between events",
                 [&] {
-                    Form4 editor(data.folder(), &main);
-                    editor.show();
-                    editor.grab();
+                    while (!list->visualItemRect(list->item(list->count() - 1)).isValid())
+                        QCoreApplication::processEvents();
                 },
-                {count > 40000 ? 1200.0 : 400.0, count > 40000 ? 120.0 : 40.0});
+                {double(count) * 0.025, 40});
     }
     {
         testsupport::DataFixture data;

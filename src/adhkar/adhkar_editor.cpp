@@ -39,6 +39,7 @@ constexpr int kListHeight = 1785;
 constexpr int kDeleteListHeight = 3735;
 constexpr int kMoveUp = 1500;
 constexpr int kLabel3Right = 1260 + 315;
+constexpr int kListBatch = 500;  // rows measured at a time: far more than the list shows, a few ms of work
 
 const QString kErrorTitle = QStringLiteral("    حدث خطأ    ");
 const QString kWarningTitle = QStringLiteral("تنبيه");
@@ -137,6 +138,10 @@ void Form4::buildControls()
     List1_->setLayoutDirection(Qt::RightToLeft);
     List1_->setGeometry(twips::rect(90, 1470, 4290, 1710));
     List1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is measured by shaping its text; a group of tens of thousands of entries is measured a batch
+    // at a time between events, so the window shows its first rows at once and never stops answering.
+    List1_->setLayoutMode(QListView::Batched);
+    List1_->setBatchSize(kListBatch);
     connect(List1_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     connect(List1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 
