@@ -1,9 +1,14 @@
-// How long the windows work, and how much memory they take, when a data file holds one huge entry or
-// name: the adhkar editor on a group with a 1 MB entry, its Add of a pasted 1 MB entry, the settings dialog
-// on a gallery with a 10 MB display name, and the popup's text fitting of a 1 MB entry. Budget: 100 ms each.
+// How much CPU the windows spend, and how much memory they take, when a data file holds one huge entry or
+// name, or a group holds more entries than a list box once could: the adhkar editor on a group with a 1 MB
+// entry, its Add of a pasted 1 MB entry, a click on a 10 MB entry to edit it and the save that follows, the
+// editor on groups of 40,000 entries and of the most it lists, the settings dialog on a gallery with a 10 MB
+// display name, and the popup's text fitting of a 1 MB entry. Each line is judged by the CPU time it takes
+// (100 ms unless it says otherwise) and, where it gives one, by how far the memory peak rises above what was
+// resident before it; the program exits non-zero when any line is over.
 // Run it under a (virtual) display or with QT_QPA_PLATFORM=offscreen.
 
 #include "adhkar/adhkar_editor.h"
+#include "adhkar/group_entries.h"
 #include "controls/command_button.h"
 #include "core/text_codec.h"
 #include "popup/reminder_text.h"
@@ -15,14 +20,37 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <limits>
 
 namespace {
 
-constexpr double kBudgetMs = 100;
+struct Budget {
+    double cpuMs = 100;
+    double peakRiseMb = std::numeric_limits<double>::infinity();
+};
+
+int overs = 0;
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Starts the peak resident memory afresh from what is resident now.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
 
 // Resident and peak resident memory in MB, from /proc.
 std::pair<double, double> memoryMb()
@@ -42,16 +70,23 @@ std::pair<double, double> memoryMb()
     return {rss, peak};
 }
 
-void measure(const char* what, const std::function<void()>& work)
+void measure(const char* what, const std::function<void()>& work, Budget budget = {})
 {
+    resetPeak();
+    const double before = memoryMb().first;
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = cpuMs();
     work();
     QApplication::processEvents();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const double cpu = cpuMs() - cpuStart;
+    const double wall = double(timer.nsecsElapsed()) / 1e6;
     const auto [rss, peak] = memoryMb();
-    std::printf("%-52s %9.1f ms  %7.1f MB resident  %7.1f MB peak  %s\n", what, ms, rss, peak,
-                ms <= kBudgetMs ? "within budget" : "OVER BUDGET");
+    const bool within = cpu <= budget.cpuMs && peak - before <= budget.peakRiseMb;
+    if (!within)
+        ++overs;
+    std::printf("%-52s %8.1f ms CPU (%6.1f wall)  %6.1f MB resident  peak +%6.1f MB  %s\n", what, cpu, wall, rss,
+                peak - before, within ? "within budget" : "OVER BUDGET");
     std::fflush(stdout);
 }
 
@@ -98,6 +133,70 @@ int main(int argc, char** argv)
         std::printf("%-52s %d message(s)\n", "  ... refused with", int(recorder.messages().size()));
     }
     {
+        // Clicked in edit mode, the entry shows in the input box as far as an entry may be long; saved untouched,
+        // it goes back whole. The file's 10 MB are held once, as bytes.
+        testsupport::DataFixture data;
+        const QByteArray tenMb = textcodec::encode(hugeEntry(10 * 1024 * 1024));
+        data.write(QStringLiteral("mor10.txt"), data.read(QStringLiteral("mor10.txt")) + tenMb + "|pkdk\r\n");
+        testsupport::RecordingMainWindow main(data.folder());
+        main.text9 = QStringLiteral("2");
+        testsupport::MessageRecorder recorder;
+        std::unique_ptr<Form4> editor;
+        measure("editor opens on a group with a 10 MB entry",
+                [&] {
+                    editor = std::make_unique<Form4>(data.folder(), &main);
+                    editor->show();
+                    editor->grab();
+                },
+                {100, 40});
+        editor->Command3_Click();
+        auto* list = editor->findChild<QListWidget*>(QStringLiteral("List1"));
+        measure("editor edit-mode click on the 10 MB entry",
+                [&] {
+                    list->setCurrentRow(list->count() - 1);
+                    editor->grab();
+                },
+                {100, 10});
+        measure("editor saves it untouched",
+                [&] {
+                    QTest::mouseClick(editor->findChild<Command*>(QStringLiteral("Command1")), Qt::LeftButton);
+                    while (editor->saving())
+                        QTest::qWait(1);
+                },
+                {100, 40});
+        const bool kept = data.read(QStringLiteral("mor10.txt")).endsWith(tenMb + "|pkdk\r\n");
+        std::printf("%-52s %s, %d message(s)\n", "  ... the entry in the file", kept ? "whole" : "CHANGED",
+                    int(recorder.messages().size()));
+        if (!kept)
+            ++overs;
+    }
+    for (const qsizetype count : {qsizetype(40000), GroupEntries::kMostEntries}) {
+        testsupport::DataFixture data;
+        QByteArray lines;
+        for (qsizetype i = 0; i < count; ++i)
+            lines +=
+                textcodec::encode(QStringLiteral("سبحان الله وبحمده سبحان الله العظيم - ذكر رقم %1|pkdk\r\n").arg(i));
+        data.write(QStringLiteral("mor10.txt"), lines);
+        testsupport::RecordingMainWindow main(data.folder());
+        main.text9 = QStringLiteral("2");
+        const QByteArray opens = QStringLiteral("editor opens on a group of %1 entries").arg(count).toUtf8();
+        std::unique_ptr<Form4> editor;
+        measure(opens.constData(), [&] {
+            editor = std::make_unique<Form4>(data.folder(), &main);
+            editor->show();
+            editor->grab();
+        });
+        // The rest of the rows are measured a batch at a time between events: the window answers meanwhile.
+        // Shaping the text of each row takes its time, in proportion to the rows.
+        auto* list = editor->findChild<QListWidget*>(QStringLiteral("List1"));
+        measure("  ... and lays out every row, between events",
+                [&] {
+                    while (!list->visualItemRect(list->item(list->count() - 1)).isValid())
+                        QCoreApplication::processEvents();
+                },
+                {double(count) * 0.025, 40});
+    }
+    {
         testsupport::DataFixture data;
         testsupport::RecordingMainWindow main(data.folder());
         measure("settings dialog opens on the delivered gallery", [&] {
@@ -119,5 +218,5 @@ int main(int argc, char** argv)
     }
     measure("popup text fitting of a 1 MB entry",
             [&] { remindertext::fittingPointSize(mb, QFont(QStringLiteral("MS Sans Serif"), 14), QSize(260, 160)); });
-    return 0;
+    return overs == 0 ? 0 : 1;
 }

@@ -4,9 +4,11 @@
 #include "adhkar/entry_text.h"
 #include "adhkar/group_file_saver.h"
 #include "adhkar/list_control.h"
+#include "controls/bounded_item_delegate.h"
 #include "controls/command_button.h"
 #include "controls/message_box.h"
 #include "controls/twips.h"
+#include "core/file_io.h"
 #include "core/list_file.h"
 #include "core/main_window/main_window_link.h"
 
@@ -37,11 +39,16 @@ constexpr int kListHeight = 1785;
 constexpr int kDeleteListHeight = 3735;
 constexpr int kMoveUp = 1500;
 constexpr int kLabel3Right = 1260 + 315;
+constexpr int kListBatch = 500;  // rows measured at a time: far more than the list shows, a few ms of work
 
 const QString kErrorTitle = QStringLiteral("    حدث خطأ    ");
-const QString kAddMode = QStringLiteral("1");
-const QString kEditMode = QStringLiteral("2");
-const QString kDeleteMode = QStringLiteral("3");
+const QString kWarningTitle = QStringLiteral("تنبيه");
+
+// What a list line holds of an entry: enough for the line to show its start and the mark of a cut.
+QString listedPart(const QString& entry)
+{
+    return entry.left(BoundedItemDelegate::kMaxShownCharacters + 1);
+}
 
 QFont msSansSerif(double points)
 {
@@ -131,6 +138,10 @@ void Form4::buildControls()
     List1_->setLayoutDirection(Qt::RightToLeft);
     List1_->setGeometry(twips::rect(90, 1470, 4290, 1710));
     List1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is measured by shaping its text; a group of tens of thousands of entries is measured a batch
+    // at a time between events, so the window shows its first rows at once and never stops answering.
+    List1_->setLayoutMode(QListView::Batched);
+    List1_->setBatchSize(kListBatch);
     connect(List1_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     connect(List1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 
@@ -195,17 +206,58 @@ bool Form4::saving() const
 void Form4::loadList()
 {
     saver_->wait();  // the file read back must hold the last change
-    List1_->clear();
-    const QString path = groupFile();
-    if (!path.isEmpty())
-        ListControl::LoadList(List1_, path);
+    const bool whole = readGroupFile();
     Label3_->setText(QString::number(List1_->count()));
     // Keep the count's right edge where it is and let a long number grow to the left.
     const int needed = Label3_->fontMetrics().horizontalAdvance(Label3_->text()) + 2;
     const int width = std::max(twips::toPixels(315), needed);
     Label3_->setGeometry(twips::toPixels(kLabel3Right) - width, Label3_->y(), width, Label3_->height());
-    ListControl::FitListWidth(List1_);
     checkEmptyList();
+    if (!whole) {
+        setModeButtonsEnabled(false);
+        if (isVisible())
+            tellRefusal();
+    }
+}
+
+bool Form4::readGroupFile()
+{
+    const QString path = groupFile();
+    if (path.isEmpty()) {
+        entries_.clear();
+        refusal_ = GroupEntries::Refusal::None;
+    } else {
+        refusal_ = entries_.load(path);
+    }
+    cut_ = {};
+    List1_->clear();
+    QStringList listed;
+    listed.reserve(entries_.size());
+    for (qsizetype i = 0; i < entries_.size(); ++i)
+        listed.append(entries_.text(i, BoundedItemDelegate::kMaxShownCharacters + 1));
+    ListControl::AddItems(List1_, listed);
+    fitListWidth();
+    return !refused();
+}
+
+void Form4::fitListWidth()
+{
+    ListControl::FitListWidth(List1_, int(entries_.longest()));
+}
+
+void Form4::tellRefusal()
+{
+    const QString name = QFileInfo(groupFile()).fileName();
+    QString why;
+    if (refusal_ == GroupEntries::Refusal::TooLarge) {
+        why = QStringLiteral("الملف «%1» أكبر من أن تعرضه هذه النافذة كاملاً (أكثر من %2 عبارة أو %3 ميغابايت)")
+                  .arg(name)
+                  .arg(GroupEntries::kMostEntries)
+                  .arg(fileio::kMaxReadBytes / (1024 * 1024));
+    } else {
+        why = QStringLiteral("تعذرت قراءة الملف «%1» كاملاً").arg(name);
+    }
+    refuse(why + QStringLiteral("، فلا يمكن تعديل عباراته من هنا حتى لا يضيع شيء مما فيه. بقي الملف كما هو."));
 }
 
 void Form4::checkEmptyList()
@@ -236,6 +288,9 @@ void Form4::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!movedUp_)
         Timer1_->start();
+    // After the window is on the screen, so the message stands over it.
+    if (refused())
+        QMetaObject::invokeMethod(this, &Form4::tellRefusal, Qt::QueuedConnection);
 }
 
 void Form4::moveUp()
@@ -255,8 +310,10 @@ void Form4::done(int result)
 void Form4::Command2_Click()
 {
     loadList();
+    if (refused())
+        return;
     setOuterHeight(kModeHeight);
-    Text3_ = kAddMode;
+    mode_ = EditorMode::Add;
     Command1_->setCaption(QStringLiteral("أضف"));
     setModeButtonsEnabled(false);
     Text1_->clear();
@@ -268,8 +325,10 @@ void Form4::Command2_Click()
 void Form4::Command3_Click()
 {
     loadList();
+    if (refused())
+        return;
     Command5_Click();
-    Text3_ = kEditMode;
+    mode_ = EditorMode::Edit;
     setOuterHeight(kModeHeight);
     setModeButtonsEnabled(false);
     Command1_->setVisible(true);
@@ -281,7 +340,9 @@ void Form4::Command3_Click()
 void Form4::Command4_Click()
 {
     loadList();
-    Text3_ = kDeleteMode;
+    if (refused())
+        return;
+    mode_ = EditorMode::Delete;
     setOuterHeight(kModeHeight);
     Command1_->setCaption(QStringLiteral("حذف"));
     setModeButtonsEnabled(false);
@@ -297,7 +358,7 @@ void Form4::Command5_Click()
     setOuterHeight(kFinishedHeight);
     setModeButtonsEnabled(true);
     Text1_->setVisible(true);
-    if (Text3_ == kEditMode)
+    if (mode_ == EditorMode::Edit)
         Text1_->clear();
     loadList();
     Label2_->setVisible(true);
@@ -307,11 +368,20 @@ void Form4::Command5_Click()
 
 void Form4::List1_Click()
 {
-    if (Text3_ != kEditMode)
+    if (mode_ != EditorMode::Edit)
         return;
     const int row = selectedRow();
-    if (row >= 0)
-        Text1_->setPlainText(List1_->item(row)->text());
+    if (row < 0)
+        return;
+    cut_ = {};
+    if (entries_.length(row) <= entrytext::kMaxEntryLength) {
+        Text1_->setPlainText(entries_.text(row));
+        return;
+    }
+    // Longer than any entry the editor stores: the box holds its start, as much as an entry may be, and the
+    // mark of a cut. Laying out megabytes in the box would freeze the window, and they could not be stored back.
+    cut_ = {row, entries_.text(row, entrytext::kMaxEntryLength) + QChar(0x2026)};
+    Text1_->setPlainText(cut_.shown);
 }
 
 void Form4::Command1_Click()
@@ -320,13 +390,25 @@ void Form4::Command1_Click()
     // of an impatient hand) would repeat the change, so it counts for nothing.
     if (saver_->busy())
         return;
-    if (Text3_ == kAddMode)
-        addEntries();
-    else if (Text3_ == kEditMode)
-        editSelected();
-    else if (Text3_ == kDeleteMode)
-        deleteSelected();
-    ListControl::FitListWidth(List1_);
+    // Only a file read whole is ever written back.
+    if (refused()) {
+        tellRefusal();
+        return;
+    }
+    switch (mode_) {
+        case EditorMode::Add:
+            addEntries();
+            break;
+        case EditorMode::Edit:
+            editSelected();
+            break;
+        case EditorMode::Delete:
+            deleteSelected();
+            break;
+        case EditorMode::None:
+            break;
+    }
+    fitListWidth();
 }
 
 void Form4::addEntries()
@@ -346,13 +428,17 @@ void Form4::addEntries()
         refuse(message + QStringLiteral("\nلم تُضف أي عبارة."));
         return;
     }
-    if (List1_->count() + lines.size() > listfile::kMaxItems) {
+    if (entries_.size() + lines.size() > listfile::kMaxItems) {
         refuse(QStringLiteral("لا تتسع المجموعة لأكثر من %1 عبارة، فلم تُضف أي عبارة.").arg(listfile::kMaxItems));
         return;
     }
     if (!confirmShownWhole(lines))
         return;
-    List1_->addItems(lines);
+    entries_.append(lines);
+    QStringList listed;
+    for (const QString& line : lines)
+        listed.append(listedPart(line));
+    List1_->addItems(listed);
     List1_->setCurrentRow(List1_->count() - 1);
     saveList();
 }
@@ -367,14 +453,24 @@ void Form4::editSelected()
         return;
     }
     const QString text = Text1_->toPlainText();
+    const bool cut = cut_.row == row;
+    if (cut && text == cut_.shown) {
+        // The box holds only the entry's start, untouched: the entry is written back whole, as it was.
+        saveList();
+        return;
+    }
     const entrytext::Problem problem = entrytext::problemOf(text);
     if (problem != entrytext::Problem::None) {
         refuse(entrytext::messageFor(problem) + QStringLiteral("\nلم يُحفظ التعديل."));
         return;
     }
+    if (cut && !confirmReplacingCut(entries_.length(row)))
+        return;
     if (!confirmShownWhole({text}))
         return;
-    List1_->item(row)->setText(text);
+    entries_.replace(row, text);
+    List1_->item(row)->setText(listedPart(text));
+    cut_ = {};
     saveList();
 }
 
@@ -385,6 +481,8 @@ void Form4::deleteSelected()
         refuse(QStringLiteral("لم تختر عبارة لحذفها: اضغط على العبارة في القائمة أولاً، ثم اضغط \"حذف\"."));
         return;
     }
+    entries_.remove(row);
+    cut_ = {};
     delete List1_->takeItem(row);
     if (List1_->count() > 0)
         List1_->setCurrentRow(std::min(row, List1_->count() - 1));
@@ -394,7 +492,7 @@ void Form4::deleteSelected()
 void Form4::saveList()
 {
     const QString path = groupFile();
-    if (path.isEmpty() || !saver_->save(path, ListControl::Items(List1_)))
+    if (path.isEmpty() || !saver_->save(path, entries_.fileBytes()))
         showUnsaved({});
 }
 
@@ -413,12 +511,9 @@ void Form4::showUnsaved(const QString& error)
     const QString path = groupFile();
     // Show only what the file really holds, so nothing on screen pretends to be saved.
     const int row = selectedRow();
-    List1_->clear();
-    if (!path.isEmpty())
-        ListControl::LoadList(List1_, path);
+    readGroupFile();
     if (row >= 0 && row < List1_->count())
         List1_->setCurrentRow(row);
-    ListControl::FitListWidth(List1_);
 
     QString message;
     if (path.isEmpty()) {
@@ -448,9 +543,20 @@ bool Form4::confirmShownWhole(const QStringList& entries)
     }
     if (hidden == 0)
         return true;
-    return MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("تنبيه"),
-                              entrytext::tooLongToShowQuestion(hidden),
+    return MessageBoxes::show(this, QMessageBox::Warning, kWarningTitle, entrytext::tooLongToShowQuestion(hidden),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool Form4::confirmReplacingCut(qsizetype length)
+{
+    const QString question =
+        QStringLiteral(
+            "لم يظهر في المربع إلا أول %1 حرف من هذه العبارة، وطولها %2 حرف. حفظ التعديل يضع ما في المربع "
+            "مكان العبارة كلها، فيذهب باقيها.\nهل تريد حفظ التعديل مع ذلك؟")
+            .arg(entrytext::kMaxEntryLength)
+            .arg(length);
+    return MessageBoxes::show(this, QMessageBox::Warning, kWarningTitle, question, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) == QMessageBox::Yes;
 }
 
 void Form4::refuse(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 // Form4: the adhkar editor, where the user adds, edits and deletes the entries of the active group's file.
 
+#include "adhkar/group_entries.h"
 #include "core/data_folder.h"
 
 #include <QDialog>
@@ -13,6 +14,9 @@ class QLabel;
 class QListWidget;
 class EntryInputBox;
 class QTimer;
+
+// What the action button does (Text3 in the design: empty, "1", "2", "3").
+enum class EditorMode { None, Add, Edit, Delete };
 
 class Form4 : public QDialog {
     Q_OBJECT
@@ -30,8 +34,10 @@ public:
     // The group's file, or empty when the group has none.
     QString groupFile() const;
 
-    // The mode: empty, "1" add, "2" edit, "3" delete.
-    QString Text3() const { return Text3_; }
+    // The mode; choosing a mode sets it, finishing the task leaves it as it was.
+    EditorMode mode() const { return mode_; }
+    // The group file as the editor holds it: what the list shows and what the next save writes.
+    const GroupEntries& entries() const { return entries_; }
     // Whether the last change is still being written to the group's file.
     bool saving() const;
 
@@ -50,6 +56,12 @@ protected:
 private:
     void buildControls();
     void loadList();
+    // Reads the group's file into the entries and the list; false when it can't be held whole.
+    bool readGroupFile();
+    // Tells the user why the group's file can't be edited here.
+    void tellRefusal();
+    bool refused() const { return refusal_ != GroupEntries::Refusal::None; }
+    void fitListWidth();
     void checkEmptyList();
     void setModeButtonsEnabled(bool on);
     void setOuterHeight(int heightTwips);
@@ -67,12 +79,22 @@ private:
     int selectedRow() const;
     // Asks before storing entries the reminder can't show whole; true to go on.
     bool confirmShownWhole(const QStringList& entries);
+    // Asks before an entry the input box shows only the start of is replaced; true to go on.
+    bool confirmReplacingCut(qsizetype length);
     void refuse(const QString& text);
 
     DataFolder folder_;
     MainWindowLink* main_;
     QString group_;
-    QString Text3_;
+    EditorMode mode_ = EditorMode::None;
+    GroupEntries entries_;
+    GroupEntries::Refusal refusal_ = GroupEntries::Refusal::None;
+    // The entry picked for editing when it is too long for the input box, which then holds only its start.
+    struct CutEntry {
+        int row = -1;
+        QString shown;
+    };
+    CutEntry cut_;
     bool movedUp_ = false;
 
     Command* Command1_ = nullptr;

@@ -1,6 +1,6 @@
 #include "adhkar/group_file_saver.h"
 
-#include "core/list_file.h"
+#include "core/file_io.h"
 
 #include <QThread>
 
@@ -14,14 +14,14 @@ GroupFileSaver::~GroupFileSaver()
     }
 }
 
-bool GroupFileSaver::save(const QString& path, const QStringList& entries)
+bool GroupFileSaver::save(const QString& path, const QByteArray& bytes)
 {
     if (thread_)
         return false;
     auto outcome = std::make_shared<Outcome>();
     outcome_ = outcome;
     thread_ = QThread::create(
-        [path, entries, outcome] { outcome->saved = listfile::writeEntries(path, entries, &outcome->error); });
+        [path, bytes, outcome] { outcome->saved = fileio::writeAtomically(path, bytes, &outcome->error); });
     // Emitted on the saving thread, so it arrives here queued; by then wait() may have told this end already.
     connect(thread_, &QThread::finished, this, [this, generation = ++generation_] {
         if (generation == generation_)

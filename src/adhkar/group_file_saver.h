@@ -2,8 +2,9 @@
 // Writes a group file on a thread of its own, so that the editor shows a change at once and stays live while a
 // slow disk syncs the file. One save at a time; its end is told once, by finished(), on the editor's thread.
 
+#include <QByteArray>
 #include <QObject>
-#include <QStringList>
+#include <QString>
 #include <memory>
 
 class QThread;
@@ -15,8 +16,8 @@ public:
     // Waits for a save under way, without telling its end: nothing written is lost when the editor goes.
     ~GroupFileSaver() override;
 
-    // Starts writing the entries to the file; false when a save is already under way.
-    bool save(const QString& path, const QStringList& entries);
+    // Starts replacing the file with the bytes; false when a save is already under way.
+    bool save(const QString& path, const QByteArray& bytes);
     // Whether a save has started and its end has not been told yet.
     bool busy() const { return thread_ != nullptr; }
     // Blocks until the save under way has ended, and tells its end now.

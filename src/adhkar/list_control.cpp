@@ -62,8 +62,15 @@ void LoadList(QListWidget* list, const QString& path)
     const int room = listfile::kMaxItems - list->count();
     if (entries.size() > room)
         entries.resize(std::max(0, room));
+    AddItems(list, entries);
+}
+
+void AddItems(QListWidget* list, const QStringList& texts)
+{
+    if (!list)
+        return;
     extentDelegateOf(list);
-    list->addItems(entries);
+    list->addItems(texts);
 }
 
 void LoadListPairs(QListWidget* first, QListWidget* second, const QString& path)
@@ -97,25 +104,45 @@ bool SaveListPairs(const QListWidget* first, const QListWidget* second, const QS
     return listfile::writePairs(path, a, b, error);
 }
 
-int measuredExtent(const QListWidget* list)
+namespace {
+
+int longestRowOf(const QListWidget* list)
 {
-    if (!list)
-        return 0;
+    if (list->count() == 0)
+        return -1;
     int longest = 0;
     for (int i = 1; i < list->count(); ++i) {
         if (list->item(i)->text().size() > list->item(longest)->text().size())
             longest = i;
     }
-    const QString text =
-        BoundedItemDelegate::shownText(list->count() > 0 ? list->item(longest)->text() : QString()) + u' ';
+    return longest;
+}
+
+int extentOfRow(const QListWidget* list, int row)
+{
+    const QListWidgetItem* item = row >= 0 ? list->item(row) : nullptr;
+    const QString text = BoundedItemDelegate::shownText(item ? item->text() : QString()) + u' ';
     return QFontMetrics(list->window()->font()).horizontalAdvance(text);
+}
+
+}  // namespace
+
+int measuredExtent(const QListWidget* list)
+{
+    return list ? extentOfRow(list, longestRowOf(list)) : 0;
 }
 
 void FitListWidth(QListWidget* list)
 {
+    if (list)
+        FitListWidth(list, longestRowOf(list));
+}
+
+void FitListWidth(QListWidget* list, int longestRow)
+{
     if (!list)
         return;
-    extentDelegateOf(list)->setExtent(measuredExtent(list));
+    extentDelegateOf(list)->setExtent(extentOfRow(list, longestRow));
     list->doItemsLayout();
 }
 

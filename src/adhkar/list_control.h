@@ -13,6 +13,9 @@ void LoadList(QListWidget* list, const QString& path);
 // Appends each usable pair line's two parts to the two lists, which grow in step.
 void LoadListPairs(QListWidget* first, QListWidget* second, const QString& path);
 
+// Appends the texts as items, each shown cut to its first few hundred characters.
+void AddItems(QListWidget* list, const QStringList& texts);
+
 // The items' texts, in order.
 QStringList Items(const QListWidget* list);
 
@@ -25,6 +28,10 @@ bool SaveListPairs(const QListWidget* first, const QListWidget* second, const QS
 // Makes the list's horizontal scroll range as wide as its longest item (by character count, the first of equals),
 // measured with one space added in the font of the window that holds the list.
 void FitListWidth(QListWidget* list);
+
+// The same for a list whose longest item is known to be the one at `longestRow` (-1: an empty list), for a list
+// that holds only the beginnings of long entries.
+void FitListWidth(QListWidget* list, int longestRow);
 
 // The width FitListWidth gives the list, in pixels: what it measures, without touching the list.
 int measuredExtent(const QListWidget* list);

@@ -32,6 +32,16 @@ QList<EntrySpan> entrySpans(QByteArrayView bytes, qsizetype max);
 // The entry's text.
 QString entryText(QByteArrayView bytes, EntrySpan span);
 
+// An entry with the whole line that gives it: where the line starts and where it ends, its line end included.
+struct EntryLineSpan {
+    quint32 lineStart = 0;
+    quint32 lineEnd = 0;
+    EntrySpan entry;
+};
+// The lines of an entry file's bytes that give entries, in order, at most `max` of them. The bytes between two
+// of them are lines that give none.
+QList<EntryLineSpan> entryLineSpans(QByteArrayView bytes, qsizetype max);
+
 // Appends the file's entries to `into`, decoded; a missing or unreadable file adds nothing.
 void appendEntries(const QString& path, QStringList& into);
 // Appends the file's pairs to the two lists, which always grow in step.

@@ -47,6 +47,14 @@ private slots:
     void overlongPasteOrDropIsRefusedAtOnce();
     void editsInPlace();
     void hugeEntryInTheFileIsKeptAndShownCut();
+    void entryTooLongForTheInputBoxIsShownCutAndKept_data();
+    void entryTooLongForTheInputBoxIsShownCutAndKept();
+    void everyLineNotChangedIsWrittenBackAsItWas_data();
+    void everyLineNotChangedIsWrittenBackAsItWas();
+    void fullGroupRefusesTheWholeInput_data();
+    void fullGroupRefusesTheWholeInput();
+    void fileThatCannotBeShownWholeIsNotEdited_data();
+    void fileThatCannotBeShownWholeIsNotEdited();
     void entryTooLongToShowWholeAsksFirst_data();
     void entryTooLongToShowWholeAsksFirst();
     void unstorableEditIsRefused_data();
@@ -299,19 +307,205 @@ void AdhkarEditorTest::unstorableInputIsRefusedWhole()
 
 void AdhkarEditorTest::hugeEntryInTheFileIsKeptAndShownCut()
 {
-    // Whatever the file holds stays there unless the user changes the list; the list line shows its start.
+    // Whatever the file holds stays there unless the user changes the list; the list line holds only its start.
     EditorFixture f;
     const QString huge(1024 * 1024, u'ذ');
     f.writeGroup({u"قديمة"_qs, huge});
     const QByteArray before = f.data.read("mor10.txt");
     f.open();
-    QCOMPARE(f.items(), (QStringList{u"قديمة"_qs, huge}));
+    QCOMPARE(f.editor->entries().size(), 2);
+    QCOMPARE(f.editor->entries().length(1), huge.size());
+    QCOMPARE(f.items().first(), u"قديمة"_qs);
+    QVERIFY(huge.startsWith(f.items().last()));
+    QVERIFY(f.items().last().size() <= 301);
     QVERIFY(f.List1()->visualItemRect(f.List1()->item(1)).height() < 100);
     QCOMPARE(f.data.read("mor10.txt"), before);
     f.click("Command2");
     f.Text1()->setPlainText(u"جديدة"_qs);
     f.click("Command1");
-    QCOMPARE(f.fileEntries(), (QStringList{u"قديمة"_qs, huge, u"جديدة"_qs}));
+    QCOMPARE(f.data.read("mor10.txt"), before + EditorFixture::entryLines({u"جديدة"_qs}));
+}
+
+void AdhkarEditorTest::entryTooLongForTheInputBoxIsShownCutAndKept_data()
+{
+    QTest::addColumn<QString>("edit");  // what the user does to the start shown in the box
+    QTest::addColumn<int>("answer");    // to the question before the whole entry is replaced
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("saved untouched: kept whole") << QString() << int(QMessageBox::Yes) << false;
+    QTest::newRow("shortened, then No") << u"shorten"_qs << int(QMessageBox::No) << false;
+    QTest::newRow("shortened, then Yes") << u"shorten"_qs << int(QMessageBox::Yes) << true;
+    QTest::newRow("still too long: refused") << u"append"_qs << int(QMessageBox::Yes) << false;
+}
+
+void AdhkarEditorTest::entryTooLongForTheInputBoxIsShownCutAndKept()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    EditorFixture f;
+    QString longEntry;
+    for (int i = 0; longEntry.size() < 3 * entrytext::kMaxEntryLength; ++i)
+        longEntry += QStringLiteral("ذكر %1 ").arg(i);
+    longEntry = longEntry.trimmed();
+    f.writeGroup({u"أ"_qs, longEntry, u"ج"_qs});
+    const QByteArray before = f.data.read("mor10.txt");
+    f.open();
+    f.click("Command3");
+    f.clickItem(1);
+
+    const QString shown = longEntry.left(entrytext::kMaxEntryLength) + QChar(0x2026);
+    QCOMPARE(f.Text1()->toPlainText(), shown);
+    f.messages.setAnswer(QMessageBox::StandardButton(answer));
+    QString typed = shown;
+    if (edit == u"shorten"_qs)
+        typed = u"ذكر معدل"_qs;
+    else if (edit == u"append"_qs)
+        typed += u"ب"_qs;
+    if (!edit.isEmpty())
+        f.Text1()->setPlainText(typed);
+    f.click("Command1");
+
+    if (replaced)
+        QCOMPARE(f.data.read("mor10.txt"), EditorFixture::entryLines({u"أ"_qs, typed, u"ج"_qs}));
+    else
+        QCOMPARE(f.data.read("mor10.txt"), before);
+    QCOMPARE(f.editor->entries().text(1), replaced ? typed : longEntry);
+    if (edit.isEmpty()) {
+        QVERIFY(f.messages.messages().isEmpty());
+    } else {
+        QCOMPARE(f.messages.messages().size(), 1);
+        const QString asked = f.messages.messages().first().text;
+        QVERIFY2(asked.contains(QString::number(longEntry.size())) == (edit == u"shorten"_qs), qPrintable(asked));
+    }
+}
+
+void AdhkarEditorTest::everyLineNotChangedIsWrittenBackAsItWas_data()
+{
+    QTest::addColumn<QString>("action");  // delete or edit
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("delete the first entry") << u"delete"_qs << 0;
+    QTest::newRow("delete one past what a list box holds") << u"delete"_qs << 39000;
+    QTest::newRow("delete the last entry") << u"delete"_qs << 39999;
+    QTest::newRow("edit one past what a list box holds") << u"edit"_qs << 35000;
+}
+
+void AdhkarEditorTest::everyLineNotChangedIsWrittenBackAsItWas()
+{
+    // 40,000 entries, more than the old list box held, among lines that give none.
+    QFETCH(QString, action);
+    QFETCH(int, row);
+    EditorFixture f;
+    QList<QByteArray> lines;
+    QList<int> lineOfEntry;
+    for (int i = 0; i < 40000; ++i) {
+        if (i % 5000 == 0) {
+            lines << textcodec::encode(u"# ملاحظة شخصية %1\r\n"_qs.arg(i)) << textcodec::encode(u"سطر بلا فاصل\r\n"_qs)
+                  << "\r\n";
+        }
+        lineOfEntry << int(lines.size());
+        lines << textcodec::encode(u"ذكر رقم %1|pkdk\r\n"_qs.arg(i));
+    }
+    lines << textcodec::encode(u"# آخر سطر\r\n"_qs);
+    f.data.write("mor10.txt", lines.join());
+    f.open();
+    QCOMPARE(f.label("Label3")->text(), u"40000"_qs);
+    QCOMPARE(f.List1()->count(), 40000);
+
+    if (action == u"delete"_qs) {
+        f.click("Command4");
+        f.List1()->setCurrentRow(row);
+        f.click("Command1");
+        lines.removeAt(lineOfEntry.at(row));
+    } else {
+        f.click("Command3");
+        f.List1()->setCurrentRow(row);
+        QCOMPARE(f.Text1()->toPlainText(), u"ذكر رقم %1"_qs.arg(row));
+        f.Text1()->setPlainText(u"ذكر معدل"_qs);
+        f.click("Command1");
+        lines[lineOfEntry.at(row)] = EditorFixture::entryLines({u"ذكر معدل"_qs});
+    }
+    QVERIFY(f.messages.messages().isEmpty());
+    QCOMPARE(f.data.read("mor10.txt"), lines.join());
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 1);
+}
+
+void AdhkarEditorTest::fullGroupRefusesTheWholeInput_data()
+{
+    QTest::addColumn<int>("count");  // entries already in the group
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("added");
+
+    QTest::newRow("room for one, one added") << listfile::kMaxItems - 1 << u"أ"_qs << true;
+    QTest::newRow("room for one, two added") << listfile::kMaxItems - 1 << u"أ\nب"_qs << false;
+    QTest::newRow("full") << listfile::kMaxItems << u"أ"_qs << false;
+    QTest::newRow("over full") << 40000 << u"أ"_qs << false;
+}
+
+void AdhkarEditorTest::fullGroupRefusesTheWholeInput()
+{
+    QFETCH(int, count);
+    QFETCH(QString, input);
+    QFETCH(bool, added);
+    EditorFixture f;
+    const QByteArray before = QByteArray("x|pkdk\r\n").repeated(count);
+    f.data.write("mor10.txt", before);
+    f.open();
+    f.click("Command2");
+    f.Text1()->setPlainText(input);
+    f.click("Command1");
+
+    if (added) {
+        QVERIFY(f.messages.messages().isEmpty());
+        QCOMPARE(f.data.read("mor10.txt"), before + EditorFixture::entryLines(entrytext::splitLines(input)));
+    } else {
+        QCOMPARE(f.messages.messages().size(), 1);
+        const QString told = f.messages.messages().first().text;
+        QVERIFY2(told.contains(u"لا تتسع المجموعة لأكثر من %1 عبارة"_qs.arg(listfile::kMaxItems)), qPrintable(told));
+        QCOMPARE(f.data.read("mor10.txt"), before);
+        QCOMPARE(f.List1()->count(), count);
+    }
+}
+
+void AdhkarEditorTest::fileThatCannotBeShownWholeIsNotEdited_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");  // what the message says
+
+    QTest::newRow("a folder in its place") << u"folder"_qs << u"تعذرت قراءة الملف «mor10.txt»"_qs;
+    QTest::newRow("more entries than the editor lists") << u"too many"_qs << u"أكبر من أن تعرضه هذه النافذة"_qs;
+}
+
+void AdhkarEditorTest::fileThatCannotBeShownWholeIsNotEdited()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    EditorFixture f;
+    if (kind == u"folder"_qs)
+        f.data.write("mor10.txt/inner.txt", "x|pkdk\r\n");
+    else
+        f.data.write("mor10.txt", QByteArray("x|\n").repeated(GroupEntries::kMostEntries + 1));
+    const QByteArray before = kind == u"folder"_qs ? QByteArray() : f.data.read("mor10.txt");
+    f.open();
+
+    QTRY_COMPARE(f.messages.messages().size(), 1);  // once the window shows
+    QVERIFY2(f.messages.messages().first().text.contains(told), qPrintable(f.messages.messages().first().text));
+    QCOMPARE(f.List1()->count(), 0);
+    for (const char* mode : {"Command2", "Command3", "Command4"})
+        QVERIFY(!f.button(mode)->isEnabled());
+
+    // Reached anyway, a mode reads the file again, refuses again and writes nothing.
+    f.editor->Command2_Click();
+    QCOMPARE(f.editor->mode(), EditorMode::None);
+    f.editor->Command1_Click();
+    QTRY_VERIFY(!f.editor->saving());
+    QCOMPARE(f.messages.messages().size(), 3);
+    if (kind == u"folder"_qs)
+        QCOMPARE(f.data.read("mor10.txt/inner.txt"), QByteArray("x|pkdk\r\n"));
+    else
+        QCOMPARE(f.data.read("mor10.txt"), before);
+    QCOMPARE(f.main.count(u"seldate_click"_qs), 0);
 }
 
 void AdhkarEditorTest::entryTooLongToShowWholeAsksFirst_data()
@@ -343,7 +537,8 @@ void AdhkarEditorTest::entryTooLongToShowWholeAsksFirst()
     const QStringList expected =
         answer == QMessageBox::Yes ? QStringList{u"قديمة"_qs, u"قصيرة"_qs, longEntry} : QStringList{u"قديمة"_qs};
     QCOMPARE(f.fileEntries(), expected);
-    QCOMPARE(f.items(), expected);
+    QCOMPARE(f.entryTexts(), expected);
+    QCOMPARE(f.items().size(), expected.size());
 }
 
 void AdhkarEditorTest::overlongPasteOrDropIsRefusedAtOnce_data()
@@ -536,10 +731,10 @@ void AdhkarEditorTest::deleteSelectsTheNextEntry()
 void AdhkarEditorTest::failedSaveShowsWhatTheFileHolds()
 {
     EditorFixture f;
-    f.data.write("mor10.txt/blocked", "");  // a folder where the group file should be: it can't be replaced
     f.open();
     f.click("Command2");
     f.Text1()->setPlainText(u"سبحان الله"_qs);
+    f.data.write("mor10.txt/blocked", "");  // a folder now where the group file should be: it can't be replaced
     f.click("Command1");
 
     QCOMPARE(f.messages.messages().size(), 1);
@@ -553,22 +748,23 @@ void AdhkarEditorTest::failedSaveShowsWhatTheFileHolds()
 void AdhkarEditorTest::modeLayouts_data()
 {
     QTest::addColumn<QByteArray>("mode");
-    QTest::addColumn<QString>("Text3");
+    QTest::addColumn<int>("expectedMode");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("prompt");  // empty: prompt and input box hidden
     QTest::addColumn<int>("listHeight");
 
-    QTest::newRow("add") << QByteArray("Command2") << u"1"_qs << u"أضف"_qs
+    QTest::newRow("add") << QByteArray("Command2") << int(EditorMode::Add) << u"أضف"_qs
                          << u"ادخل العبارة ( أو العبارات كل واحدة في سطر ) المراد اضافتها الى البرنامج هنا : "_qs
                          << 1785;
-    QTest::newRow("edit") << QByteArray("Command3") << u"2"_qs << u"حفظ التعديل"_qs << u"التعديل"_qs << 1785;
-    QTest::newRow("delete") << QByteArray("Command4") << u"3"_qs << u"حذف"_qs << QString() << 3735;
+    QTest::newRow("edit") << QByteArray("Command3") << int(EditorMode::Edit) << u"حفظ التعديل"_qs << u"التعديل"_qs
+                          << 1785;
+    QTest::newRow("delete") << QByteArray("Command4") << int(EditorMode::Delete) << u"حذف"_qs << QString() << 3735;
 }
 
 void AdhkarEditorTest::modeLayouts()
 {
     QFETCH(QByteArray, mode);
-    QFETCH(QString, Text3);
+    QFETCH(int, expectedMode);
     QFETCH(QString, action);
     QFETCH(QString, prompt);
     QFETCH(int, listHeight);
@@ -576,10 +772,10 @@ void AdhkarEditorTest::modeLayouts()
     f.writeGroup({u"أ"_qs});
     Form4& editor = f.open();
     QCOMPARE(editor.height(), twips::toPixels(3255));
-    QCOMPARE(editor.Text3(), QString());
+    QCOMPARE(editor.mode(), EditorMode::None);
 
     f.click(mode.constData());
-    QCOMPARE(editor.Text3(), Text3);
+    QCOMPARE(int(editor.mode()), expectedMode);
     QCOMPARE(f.button("Command1")->Caption(), action);
     QVERIFY(f.button("Command1")->isVisible());
     for (const char* name : {"Command2", "Command3", "Command4"})
@@ -594,7 +790,7 @@ void AdhkarEditorTest::modeLayouts()
     QVERIFY(editor.rect().contains(f.button("Command1")->geometry()));
 
     f.click("Command5");
-    QCOMPARE(editor.Text3(), Text3);  // finishing leaves the mode as it was
+    QCOMPARE(int(editor.mode()), expectedMode);  // finishing leaves the mode as it was
     QCOMPARE(outerHeight(editor), twips::toPixels(3720));
     for (const char* name : {"Command2", "Command3", "Command4"})
         QVERIFY(f.button(name)->isEnabled());

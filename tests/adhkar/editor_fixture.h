@@ -62,6 +62,14 @@ public:
             all << List1()->item(i)->text();
         return all;
     }
+    // The entries as the editor holds them, whole (a list line holds only the start of a long one).
+    QStringList entryTexts() const
+    {
+        QStringList all;
+        for (qsizetype i = 0; i < editor->entries().size(); ++i)
+            all << editor->entries().text(i);
+        return all;
+    }
     // The selected entry's text, or nothing when no entry is selected.
     std::optional<QString> selected() const
     {

@@ -1,6 +1,8 @@
 #include "adhkar/adhkar_editor.h"
 #include "adhkar/group_chooser.h"
+#include "controls/command_button.h"
 #include "core/font_substitutions.h"
+#include "core/text_codec.h"
 #include "editor_fixture.h"
 #include "support/test_main.h"
 
@@ -77,7 +79,53 @@ private slots:
         QVERIFY(list->count() > 0);
     }
 
+    // An entry too long for the input box, picked for editing, and the question before it is replaced; a group
+    // file that can't be shown whole.
+    void longEntryAndUnreadableFile()
+    {
+        testsupport::DataFixture data(true);
+        RecordingMainWindow main(data.folder());
+        main.text9 = u"2"_qs;
+        QString longEntry;
+        for (int i = 0; longEntry.size() < 5000; ++i)
+            longEntry += u"سبحان الله وبحمده %1 "_qs.arg(i);
+        data.write(u"mor10.txt"_qs, data.read(u"mor10.txt"_qs) + textcodec::encode(longEntry.trimmed()) + "|pkdk\r\n");
+
+        Form4 editor(data.folder(), &main);
+        editor.show();
+        editor.Command3_Click();
+        auto* list = editor.findChild<QListWidget*>(u"List1"_qs);
+        list->setCurrentRow(list->count() - 1);
+        hold("edit-cut");
+
+        editor.findChild<QPlainTextEdit*>(u"Text1"_qs)->setPlainText(u"سبحان الله وبحمده"_qs);
+        closeMessageLater();
+        std::printf("STATE cut-question\n");
+        std::fflush(stdout);
+        editor.Command1_Click();
+        editor.hide();
+
+        data.remove(u"aft10.txt"_qs);
+        data.write(u"aft10.txt/inner.txt"_qs, "x|pkdk\r\n");
+        Form4 refused(data.folder(), &main);
+        refused.setGroup(u"3"_qs);
+        closeMessageLater();
+        std::printf("STATE refused-file\n");
+        std::fflush(stdout);
+        refused.show();
+        QTest::qWait(holdMs_ + 1000);
+        QVERIFY(!refused.findChild<Command*>(u"Command2"_qs)->isEnabled());
+    }
+
 private:
+    void closeMessageLater()
+    {
+        QTimer::singleShot(holdMs_ + 500, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+    }
+
     void hold(const char* state)
     {
         std::printf("STATE %s\n", state);
