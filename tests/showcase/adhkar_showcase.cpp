@@ -3,7 +3,7 @@
 #include "controls/command_button.h"
 #include "core/font_substitutions.h"
 #include "core/text_codec.h"
-#include "editor_fixture.h"
+#include "adhkar/editor_fixture.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -137,4 +137,4 @@ private:
 };
 
 QORVEL_TEST(AdhkarShowcase)
-#include "showcase_test.moc"
+#include "adhkar_showcase.moc"

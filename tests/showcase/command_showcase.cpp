@@ -106,4 +106,4 @@ private slots:
 };
 
 QORVEL_TEST(CommandShowcaseTest)
-#include "command_showcase_test.moc"
+#include "command_showcase.moc"

@@ -2,7 +2,7 @@
 // QORVEL_ONLINE_SHOTS names a folder for the PNG files (under a real X display, so frames and titles show).
 #include "controls/command_button.h"
 #include "core/font_substitutions.h"
-#include "loopback_peers.h"
+#include "online/loopback_peers.h"
 #include "online/mail_form_window.h"
 #include "online/mail_list_window.h"
 #include "online/send_friend_window.h"
@@ -204,4 +204,4 @@ private:
 };
 
 QORVEL_TEST(OnlineScreenshots)
-#include "online_screenshots_test.moc"
+#include "online_showcase.moc"
