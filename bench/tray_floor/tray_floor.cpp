@@ -1,7 +1,8 @@
-// The smallest Qt 6 program that does what Qorvel's idle start does: a tray icon, a window, a 1 s and a
+// The smallest Qt 6 program that does what Qorvel's idle start does: a tray icon or a window, a 1 s and a
 // 400 ms timer. bench/lean_start.py runs it beside Qorvel and prints the ratios.
 //
-// Usage: qorvel_tray_floor [--tray]   (with --tray the window stays hidden, as Qorvel waits in the tray)
+// Usage: qorvel_tray_floor [--tray]   (with --tray a tray icon and no window, as Qorvel waits in the tray;
+// without, the window alone, as Qorvel shows it when stopped)
 
 #include <QApplication>
 #include <QLabel>
@@ -19,7 +20,8 @@ int main(int argc, char** argv)
     iconPixmap.fill(Qt::darkGreen);
     QSystemTrayIcon tray{QIcon(iconPixmap)};
     tray.setToolTip(QStringLiteral("floor"));
-    tray.show();
+    if (inTray)
+        tray.show();
 
     QLabel window(QStringLiteral("floor"));
     window.resize(300, 300);
