@@ -31,6 +31,8 @@ function(qorvel_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/main/main.cpp)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} qorvel_testsupport Qt6::Test)
+  # The program's modules, which tests open as the program does, find the program's libraries in the test.
+  qorvel_hold_program_libraries(test_${name})
   qorvel_refresh_autogen_on_new_sources(test_${name} "${ARG_SOURCES}")
   target_compile_definitions(test_${name} PRIVATE
     QORVEL_SOURCE_DATA_DIR="${PROJECT_SOURCE_DIR}/data/qorvel"
@@ -68,4 +70,29 @@ function(qorvel_forbid_link target library)
       endif()
     endforeach()
   endwhile()
+endfunction()
+
+# The program's own libraries: the program holds each of them whole and exports their symbols, and the
+# load-on-demand modules take them from the program instead of carrying copies of their own, so that every
+# function, resource and static exists once in the process (a qobject_cast or a "done once" flag across a
+# module's edge stays true). Test programs that load the modules hold them the same way.
+set(QORVEL_PROGRAM_LIBRARIES qorvel_platform qorvel_command_line qorvel_core qorvel_prayer qorvel_controls
+    qorvel_popup qorvel_main_window qorvel_settings)
+
+# qorvel_hold_program_libraries(<executable>)
+function(qorvel_hold_program_libraries target)
+  target_link_libraries(${target} PRIVATE ${QORVEL_PROGRAM_LIBRARIES})
+  foreach(lib ${QORVEL_PROGRAM_LIBRARIES})
+    # Whole, so that what only a module calls is there too. (CMake's WHOLE_ARCHIVE link feature refuses a
+    # library that also comes in through another's usage requirements, as these do.)
+    if(APPLE)
+      target_link_options(${target} PRIVATE "LINKER:-force_load,$<TARGET_FILE:${lib}>")
+    elseif(MSVC)
+      target_link_options(${target} PRIVATE "/WHOLEARCHIVE:$<TARGET_FILE:${lib}>")
+    else()
+      target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
+                          "LINKER:--no-whole-archive")
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON WINDOWS_EXPORT_ALL_SYMBOLS ON)
 endfunction()
