@@ -82,11 +82,7 @@ bool Schedule::Start(PauseOnStart pause)
 
     Wiswis2_click();
     loadExtraSettings();
-    if (!Svsetting() && !toldSaveFailure_) {
-        // Tell once: the schedule runs all the same, and the next Start tries to save again.
-        toldSaveFailure_ = true;
-        emit settingsNotSaved();
-    }
+    const bool saved = Svsetting();
 
     // The popup, its picture and its fonts wait for the first reminder: a schedule of minutes may run
     // long before one comes, and the program waits in the notification area meanwhile.
@@ -105,6 +101,13 @@ bool Schedule::Start(PauseOnStart pause)
     savePause();
     emit stateChanged(true);
     emit statusChanged();
+    if (!saved && !toldSaveFailure_) {
+        // Told once, with the schedule already running: the reminders go on all the same, and the next Start tries
+        // to save again. Whatever runs while the message waits (a Stop, the program's end) acts on the running
+        // schedule and is not undone when the message closes.
+        toldSaveFailure_ = true;
+        emit settingsNotSaved();
+    }
     return true;
 }
 

@@ -33,7 +33,9 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    // The first signal asks for the clean exit; a second one of the same kind meets the default action and ends
+    // the program at once, whatever the first is waiting for.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
