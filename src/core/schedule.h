@@ -146,7 +146,7 @@ private:
     bool running_ = false;
     bool showing_ = false;  // a reminder is on screen, from its start until it has withdrawn
     QDateTime nextDue_;
-    ExtraSettings extras_;     // extras.txt as last read or written
+    ExtraSettings extras_;  // extras.txt as last read or written
     bool extrasRead_ = false;
     bool toldSaveFailure_ = false;
     ReminderGate::Clock clock_;
