@@ -1,7 +1,7 @@
 #pragma once
-// Turns SIGTERM and SIGINT into a normal exit on the event loop, so the program ends as its Exit does: the
-// first signal runs onSignal; a second of the same kind ends the program at once, by the system's default action.
-// Windows has no such signals for a windowed program and the object does nothing there.
+// Turns SIGTERM and SIGINT into a normal exit on the event loop, so the program ends as its Exit does; the
+// first signal runs onSignal, later ones find the exit under way. Windows has no such signals for a windowed
+// program and the object does nothing there.
 
 #include <QObject>
 #include <functional>

@@ -33,9 +33,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
-    // The first signal asks for the clean exit; a second one of the same kind meets the default action and ends
-    // the program at once, whatever the first is waiting for.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
