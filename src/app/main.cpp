@@ -2,20 +2,17 @@
 
 #include "command_line/command_line.h"
 #include "controls/deferred_icon_style.h"
-#include "controls/message_box.h"
 #include "controls/png_pictures.h"
 #include "controls/standard_words.h"
 #include "core/data_folder.h"
-#include "core/main_window/main_window.h"
 #include "core/resources.h"
-#include "core/single_instance.h"
 #include "platform/termination_signals.h"
 #include "platform/window_system.h"
 #include "prayer/prayer_command.h"
-#include "startup_heap.h"
-#include "window_catalog.h"
+#include "program_start.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -66,25 +63,10 @@ int main(int argc, char** argv)
     QApplication::installTranslator(&standardWords);
     QApplication::setWindowIcon(programIcon());
 
-    const DataFolder folder = DataFolder::locate(QCoreApplication::applicationDirPath());
-
-    SingleInstance instance(folder.dataFolder());
-    if (!instance.isFirst()) {
-        MessageBoxes::show(nullptr, QMessageBox::Warning, QStringLiteral("خطأ"),
-                           QStringLiteral("عذراً ... لا يمكنك تشغيل أكثر من نسخة من البرنامج"));
-        return 0;
-    }
-    folder.removeStaleTemporaries();
-
-    if (const QString notice = folder.fallbackNotice(); !notice.isEmpty())
-        MessageBoxes::show(nullptr, QMessageBox::Information, QStringLiteral("مجلد الإعدادات"), notice);
-
-    WindowCatalog catalog(folder);
-    Form2 mainWindow(folder, catalog.popupFactory());
-    catalog.attach(&mainWindow);
-    TerminationSignals onTermination([&mainWindow] { mainWindow.Exit(); });
-
-    mainWindow.startUp();
-    trimHeapAfterStartUp();
+    ProgramStart start(DataFolder::locate(QCoreApplication::applicationDirPath()));
+    TerminationSignals onTermination([&start] { start.end(); });
+    // The start runs inside the event loop: a signal that comes while one of its message boxes waits then ends
+    // that box's loop and the program's, instead of being lost before the program's loop begins.
+    QTimer::singleShot(0, &start, &ProgramStart::run);
     return app.exec();
 }

@@ -5,62 +5,117 @@
 
 #include <QHash>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
-const QString kHoldWhileFullScreen = QStringLiteral("hold_while_full_screen");
-const QString kAfterFullScreen = QStringLiteral("after_full_screen");
-const QString kPauseWhileAway = QStringLiteral("pause_while_away");
-const QString kAwayMinutes = QStringLiteral("away_minutes");
-const QString kDisplayFollowsText = QStringLiteral("display_follows_text");
-const QString kReadingSpeed = QStringLiteral("reading_words_per_minute");
-const QString kPausedUntil = QStringLiteral("paused_until");
+using Value = std::optional<QString>;
 
-const QString kShowOnce = QStringLiteral("show_once");
-const QString kSkip = QStringLiteral("skip");
+// One key of extras.txt: its name, the reader of its value (a bad value leaves the default, which is ExtraSettings'
+// own) and its writer (nothing: the key gets no line).
+struct Key {
+    QString name;
+    std::function<void(const QString& value, ExtraSettings& settings)> read;
+    std::function<Value(const ExtraSettings& settings)> write;
+};
 
-bool isKnown(const QString& key)
+Key flagKey(const char* name, bool ExtraSettings::*field)
 {
-    return key == kHoldWhileFullScreen || key == kAfterFullScreen || key == kPauseWhileAway || key == kAwayMinutes ||
-           key == kDisplayFollowsText || key == kReadingSpeed || key == kPausedUntil || prayer::isChoiceKey(key);
+    return {QLatin1String(name),
+            [field](const QString& value, ExtraSettings& s) {
+                if (value == u"1")
+                    s.*field = true;
+                else if (value == u"0")
+                    s.*field = false;
+            },
+            [field](const ExtraSettings& s) -> Value { return s.*field ? QStringLiteral("1") : QStringLiteral("0"); }};
 }
 
-void readFlag(const QString& value, bool& target)
+Key wholeKey(const char* name, int ExtraSettings::*field, int low, int high)
 {
-    if (value == QLatin1String("1"))
-        target = true;
-    else if (value == QLatin1String("0"))
-        target = false;
+    return {QLatin1String(name),
+            [field, low, high](const QString& value, ExtraSettings& s) {
+                bool ok = false;
+                const int n = value.toInt(&ok);
+                if (ok && n >= low && n <= high)
+                    s.*field = n;
+            },
+            [field](const ExtraSettings& s) -> Value { return QString::number(s.*field); }};
 }
 
-void readWhole(const QString& value, int low, int high, int& target)
+Key afterFullScreenKey()
 {
-    bool ok = false;
-    const int n = value.toInt(&ok);
-    if (ok && n >= low && n <= high)
-        target = n;
+    using After = ExtraSettings::AfterFullScreen;
+    static const QString showOnce = QStringLiteral("show_once");
+    static const QString skip = QStringLiteral("skip");
+    return {QStringLiteral("after_full_screen"),
+            [](const QString& value, ExtraSettings& s) {
+                if (value == showOnce)
+                    s.afterFullScreen = After::ShowOnce;
+                else if (value == skip)
+                    s.afterFullScreen = After::Skip;
+            },
+            [](const ExtraSettings& s) -> Value { return s.afterFullScreen == After::Skip ? skip : showOnce; }};
 }
 
-// An ISO 8601 date and time; one written without a zone is taken as UTC, as this file writes it.
-void readInstant(const QString& value, QDateTime& target)
+// An ISO 8601 date and time; one written without a zone is taken as UTC, as this file writes it. Written only while
+// there is a pause.
+Key pausedUntilKey()
 {
-    QDateTime t = QDateTime::fromString(value, Qt::ISODateWithMs);
-    if (!t.isValid())
-        return;
-    if (t.timeSpec() == Qt::LocalTime)
-        t.setTimeSpec(Qt::UTC);
-    target = t.toUTC();
+    return {QStringLiteral("paused_until"),
+            [](const QString& value, ExtraSettings& s) {
+                QDateTime t = QDateTime::fromString(value, Qt::ISODateWithMs);
+                if (!t.isValid())
+                    return;
+                if (t.timeSpec() == Qt::LocalTime)
+                    t.setTimeSpec(Qt::UTC);
+                s.pausedUntil = t.toUTC();
+            },
+            [](const ExtraSettings& s) -> Value {
+                if (!s.pausedUntil.isValid())
+                    return {};
+                const QDateTime utc = s.pausedUntil.toUTC();
+                return utc.toString(utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
+            }};
 }
 
-QString instant(const QDateTime& t)
+// Every key, in the order a rewrite puts them: the options always, the prayer choice where it differs from its
+// defaults, the pause while there is one.
+const QList<Key>& keys()
 {
-    const QDateTime utc = t.toUTC();
-    return utc.toString(utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
+    static const QList<Key> table = [] {
+        QList<Key> t = {
+            flagKey("hold_while_full_screen", &ExtraSettings::holdWhileFullScreen),
+            afterFullScreenKey(),
+            flagKey("pause_while_away", &ExtraSettings::pauseWhileAway),
+            wholeKey("away_minutes", &ExtraSettings::awayMinutes, ExtraSettings::kMinAwayMinutes,
+                     ExtraSettings::kMaxAwayMinutes),
+            flagKey("display_follows_text", &ExtraSettings::displayFollowsText),
+            wholeKey("reading_words_per_minute", &ExtraSettings::readingWordsPerMinute,
+                     ExtraSettings::kMinWordsPerMinute, ExtraSettings::kMaxWordsPerMinute),
+        };
+        for (const prayer::ChoiceKey& k : prayer::choiceKeyTable()) {
+            t.append({k.name, [read = k.read](const QString& value, ExtraSettings& s) { read(value, s.prayer); },
+                      [write = k.write](const ExtraSettings& s) { return write(s.prayer); }});
+        }
+        t.append(pausedUntilKey());
+        return t;
+    }();
+    return table;
 }
 
-QString flag(bool on)
+// The key of that name; null for a name that is none of ours. Looked up without a copy of the name: a file may
+// hold a hundred thousand lines of other keys.
+const Key* keyNamed(QStringView name)
 {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
+    static const QHash<QStringView, const Key*> byName = [] {
+        QHash<QStringView, const Key*> h;
+        for (const Key& key : keys())
+            h.insert(key.name, &key);  // the table lives as long as the program: its names can be viewed
+        return h;
+    }();
+    return byName.value(name, nullptr);
 }
 
 }  // namespace
@@ -70,68 +125,44 @@ namespace extrasettings {
 ExtraSettings parse(const QString& text)
 {
     ExtraSettings s;
-    QHash<QString, qsizetype> otherKeyAt;  // where each other key stands in s.otherKeys: one look-up a line
-    for (const QString& line : fileio::splitLines(text)) {
+    QString lastKey;
+    const QStringList lines = fileio::splitLines(text);
+    s.keptLines.reserve(lines.size());
+    for (const QString& line : lines) {
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
+        const Key* key = eq > 0 ? keyNamed(QStringView(line).left(eq).trimmed()) : nullptr;
+        if (!key) {
+            s.keptLines.append({line, lastKey});
             continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
-        if (key.isEmpty())
-            continue;
-        if (key == kHoldWhileFullScreen) {
-            readFlag(value, s.holdWhileFullScreen);
-        } else if (key == kAfterFullScreen) {
-            if (value == kShowOnce)
-                s.afterFullScreen = ExtraSettings::AfterFullScreen::ShowOnce;
-            else if (value == kSkip)
-                s.afterFullScreen = ExtraSettings::AfterFullScreen::Skip;
-        } else if (key == kPauseWhileAway) {
-            readFlag(value, s.pauseWhileAway);
-        } else if (key == kAwayMinutes) {
-            readWhole(value, ExtraSettings::kMinAwayMinutes, ExtraSettings::kMaxAwayMinutes, s.awayMinutes);
-        } else if (key == kDisplayFollowsText) {
-            readFlag(value, s.displayFollowsText);
-        } else if (key == kReadingSpeed) {
-            readWhole(value, ExtraSettings::kMinWordsPerMinute, ExtraSettings::kMaxWordsPerMinute,
-                      s.readingWordsPerMinute);
-        } else if (key == kPausedUntil) {
-            readInstant(value, s.pausedUntil);
-        } else if (prayer::readChoiceKey(key, value, s.prayer)) {
-        } else {
-            // A key of another program's version: keep its last value, at the place it first stood.
-            if (const auto at = otherKeyAt.constFind(key); at != otherKeyAt.cend()) {
-                s.otherKeys[*at].second = value;
-            } else {
-                otherKeyAt.insert(key, s.otherKeys.size());
-                s.otherKeys.append({key, value});
-            }
         }
+        key->read(line.mid(eq + 1).trimmed(), s);  // a repeated key: the last good value stands
+        lastKey = key->name;
     }
     return s;
 }
 
 QString format(const ExtraSettings& s)
 {
+    // The kept lines by the key they follow; one that follows none of ours goes first.
+    QHash<QString, QList<const QString*>> following;
+    for (const ExtraSettings::KeptLine& kept : s.keptLines) {
+        // A line break would break the file apart; such a line can't have been read from it.
+        if (kept.text.contains(u'\r') || kept.text.contains(u'\n'))
+            continue;
+        following[keyNamed(kept.afterKey) ? kept.afterKey : QString()].append(&kept.text);
+    }
     QString text;
-    auto line = [&text](const QString& key, const QString& value) {
-        text += key + u'=' + value + QStringLiteral("\r\n");
+    auto line = [&text](const QString& content) {
+        text += content;
+        text += QLatin1String("\r\n");
     };
-    line(kHoldWhileFullScreen, flag(s.holdWhileFullScreen));
-    line(kAfterFullScreen, s.afterFullScreen == ExtraSettings::AfterFullScreen::Skip ? kSkip : kShowOnce);
-    line(kPauseWhileAway, flag(s.pauseWhileAway));
-    line(kAwayMinutes, QString::number(s.awayMinutes));
-    line(kDisplayFollowsText, flag(s.displayFollowsText));
-    line(kReadingSpeed, QString::number(s.readingWordsPerMinute));
-    for (const auto& [key, value] : prayer::choiceKeys(s.prayer))
-        line(key, value);
-    if (s.pausedUntil.isValid())
-        line(kPausedUntil, instant(s.pausedUntil));
-    for (const auto& [key, value] : s.otherKeys) {
-        // A line break in either would break the file apart; such a pair can't have been read from it.
-        if (!isKnown(key) && !key.contains(u'\r') && !key.contains(u'\n') && !value.contains(u'\r') &&
-            !value.contains(u'\n'))
-            line(key, value);
+    for (const QString* kept : following.value(QString()))
+        line(*kept);
+    for (const Key& key : keys()) {
+        if (const Value value = key.write(s))
+            line(key.name + u'=' + *value);
+        for (const QString* kept : following.value(key.name))
+            line(*kept);
     }
     return text;
 }

@@ -1,15 +1,14 @@
 #pragma once
 // extras.txt: the options that came after the three old settings files (holding a reminder back during a
 // full screen or an absence, a display time that follows the text). One "key=value" a line; every key
-// falls back to its default on its own when it is missing or unreadable, and keys this program doesn't know
-// are written back as they were read, so a newer program's settings survive this one. It also keeps the pause the
-// user set from the notification area, so that the pause outlasts a restart.
+// falls back to its default on its own when it is missing or unreadable, and the lines this program doesn't use
+// are written back as they were read, where they stood. It also keeps the pause the user set from the notification
+// area, so that the pause outlasts a restart.
 
 #include "prayer/prayer_choice.h"
 
 #include <QDateTime>
 #include <QList>
-#include <QPair>
 #include <QString>
 
 struct ExtraSettings {
@@ -29,8 +28,16 @@ struct ExtraSettings {
     // The end of the user's pause, kept as an instant in UTC; invalid when there is none.
     QDateTime pausedUntil;
 
-    // Lines of keys this program doesn't use, in the order they were read.
-    QList<QPair<QString, QString>> otherKeys;
+    // The file's lines that are not this program's keys (another version's keys, lines without "=", blank lines),
+    // exactly as read, each with the place it stood: after the last of this program's keys above it (none: above
+    // them all). A rewrite puts each back there, so that a newer program's settings and the user's own notes
+    // survive this one.
+    struct KeptLine {
+        QString text;
+        QString afterKey;
+        bool operator==(const KeptLine&) const = default;
+    };
+    QList<KeptLine> keptLines;
 
     static constexpr int kMinAwayMinutes = 1;
     static constexpr int kMaxAwayMinutes = 120;

@@ -81,12 +81,8 @@ bool Schedule::Start(PauseOnStart pause)
     }
 
     Wiswis2_click();
-    loadExtraSettings();
-    if (!Svsetting() && !toldSaveFailure_) {
-        // Tell once: the schedule runs all the same, and the next Start tries to save again.
-        toldSaveFailure_ = true;
-        emit settingsNotSaved();
-    }
+    readExtraSettingsOnce();
+    const bool saved = Svsetting();
 
     // The popup, its picture and its fonts wait for the first reminder: a schedule of minutes may run
     // long before one comes, and the program waits in the notification area meanwhile.
@@ -105,6 +101,13 @@ bool Schedule::Start(PauseOnStart pause)
     savePause();
     emit stateChanged(true);
     emit statusChanged();
+    if (!saved && !toldSaveFailure_) {
+        // Told once, with the schedule already running: the reminders go on all the same, and the next Start tries
+        // to save again. Whatever runs while the message waits (a Stop, the program's end) acts on the running
+        // schedule and is not undone when the message closes.
+        toldSaveFailure_ = true;
+        emit settingsNotSaved();
+    }
     return true;
 }
 
@@ -243,10 +246,21 @@ void Schedule::setLongTimerEnabled(bool on)
 
 void Schedule::loadExtraSettings()
 {
-    const ExtraSettings extras = extrasettings::read(folder_.file(datafiles::kExtras));
-    gate_.setSettings(extras);
-    rhythm_.setChoice(extras.prayer);
-    savedPause_ = extras.pausedUntil;
+    extras_ = extrasettings::read(folder_.file(datafiles::kExtras));
+    extrasRead_ = true;
+    useExtraSettings();
+}
+
+void Schedule::readExtraSettingsOnce()
+{
+    if (!extrasRead_)
+        loadExtraSettings();
+}
+
+void Schedule::useExtraSettings()
+{
+    gate_.setSettings(extras_);
+    rhythm_.setChoice(extras_.prayer);
     savePause();
 }
 
@@ -366,7 +380,7 @@ bool Schedule::Svsetting(QString* error)
 void Schedule::seldate_click()
 {
     if (Text9 == QString::number(activegroup::kByTimeOfDay))
-        loadExtraSettings();  // the chooser and the settings keep the other hours' group and the place there
+        readExtraSettingsOnce();  // the other hours' group and the place are kept there
     entries_.clear();
     loadedGroup_ = listGroup();
     if (const char* file = datafiles::groupFile(loadedGroup_)) {
@@ -401,7 +415,7 @@ void Schedule::readActiveGroup()
 
 void Schedule::restorePause()
 {
-    const QDateTime until = extrasettings::read(folder_.file(datafiles::kExtras)).pausedUntil;
+    const QDateTime until = extras_.pausedUntil;
     const QDateTime now = clock_();
     // One that has run out, or ends beyond any pause offered, is dropped from the file by the next save.
     if (until.isValid() && until > now && now.secsTo(until) <= kLongestPauseSeconds)
@@ -411,22 +425,26 @@ void Schedule::restorePause()
 void Schedule::savePause()
 {
     const QDateTime until = gate_.pausedUntil();
-    if (until == savedPause_)
+    if (until == extras_.pausedUntil)
         return;
-    const QString path = folder_.file(datafiles::kExtras);
-    ExtraSettings extras = extrasettings::read(path);
+    // The file as last read or written, with the new pause: nothing is read again.
+    ExtraSettings extras = extras_;
     extras.pausedUntil = until;
+    const QString path = folder_.file(datafiles::kExtras);
     QString error;
     if (extrasettings::write(path, extras, &error))
-        savedPause_ = until;
+        extras_ = extras;
     else
         qWarning() << "the pause could not be kept in" << path << error;  // it holds for this run all the same
 }
 
 void Schedule::loadStoredSettings()
 {
+    // extras.txt is read here once; later the program changes its copy as it writes the file.
+    extras_ = extrasettings::read(folder_.file(datafiles::kExtras));
+    extrasRead_ = true;
     restorePause();
-    loadExtraSettings();
+    useExtraSettings();
     readActiveGroup();
     Wiswis2_click();
 

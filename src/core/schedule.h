@@ -71,8 +71,10 @@ public:
     // settings dialog when it opens. Switching on does nothing while the reminders are paused or one is held.
     void setLongTimerEnabled(bool on);
 
-    // extras.txt, read at start-up, at every Start and after another window may have written it. The pause kept
-    // there is set right when it differs from the one in force (run out, or written back from an older copy).
+    // extras.txt, read once (at start-up, or at the first Start without one) and again only after another window
+    // may have written it; the program's own writes (the pause) change the copy in memory as they change the file.
+    // The pause kept there is set right when it differs from the one in force (run out, or written back from an
+    // older copy).
     void loadExtraSettings();
     const ExtraSettings& extraSettings() const { return gate_.settings(); }
     // How long a fully shown reminder with this text stays.
@@ -133,6 +135,8 @@ private:
     void endPause();
     void restorePause();
     void savePause();
+    void readExtraSettingsOnce();
+    void useExtraSettings();
 
     DataFolder folder_;
     PopupFactory makePopup_;
@@ -142,7 +146,8 @@ private:
     bool running_ = false;
     bool showing_ = false;  // a reminder is on screen, from its start until it has withdrawn
     QDateTime nextDue_;
-    QDateTime savedPause_;  // the pause as extras.txt has it
+    ExtraSettings extras_;  // extras.txt as last read or written
+    bool extrasRead_ = false;
     bool toldSaveFailure_ = false;
     ReminderGate::Clock clock_;
     std::unique_ptr<DesktopProbe> ownProbe_;

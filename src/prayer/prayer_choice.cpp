@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace prayer {
@@ -51,94 +52,137 @@ std::optional<int> whole(const QString& value, int low, int high)
 
 }  // namespace
 
+// The choice's keys in the order they are written. A reader takes a good value and leaves the default for a bad
+// one; a writer gives nothing for the default, so a file of a user who never set these stays as it was.
+const QList<ChoiceKey>& choiceKeyTable()
+{
+    using Mode = PrayerChoice::PlaceMode;
+    using Value = std::optional<QString>;
+    static const PrayerChoice d;
+    static const QList<ChoiceKey> table = {
+        {kPlace,
+         [](const QString& v, PrayerChoice& c) {
+             if (v == kAutomatic)
+                 c.placeMode = Mode::Automatic;
+             else if (v == kCity)
+                 c.placeMode = Mode::City;
+             else if (v == kCoordinates)
+                 c.placeMode = Mode::Coordinates;
+         },
+         [](const PrayerChoice& c) -> Value {
+             if (c.placeMode == d.placeMode)
+                 return {};
+             return c.placeMode == Mode::City ? kCity : kCoordinates;
+         }},
+        {kZone,
+         [](const QString& v, PrayerChoice& c) {
+             if (!v.isEmpty() && !v.contains(u' '))
+                 c.cityZone = v;
+         },
+         [](const PrayerChoice& c) -> Value { return c.cityZone != d.cityZone ? Value(c.cityZone) : Value(); }},
+        // The two coordinates are written together, whichever of them differs.
+        {kLatitude,
+         [](const QString& v, PrayerChoice& c) {
+             if (const auto deg = degrees(v, 90))
+                 c.position.latitude = *deg;
+         },
+         [](const PrayerChoice& c) -> Value {
+             return c.position != d.position ? Value(QString::number(c.position.latitude, 'f', 4)) : Value();
+         }},
+        {kLongitude,
+         [](const QString& v, PrayerChoice& c) {
+             if (const auto deg = degrees(v, 180))
+                 c.position.longitude = *deg;
+         },
+         [](const PrayerChoice& c) -> Value {
+             return c.position != d.position ? Value(QString::number(c.position.longitude, 'f', 4)) : Value();
+         }},
+        {kMethod,
+         [](const QString& v, PrayerChoice& c) {
+             if (v == kAutomatic)
+                 c.method.reset();
+             else if (const auto method = methodFromCommandName(v))
+                 c.method = method;
+         },
+         [](const PrayerChoice& c) -> Value { return c.method ? Value(commandNameOf(*c.method)) : Value(); }},
+        {kAsr,
+         [](const QString& v, PrayerChoice& c) {
+             if (v == u"standard")
+                 c.asrShadow = AsrShadow::Standard;
+             else if (v == u"hanafi")
+                 c.asrShadow = AsrShadow::Hanafi;
+         },
+         [](const PrayerChoice& c) -> Value {
+             return c.asrShadow != d.asrShadow ? Value(QStringLiteral("hanafi")) : Value();
+         }},
+        {kHighLatitude,
+         [](const QString& v, PrayerChoice& c) {
+             for (const Named& named : highLatitudeNames) {
+                 if (v == QLatin1String(named.name))
+                     c.highLatitudeRule = named.rule;
+             }
+         },
+         [](const PrayerChoice& c) -> Value {
+             for (const Named& named : highLatitudeNames) {
+                 if (named.rule == c.highLatitudeRule && c.highLatitudeRule != d.highLatitudeRule)
+                     return QString::fromLatin1(named.name);
+             }
+             return {};
+         }},
+        {kQuiet,
+         [](const QString& v, PrayerChoice& c) {
+             if (v == u"1")
+                 c.quietAfterPrayer = true;
+             else if (v == u"0")
+                 c.quietAfterPrayer = false;
+         },
+         [](const PrayerChoice& c) -> Value {
+             return c.quietAfterPrayer != d.quietAfterPrayer ? Value(QStringLiteral("0")) : Value();
+         }},
+        {kQuietMinutes,
+         [](const QString& v, PrayerChoice& c) {
+             if (const auto n = whole(v, PrayerChoice::kMinQuietMinutes, PrayerChoice::kMaxQuietMinutes))
+                 c.quietMinutes = *n;
+         },
+         [](const PrayerChoice& c) -> Value {
+             return c.quietMinutes != d.quietMinutes ? Value(QString::number(c.quietMinutes)) : Value();
+         }},
+        {kOtherGroup,
+         [](const QString& v, PrayerChoice& c) {
+             if (const auto n = whole(v, 1, 4))
+                 c.otherGroup = *n;
+         },
+         [](const PrayerChoice& c) -> Value {
+             return c.otherGroup != d.otherGroup ? Value(QString::number(c.otherGroup)) : Value();
+         }},
+    };
+    return table;
+}
+
 bool isChoiceKey(const QString& key)
 {
-    static const QStringList keys = {kPlace, kZone,         kLatitude, kLongitude,    kMethod,
-                                     kAsr,   kHighLatitude, kQuiet,    kQuietMinutes, kOtherGroup};
-    return keys.contains(key);
+    const QList<ChoiceKey>& table = choiceKeyTable();
+    return std::any_of(table.begin(), table.end(), [&key](const ChoiceKey& k) { return k.name == key; });
 }
 
-bool readChoiceKey(const QString& key, const QString& value, PrayerChoice& c)
+bool readChoiceKey(const QString& key, const QString& value, PrayerChoice& choice)
 {
-    using Mode = PrayerChoice::PlaceMode;
-    if (key == kPlace) {
-        if (value == kAutomatic)
-            c.placeMode = Mode::Automatic;
-        else if (value == kCity)
-            c.placeMode = Mode::City;
-        else if (value == kCoordinates)
-            c.placeMode = Mode::Coordinates;
-    } else if (key == kZone) {
-        if (!value.isEmpty() && !value.contains(u' '))
-            c.cityZone = value;
-    } else if (key == kLatitude) {
-        if (const auto d = degrees(value, 90))
-            c.position.latitude = *d;
-    } else if (key == kLongitude) {
-        if (const auto d = degrees(value, 180))
-            c.position.longitude = *d;
-    } else if (key == kMethod) {
-        if (value == kAutomatic)
-            c.method.reset();
-        else if (const auto method = methodFromCommandName(value))
-            c.method = method;
-    } else if (key == kAsr) {
-        if (value == u"standard")
-            c.asrShadow = AsrShadow::Standard;
-        else if (value == u"hanafi")
-            c.asrShadow = AsrShadow::Hanafi;
-    } else if (key == kHighLatitude) {
-        for (const Named& named : highLatitudeNames) {
-            if (value == QLatin1String(named.name))
-                c.highLatitudeRule = named.rule;
+    for (const ChoiceKey& k : choiceKeyTable()) {
+        if (k.name == key) {
+            k.read(value, choice);
+            return true;
         }
-    } else if (key == kQuiet) {
-        if (value == u"1")
-            c.quietAfterPrayer = true;
-        else if (value == u"0")
-            c.quietAfterPrayer = false;
-    } else if (key == kQuietMinutes) {
-        if (const auto n = whole(value, PrayerChoice::kMinQuietMinutes, PrayerChoice::kMaxQuietMinutes))
-            c.quietMinutes = *n;
-    } else if (key == kOtherGroup) {
-        if (const auto n = whole(value, 1, 4))
-            c.otherGroup = *n;
-    } else {
-        return false;
     }
-    return true;
+    return false;
 }
 
-QList<QPair<QString, QString>> choiceKeys(const PrayerChoice& c)
+QList<QPair<QString, QString>> choiceKeys(const PrayerChoice& choice)
 {
-    // Only what differs from the defaults: a file of a user who never set these stays as it was.
-    using Mode = PrayerChoice::PlaceMode;
-    const PrayerChoice d;
     QList<QPair<QString, QString>> keys;
-    if (c.placeMode != d.placeMode)
-        keys.append({kPlace, c.placeMode == Mode::City ? kCity : kCoordinates});
-    if (c.cityZone != d.cityZone)
-        keys.append({kZone, c.cityZone});
-    if (c.position != d.position) {
-        keys.append({kLatitude, QString::number(c.position.latitude, 'f', 4)});
-        keys.append({kLongitude, QString::number(c.position.longitude, 'f', 4)});
+    for (const ChoiceKey& k : choiceKeyTable()) {
+        if (const std::optional<QString> value = k.write(choice))
+            keys.append({k.name, *value});
     }
-    if (c.method)
-        keys.append({kMethod, commandNameOf(*c.method)});
-    if (c.asrShadow != d.asrShadow)
-        keys.append({kAsr, QStringLiteral("hanafi")});
-    if (c.highLatitudeRule != d.highLatitudeRule) {
-        for (const Named& named : highLatitudeNames) {
-            if (named.rule == c.highLatitudeRule)
-                keys.append({kHighLatitude, QLatin1String(named.name)});
-        }
-    }
-    if (c.quietAfterPrayer != d.quietAfterPrayer)
-        keys.append({kQuiet, QStringLiteral("0")});
-    if (c.quietMinutes != d.quietMinutes)
-        keys.append({kQuietMinutes, QString::number(c.quietMinutes)});
-    if (c.otherGroup != d.otherGroup)
-        keys.append({kOtherGroup, QString::number(c.otherGroup)});
     return keys;
 }
 

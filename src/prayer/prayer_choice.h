@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <optional>
 #include "prayer_command.h"
 #include "zone_places.h"
@@ -32,6 +33,17 @@ struct PrayerChoice {
 
     bool operator==(const PrayerChoice&) const = default;
 };
+
+// One key of the choice in extras.txt: its name, the reader of its value (a bad value leaves the default) and its
+// writer (nothing while the choice holds the default, so that a user who never set it finds the file unchanged).
+// The defaults are PrayerChoice's own.
+struct ChoiceKey {
+    QString name;
+    std::function<void(const QString& value, PrayerChoice& choice)> read;
+    std::function<std::optional<QString>(const PrayerChoice& choice)> write;
+};
+// Every key, in the order they are written.
+const QList<ChoiceKey>& choiceKeyTable();
 
 // Takes one line's key and value into the choice; false when the key is not one of the choice's (a known key
 // with a bad value leaves its default and still answers true).

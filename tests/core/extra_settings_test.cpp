@@ -52,8 +52,11 @@ private slots:
                                                               s.awayMinutes = 7;
                                                               s.displayFollowsText = true;
                                                           });
-        QTest::newRow("lines without a key are dropped") << "garbage\n=5\naway_minutes=9\n"
-                                                         << changed([](ExtraSettings& s) { s.awayMinutes = 9; });
+        QTest::newRow("lines without a key are kept") << "garbage\n=5\naway_minutes=9\n"
+                                                      << changed([](ExtraSettings& s) {
+                                                             s.awayMinutes = 9;
+                                                             s.keptLines = {{"garbage", ""}, {"=5", ""}};
+                                                         });
         QTest::newRow("the last of a repeated key wins") << "away_minutes=9\naway_minutes=11\n"
                                                          << changed([](ExtraSettings& s) { s.awayMinutes = 11; });
         QTest::newRow("a pause, as an instant in UTC")
@@ -61,11 +64,13 @@ private slots:
             << changed([](ExtraSettings& s) { s.pausedUntil = QDateTime(QDate(2026, 3, 14), QTime(12, 30), Qt::UTC); });
         // A damaged pause is no pause; it is not kept as another version's key either, so a rewrite drops it.
         QTest::newRow("a damaged pause") << "paused_until=14/03/2026 12:30\n" << ExtraSettings{};
-        QTest::newRow("unknown keys kept in order, last value")
-            << "calendar_place=مكة\naway_minutes=3\ncalendar_style=4\ncalendar_place=المدينة\n"
+        QTest::newRow("unknown keys kept as written, each with the key above it")
+            << "calendar_place=مكة\naway_minutes=3\n calendar_style = 4 \ncalendar_place=المدينة\n"
             << changed([](ExtraSettings& s) {
                    s.awayMinutes = 3;
-                   s.otherKeys = {{"calendar_place", "المدينة"}, {"calendar_style", "4"}};
+                   s.keptLines = {{"calendar_place=مكة", ""},
+                                  {" calendar_style = 4 ", "away_minutes"},
+                                  {"calendar_place=المدينة", "away_minutes"}};
                });
     }
     void parse()
@@ -88,9 +93,9 @@ private slots:
 
         const QByteArray bytes = data.read("extras.txt");
         QCOMPARE(bytes,
-                 textcodec::encode("hold_while_full_screen=1\r\nafter_full_screen=show_once\r\npause_while_away=1\r\n"
-                                   "away_minutes=5\r\ndisplay_follows_text=1\r\nreading_words_per_minute=150\r\n"
-                                   "calendar_place=مكة المكرمة\r\ncalendar_days=20\r\n"));
+                 textcodec::encode("calendar_place=مكة المكرمة\r\nhold_while_full_screen=1\r\n"
+                                   "after_full_screen=show_once\r\npause_while_away=1\r\naway_minutes=5\r\n"
+                                   "display_follows_text=1\r\nreading_words_per_minute=150\r\ncalendar_days=20\r\n"));
         QVERIFY(bytes.contains("\xe3\xdf\xc9"));  // "مكة" in Windows-1256, not UTF-8
         QCOMPARE(extrasettings::read(path), s);
 
@@ -99,6 +104,58 @@ private slots:
         QVERIFY(extrasettings::write(path, s));
         QVERIFY(data.read("extras.txt").contains("\r\npaused_until=2026-03-14T06:00:00.250Z\r\n"));
         QCOMPARE(extrasettings::read(path), s);
+    }
+
+    // A rewrite (here: the pause set) keeps every line that isn't one of the program's keys, character for
+    // character, where it stood; the program's own keys take their new values.
+    void rewriteKeepsOtherLinesInPlace_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString own = QStringLiteral(
+            "hold_while_full_screen=1\r\nafter_full_screen=show_once\r\npause_while_away=1\r\naway_minutes=5\r\n"
+            "display_follows_text=0\r\nreading_words_per_minute=130\r\n");
+        const QString pause = QStringLiteral("paused_until=2026-03-14T12:30:00Z\r\n");
+        QTest::newRow("a file this program wrote: the other keys stay below the key above them")
+            << own + "quiet_after_prayer=0\r\ncalendar_place=مكة\r\n"
+            << own + "quiet_after_prayer=0\r\ncalendar_place=مكة\r\n" + pause;
+        QTest::newRow("notes, blank lines and lines without \"=\" where they stood")
+            << "# my settings\r\n\r\naway_minutes=7\r\na line without the sign\r\n  calendar_style = 4  \r\n"
+               "reading_words_per_minute=90\r\n\r\n; the end\r\n"
+            << "# my settings\r\n\r\nhold_while_full_screen=1\r\nafter_full_screen=show_once\r\npause_while_away=1\r\n"
+               "away_minutes=7\r\na line without the sign\r\n  calendar_style = 4  \r\ndisplay_follows_text=0\r\n"
+               "reading_words_per_minute=90\r\n\r\n; the end\r\n" +
+                   pause;
+        QTest::newRow("a repeated other key is kept twice, a repeated own key once with its last value")
+            << "calendar_place=a\r\naway_minutes=7\r\ncalendar_place=b\r\naway_minutes=9\r\n"
+            << "calendar_place=a\r\nhold_while_full_screen=1\r\nafter_full_screen=show_once\r\npause_while_away=1\r\n"
+               "away_minutes=9\r\ncalendar_place=b\r\ndisplay_follows_text=0\r\nreading_words_per_minute=130\r\n" +
+                   pause;
+        QTest::newRow("an own key with a bad value is written with its default, in its place")
+            << "x=1\r\naway_minutes=abc\r\ny=2\r\n"
+            << "x=1\r\nhold_while_full_screen=1\r\nafter_full_screen=show_once\r\npause_while_away=1\r\n"
+               "away_minutes=5\r\ny=2\r\ndisplay_follows_text=0\r\nreading_words_per_minute=130\r\n" +
+                   pause;
+        QTest::newRow("lone CR and LF line ends become CR LF")
+            << "note\rcalendar_place=x\naway_minutes=6"
+            << "note\r\ncalendar_place=x\r\nhold_while_full_screen=1\r\nafter_full_screen=show_once\r\n"
+               "pause_while_away=1\r\naway_minutes=6\r\ndisplay_follows_text=0\r\nreading_words_per_minute=130\r\n" +
+                   pause;
+    }
+    void rewriteKeepsOtherLinesInPlace()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        testsupport::DataFixture data(false);
+        const QString path = data.path("extras.txt");
+        data.write("extras.txt", textcodec::encode(before));
+        ExtraSettings s = extrasettings::read(path);
+        s.pausedUntil = QDateTime(QDate(2026, 3, 14), QTime(12, 30), Qt::UTC);
+        QVERIFY(extrasettings::write(path, s));
+        QCOMPARE(textcodec::decode(data.read("extras.txt")), after);
+        // Read and written again, nothing moves.
+        QVERIFY(extrasettings::write(path, extrasettings::read(path)));
+        QCOMPARE(textcodec::decode(data.read("extras.txt")), after);
     }
 
     void badFilesGiveDefaults_data()
@@ -115,7 +172,7 @@ private slots:
         testsupport::DataFixture data(false);
         data.write("extras.txt", bytes);
         ExtraSettings s = extrasettings::read(data.path("extras.txt"));
-        s.otherKeys.clear();  // whatever junk stood there is not ours to judge
+        s.keptLines.clear();  // whatever junk stood there is not ours to judge
         QCOMPARE(s, ExtraSettings{});
     }
 

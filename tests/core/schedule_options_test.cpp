@@ -203,14 +203,21 @@ private slots:
         QCOMPARE(f.reminders(), 1);
     }
 
-    void startReadsTheOptionsAgain()
+    // The options are read once; Start doesn't read them again (a file of 100,000 lines cost every Start its
+    // reading). Another window that writes them is followed by a reload, as the main window does after it closes.
+    void optionsAreReadOnceAndReloadedAfterAnotherWindow()
     {
         RunningSchedule f;
-        QVERIFY(!f.schedule->extraSettings().displayFollowsText);
+        const QString tenWords = QStringLiteral("أ ب ج د ه و ز ح ط ي");
+        QCOMPARE(f.schedule->staySeconds(3, tenWords), 3);
         f.schedule->Stop();
         f.data.write("extras.txt", "display_follows_text=1\r\nreading_words_per_minute=60\r\n");
         QVERIFY(f.schedule->Start());
-        QCOMPARE(f.schedule->staySeconds(3, QStringLiteral("أ ب ج د ه و ز ح ط ي")), 10);
+        QCOMPARE(f.schedule->staySeconds(3, tenWords), 3);
+        f.schedule->Stop();
+        f.schedule->loadExtraSettings();
+        QVERIFY(f.schedule->Start());
+        QCOMPARE(f.schedule->staySeconds(3, tenWords), 10);
     }
 };
 

@@ -158,6 +158,27 @@ private slots:
         QCOMPARE(notSaved.size(), 1);  // told once
     }
 
+    // The message waits in a loop of its own, where anything may run: a Stop there (the program's end, asked by a
+    // signal) is not undone by the rest of Start once the message closes.
+    void aStopWhileTheNotSavedMessageWaitsHolds()
+    {
+        ScheduleFixture f;
+        f.data.remove("background.txt");
+        QVERIFY(QDir().mkpath(f.data.path("background.txt")));
+        f.schedule->background.Text1 = "5";
+        f.schedule->background.Text2 = "10";
+        bool runningWhenTold = false;
+        connect(f.schedule.get(), &Schedule::settingsNotSaved, this, [&f, &runningWhenTold] {
+            runningWhenTold = f.schedule->running();
+            f.schedule->Stop();
+        });
+        f.schedule->Start();
+        QVERIFY(runningWhenTold);
+        QVERIFY(!f.schedule->running());
+        QVERIFY(!f.schedule->Timer1().enabled());
+        QCOMPARE(f.schedule->status().status, ScheduleStatus::Stopped);
+    }
+
     void groupFill_data()
     {
         QTest::addColumn<QString>("group");

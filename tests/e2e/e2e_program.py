@@ -4,7 +4,9 @@ temporary portable copy, and is watched from outside through the X server.
 
 1. A stored interval starts the schedule at once: no main window, an icon in the notification area; SIGTERM
    ends the program cleanly (exit code 0).
-   With the main window open, SIGTERM ends it within a second, three times over.
+   With the main window open, SIGTERM ends it within a second, three times over; so do SIGTERM and SIGINT while a
+   message box of the start waits (a damaged background.txt, settings that can't be saved), and SIGTERM at any
+   moment of the start.
 2. One reminder after another: an interval of 1 second, a display time of 3 seconds, a one-entry group. The
    popup appears at the chosen corner, grows to its full height, stays about 3 seconds, withdraws, and the
    next one begins one interval after the withdrawal.
@@ -175,6 +177,111 @@ def test_ends_within_a_second_with_the_main_window_open(display, build):
         finally:
             if proc.poll() is None:
                 proc.kill()
+            shutil.rmtree(app, ignore_errors=True)
+
+
+def fill_data_folder(app):
+    """Moves the data folder of a portable copy onto a small tmpfs of its own and fills that to the last byte: the
+    program reads its files and can write none. Returns the unmount to run at the end, or None where mounting is
+    not allowed (it needs root)."""
+    data = os.path.join(app, "qorvel")
+    kept = data + ".kept"
+    os.rename(data, kept)
+    os.mkdir(data)
+    size = sum(os.path.getsize(os.path.join(d, f)) for d, _, fs in os.walk(kept) for f in fs) + 256 * 1024
+    if subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", data],
+                      capture_output=True).returncode != 0:
+        os.rmdir(data)
+        os.rename(kept, data)
+        return None
+    shutil.copytree(kept, data, dirs_exist_ok=True)
+    with open(os.path.join(data, "filler"), "wb", buffering=0) as f:
+        for block in (65536, 4096, 1):
+            try:
+                while True:
+                    f.write(b"f" * block)
+            except OSError:
+                pass
+    return lambda: subprocess.run(["umount", "-l", data], capture_output=True)
+
+
+# background.txt records that start the schedule at once and stop it at a message box, with the box's title.
+RANGE_TITLE = "خطأ أثناء المعالجة ..."
+NOT_SAVED_TITLE = "تعذر حفظ الإعدادات"
+START_UP_MESSAGES = (
+    ("interval 99", '"1","MS Sans Serif","0","99","10",#TRUE#,#FALSE#', False, RANGE_TITLE),
+    ("no display time", '"1","MS Sans Serif","0","5"', False, RANGE_TITLE),
+    ("negative interval", '"1","MS Sans Serif","0","-5","10",#TRUE#,#FALSE#', False, RANGE_TITLE),
+    ("display time 1e308", '"1","MS Sans Serif","0","5","1e308",#TRUE#,#FALSE#', False, RANGE_TITLE),
+    ("interval nan", '"1","MS Sans Serif","0","nan","10",#TRUE#,#FALSE#', False, RANGE_TITLE),
+    ("settings can't be saved", '"1","MS Sans Serif","0","5","10",#FALSE#,#TRUE#', True, NOT_SAVED_TITLE),
+)
+
+
+def test_signal_during_a_start_up_message(display, build):
+    """A message box of the start (a damaged background.txt, settings that can't be saved) waits on the screen; a
+    SIGTERM or a SIGINT then ends the program cleanly within a second. Before, the end was lost and the program
+    went on without window or icon, deaf to further signals."""
+    runs = [(row, signal.SIGTERM) for row in START_UP_MESSAGES]
+    runs += [(START_UP_MESSAGES[0], signal.SIGINT), (START_UP_MESSAGES[-1], signal.SIGINT)]
+    for (label, background, cannot_save, title), sig in runs:
+        name = f"{label}, {signal.Signals(sig).name}"
+        app = portable_copy(build, background)
+        unmount = fill_data_folder(app) if cannot_save else None
+        if cannot_save and unmount is None:
+            print(f"skipped: {name}: a full file system needs a tmpfs mount (root)")
+            shutil.rmtree(app, ignore_errors=True)
+            continue
+        proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        try:
+            def message_box():
+                return next((w for w in display.windows_of(proc.pid)
+                             if (display.info(w) or (False,))[0] and display.title(w) == title), None)
+            box = wait_for(message_box, 10)
+            check(box is not None, f"{name}: the message \"{title}\" shows")
+            time.sleep(0.3)
+            check(proc.poll() is None and display.info(box)[0], f"{name}: it waits for the user")
+            sent = time.monotonic()
+            proc.send_signal(sig)
+            try:
+                code = proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                code = None
+            took = time.monotonic() - sent
+            check(code == 0 and took < 1.0, f"{name}: the signal ends the program cleanly in {took:.3f} s "
+                                            f"(exit code {code})")
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait(timeout=5)
+            if unmount:
+                unmount()
+            shutil.rmtree(app, ignore_errors=True)
+
+
+def test_signal_at_any_moment_of_the_start(display, build):
+    """SIGTERM at moments of the start from the first milliseconds to the tray icon: the program ends within a second
+    each time (by the default action before it has set its own, cleanly after)."""
+    for delay in (0.0, 0.05, 0.1, 0.2, 0.3, 0.5, 0.8, 1.2):
+        app = portable_copy(build, '"1","MS Sans Serif","0","99","10",#TRUE#,#FALSE#')
+        proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(delay)
+            sent = time.monotonic()
+            proc.send_signal(signal.SIGTERM)
+            try:
+                code = proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                code = None
+            took = time.monotonic() - sent
+            check(code in (0, -signal.SIGTERM) and took < 1.0,
+                  f"SIGTERM {delay:.2f} s after launch ends the program in {took:.3f} s (exit code {code})")
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait(timeout=5)
             shutil.rmtree(app, ignore_errors=True)
 
 
@@ -415,6 +522,7 @@ def run_tests(tests, usage, tools_present, missing):
 def main():
     # The window manager of the last test stays out of the others' way.
     return run_tests((test_starts_in_tray_and_ends_on_sigterm, test_ends_within_a_second_with_the_main_window_open,
+                      test_signal_during_a_start_up_message, test_signal_at_any_moment_of_the_start,
                       test_reminders_follow_each_other, test_special_files_in_place_of_data_files,
                       test_full_screen_holds_the_reminder), __doc__, have_tools(), "Xvfb, xdotool, xwininfo or trayer")
 

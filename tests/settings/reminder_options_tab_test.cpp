@@ -74,9 +74,9 @@ private slots:
         form->Command2_Click();
         QCOMPARE(form->result(), int(QDialog::Accepted));
         QCOMPARE(f.read(QStringLiteral("extras.txt")),
-                 textcodec::encode("hold_while_full_screen=1\r\nafter_full_screen=show_once\r\npause_while_away=1\r\n"
-                                   "away_minutes=15\r\ndisplay_follows_text=1\r\nreading_words_per_minute=100\r\n"
-                                   "calendar_place=مكة\r\n"));
+                 textcodec::encode("calendar_place=مكة\r\nhold_while_full_screen=1\r\nafter_full_screen=show_once\r\n"
+                                   "pause_while_away=1\r\naway_minutes=15\r\ndisplay_follows_text=1\r\n"
+                                   "reading_words_per_minute=100\r\n"));  // the other key stays where it stood
     }
 
     void cancelStoresNothing()

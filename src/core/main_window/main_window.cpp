@@ -511,7 +511,9 @@ void Form2::Exit()
     TA1_->setVisible(false);
     schedule_.Stop();
     close();
-    QCoreApplication::quit();
+    // Every event loop ends, a message box's too: an exit asked for while one waits (a termination signal during
+    // a start-up message) is not lost, and the code that opened the box ends with the program.
+    QCoreApplication::exit(0);
 }
 
 void Form2::closeEvent(QCloseEvent* event)

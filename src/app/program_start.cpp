@@ -1,0 +1,56 @@
+#include "program_start.h"
+
+#include "controls/message_box.h"
+#include "core/main_window/main_window.h"
+#include "core/single_instance.h"
+#include "startup_heap.h"
+#include "window_catalog.h"
+
+#include <QCoreApplication>
+
+ProgramStart::ProgramStart(const DataFolder& folder) : folder_(folder) {}
+
+// The main window goes first, the lock of the single copy last.
+ProgramStart::~ProgramStart()
+{
+    mainWindow_.reset();
+    catalog_.reset();
+    instance_.reset();
+}
+
+void ProgramStart::run()
+{
+    if (ending_)
+        return;
+    instance_ = std::make_unique<SingleInstance>(folder_.dataFolder());
+    if (!instance_->isFirst()) {
+        MessageBoxes::show(nullptr, QMessageBox::Warning, QStringLiteral("خطأ"),
+                           QStringLiteral("عذراً ... لا يمكنك تشغيل أكثر من نسخة من البرنامج"));
+        QCoreApplication::exit(0);
+        return;
+    }
+    folder_.removeStaleTemporaries();
+
+    if (const QString notice = folder_.fallbackNotice(); !notice.isEmpty()) {
+        MessageBoxes::show(nullptr, QMessageBox::Information, QStringLiteral("مجلد الإعدادات"), notice);
+        if (ending_)
+            return;
+    }
+
+    catalog_ = std::make_unique<WindowCatalog>(folder_);
+    mainWindow_ = std::make_unique<Form2>(folder_, catalog_->popupFactory());
+    catalog_->attach(mainWindow_.get());
+    mainWindow_->startUp();
+    if (ending_)
+        return;
+    trimHeapAfterStartUp();
+}
+
+void ProgramStart::end()
+{
+    ending_ = true;
+    if (mainWindow_)
+        mainWindow_->Exit();
+    else
+        QCoreApplication::exit(0);
+}
