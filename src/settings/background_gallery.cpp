@@ -89,13 +89,18 @@ void BackgroundGallery::load()
     List2_ += files;
 }
 
+QList<QByteArray> BackgroundGallery::wholeLines() const
+{
+    QList<QByteArray> lines;
+    for (int i = 0; i < List1_->count(); ++i)
+        lines << List1_->item(i)->data(kWholeLineRole).toByteArray();
+    return lines;
+}
+
 bool BackgroundGallery::save(QString* error)
 {
-    QList<QByteArray> wholeLines;
-    for (int i = 0; i < List1_->count(); ++i)
-        wholeLines << List1_->item(i)->data(kWholeLineRole).toByteArray();
     return listfile::writePairs(folder_.file(QString::fromLatin1(datafiles::kBackgroundList)), displayNames(), List2_,
-                                wholeLines, error);
+                                wholeLines(), error);
 }
 
 bool BackgroundGallery::saveOrReport()

@@ -32,6 +32,8 @@ public:
     QLabel* Label10() const { return Label10_; }
 
     QStringList displayNames() const;
+    // For each entry, its whole list line when its name was cut on reading (written back unchanged), else nothing.
+    QList<QByteArray> wholeLines() const;
     int selectedIndex() const;    // of List1, -1 for none
     void selectIndex(int index);  // selects in List1, which selects in List2 and previews
     // The selected file name of List2 (empty for none) and its index.

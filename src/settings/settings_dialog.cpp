@@ -10,7 +10,7 @@
 #include "controls/window_builder.h"
 #include "controls/window_placement.h"
 #include "core/active_group.h"
-#include "core/file_io.h"
+#include "core/applied_settings.h"
 #include "core/main_window/main_window_link.h"
 #include "core/popup_settings_file.h"
 #include "core/stored_text.h"
@@ -24,7 +24,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,21 +43,6 @@ using namespace settingsrules;
 
 // The captions on the tabs stand at the left of their room, against the controls they name.
 constexpr Qt::Alignment kCaptionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-
-// A file's bytes before Apply, to put back when a later step of Apply fails.
-struct FileSnapshot {
-    QString path;
-    std::optional<QByteArray> bytes;
-
-    explicit FileSnapshot(const QString& p) : path(p), bytes(fileio::readAll(p)) {}
-    void restore() const
-    {
-        if (bytes)
-            fileio::writeAtomically(path, *bytes);
-        else
-            QFile::remove(path);
-    }
-};
 
 constexpr colour::Bgr kBlack{0x00000000};
 constexpr colour::Bgr kBlue{0x00FF0000};
@@ -458,15 +442,25 @@ void Form3::reportSaveFailure(const QString& fileName)
                            .arg(fileName));
 }
 
-// Stores everything or nothing: a file that can't be written puts back what was already written, keeps the
-// dialog open with the user's choices and says which file failed.
-void Form3::Command2_Click()
+void Form3::reportPartialSave(const QString& fileName, const QStringList& leftNew)
+{
+    QStringList quoted;
+    for (const QString& name : leftNew)
+        quoted << u'"' + name + u'"';
+    MessageBoxes::show(this, QMessageBox::Critical, QStringLiteral("حدث خطأ أثناء التطبيق"),
+                       QStringLiteral("تعذّر حفظ الإعدادات في الملف \"%1\"، وتعذّر إرجاع ما حُفظ قبله إلى ما كان "
+                                      "عليه: بقيت الإعدادات الجديدة في %2، وبقيت السابقة في سائر الملفات.\n"
+                                      "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة "
+                                      "كافية، ثم أعد المحاولة.")
+                           .arg(fileName, quoted.join(QStringLiteral("، "))));
+}
+
+AppliedSettings Form3::appliedSettings() const
 {
     const QFont font = Label1->font();
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
-    Check1_Click();
-
-    PopupSettings s;
+    AppliedSettings applied;
+    PopupSettings& s = applied.popup;
     s.runAtLogon = valueOf(text1_);
     s.appearStep = stepForSpeedText(Combo1[0]->currentText());
     s.disappearStep = stepForSpeedText(Combo1[1]->currentText());
@@ -482,45 +476,42 @@ void Form3::Command2_Click()
     s.frame = Check3->isChecked() ? 1 : 0;
     s.frameColour = qint32(Shape4->BorderColor().value());
 
-    const FileSnapshot popupFile(folder_.file(QString::fromLatin1(datafiles::kPopup)));
-    const FileSnapshot extrasFile(folder_.file(QString::fromLatin1(datafiles::kExtras)));
-    const FileSnapshot listFile(folder_.file(QString::fromLatin1(datafiles::kBackgroundList)));
-    const QString oldText6 = main_->Text6();
-    const QString oldText4 = main_->Text4();
-    auto undo = [&] {
-        popupFile.restore();
-        extrasFile.restore();
-        main_->setText6(oldText6);
-        main_->setText4(oldText4);
-    };
+    applied.extras = reminderOptions_->values();
+    applied.extras.prayer = prayerOptions_->choice();
+    applied.pictureNames = gallery_->displayNames();
+    applied.pictureFiles = gallery_->List2();
+    applied.wholeLines = gallery_->wholeLines();
+    // What the main window's Svsetting saves, with the font and the flag this Apply gives it.
+    applied.background = main_->backgroundSettings();
+    applied.background.Text6 = Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    applied.background.Text4 = font.family();
+    return applied;
+}
 
-    if (!writePopupSettings(popupFile.path, s)) {
-        reportSaveFailure(QString::fromLatin1(datafiles::kPopup));
+// Stores everything or nothing: every file is written beside its place before any takes it, so a full disk or
+// a file that can't be written leaves all of them as they were; the dialog stays open with the user's choices
+// and says which file failed. The main window's fields and the logon entry change only once all is stored.
+void Form3::Command2_Click()
+{
+    Check1_Click();
+    const AppliedSettings applied = appliedSettings();
+    const FileTransaction transaction = appliedSettingsTransaction(folder_, applied);
+    const FileTransaction::Result result = transaction.commit(applyGate_);
+    if (!result.ok()) {
+        const QString failed = appliedFileName(AppliedFile(result.failedFile));
+        if (result.outcome == FileTransaction::Result::Outcome::SomeSaved) {
+            QStringList leftNew;
+            for (int file : result.notRestored)
+                leftNew << appliedFileName(AppliedFile(file));
+            reportPartialSave(failed, leftNew);
+        } else {
+            reportSaveFailure(failed);
+        }
         return;
     }
-    ExtraSettings extras = reminderOptions_->values();
-    extras.prayer = prayerOptions_->choice();
-    if (!extrasettings::write(extrasFile.path, extras)) {
-        popupFile.restore();
-        reportSaveFailure(QString::fromLatin1(datafiles::kExtras));
-        return;
-    }
-    const bool runAtLogon = Check1->isChecked();
-    main_->setText6(runAtLogon ? QStringLiteral("1") : QStringLiteral("0"));
-    main_->setText4(font.family());
-    if (!gallery_->save()) {
-        undo();
-        reportSaveFailure(QString::fromLatin1(datafiles::kBackgroundList));
-        return;
-    }
-    if (!main_->Svsetting()) {
-        undo();
-        listFile.restore();
-        reportSaveFailure(QString::fromLatin1(datafiles::kBackground));
-        return;
-    }
-    // The logon entry changes only once every file is stored, so a failed Apply leaves it as it was.
-    StartUP::applyRunAtLogon(runAtLogon);
+    main_->setText6(applied.background.Text6);
+    main_->setText4(applied.background.Text4);
+    StartUP::applyRunAtLogon(Check1->isChecked());
     // The list follows a new place or method of the time of day at once.
     if (main_->Text9() == QString::number(activegroup::kByTimeOfDay))
         main_->Wiswis2_click();

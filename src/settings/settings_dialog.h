@@ -4,6 +4,7 @@
 // the close box store nothing (the gallery's own changes are on disk as soon as they are made).
 
 #include "controls/colour.h"
+#include "core/applied_settings.h"
 #include "core/data_folder.h"
 
 #include <QDialog>
@@ -48,6 +49,9 @@ public:
     void Command2_Click();  // Apply
     void Command1_Click();  // Cancel
 
+    // Lets a test fail any step of Apply's transaction.
+    void setApplyGate(FileTransaction::StepGate gate) { applyGate_ = std::move(gate); }
+
     BackgroundGallery* gallery() const { return gallery_; }
     CornerPicker* cornerPicker() const { return Picture1; }
     colour::Bgr Label8ForeColor() const { return label8ForeColor_; }
@@ -65,6 +69,8 @@ private:
     void loadPopupSettings();
     void setLabel8ForeColor(colour::Bgr bgr);
     void reportSaveFailure(const QString& fileName);
+    void reportPartialSave(const QString& fileName, const QStringList& leftNew);
+    AppliedSettings appliedSettings() const;
 
     DataFolder folder_;
     MainWindowLink* main_;
@@ -106,4 +112,5 @@ private:
 
     QTimer* Timer7_ = nullptr;
     QString text1_;  // "1" or "0", mirror of Check1
+    FileTransaction::StepGate applyGate_;
 };

@@ -5,6 +5,7 @@
 #include "controls/font_dialog.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "core/applied_settings.h"
 #include "core/font_substitutions.h"
 #include "core/popup_settings_file.h"
 #include "settings/background_gallery.h"
@@ -12,6 +13,7 @@
 #include "settings/startup_module.h"
 #include "settings_fixture.h"
 #include "support/colour_test_support.h"
+#include "support/full_disk.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -92,6 +94,8 @@ private slots:
     void missingSettingsFileGivesDefaults();
     void failedApplyKeepsTheDialogAndWritesNothing_data();
     void failedApplyKeepsTheDialogAndWritesNothing();
+    void applyOnANearlyFullDiskChangesNothing();
+    void failedUndoIsTold();
     void timerBlinksThreeThings();
     void viewForScreenshots();
 };
@@ -598,7 +602,6 @@ void SettingsDialogTest::cancelAndCloseBoxStoreNothing()
     QCOMPARE(f.read(QStringLiteral("sc.txt")), sc);
     QCOMPARE(f.read(QStringLiteral("background.txt")), background);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
-    QCOMPARE(f.main.count(QStringLiteral("Svsetting")), 0);
     QCOMPARE(f.main.text4, QStringLiteral("Tahoma"));
     QCOMPARE(f.main.text6, QStringLiteral("0"));
     QVERIFY(f.autostartEntries().isEmpty());
@@ -621,7 +624,6 @@ void SettingsDialogTest::applyUnchangedRewritesTheSameBytes()
     QCOMPARE(f.read(QStringLiteral("sc.txt")), record);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
     QCOMPARE(f.read(QStringLiteral("background.txt")), background);
-    QCOMPARE(f.main.count(QStringLiteral("Svsetting")), 2);
     QCOMPARE(f.autostartEntries(), QStringList{ownedEntry()});
     QCOMPARE(form->result(), int(QDialog::Accepted));
     QVERIFY(!form->isVisible());
@@ -654,26 +656,24 @@ void SettingsDialogTest::missingSettingsFileGivesDefaults()
 
 void SettingsDialogTest::failedApplyKeepsTheDialogAndWritesNothing_data()
 {
-    QTest::addColumn<bool>("scBlocked");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("sc.txt can't be written") << true << "sc.txt";
-    QTest::newRow("background.txt can't be written") << false << "background.txt";
+    QTest::addColumn<QString>("blocked");
+    QTest::newRow("sc.txt can't be written") << "sc.txt";
+    QTest::newRow("bakgr.txt can't be written") << "bakgr.txt";
+    QTest::newRow("background.txt can't be written") << "background.txt";
 }
 
 void SettingsDialogTest::failedApplyKeepsTheDialogAndWritesNothing()
 {
-    QFETCH(bool, scBlocked);
-    QFETCH(QString, named);
+    QFETCH(QString, blocked);
     SettingsFixture f;
-    if (scBlocked)
-        QVERIFY(QDir().mkpath(f.path(QStringLiteral("sc.txt"))));  // a folder in its place: no file can replace it
-    else
-        f.write(QStringLiteral("sc.txt"), kRecord);
-    f.main.failSvsetting = !scBlocked;
+    f.write(QStringLiteral("sc.txt"), kRecord);
+    auto form = f.open();
+    // A folder in its place: no file can replace it.
+    f.data.remove(blocked);
+    QVERIFY(QDir().mkpath(f.path(blocked)));
     const QByteArray sc = f.read(QStringLiteral("sc.txt"));
     const QByteArray list = f.read(QStringLiteral("bakgr.txt"));
 
-    auto form = f.open();
     form->show();
     click(child<QCheckBox>(form.get(), "Check1"));
     click(child<QWidget>(form.get(), "L2"));
@@ -683,8 +683,10 @@ void SettingsDialogTest::failedApplyKeepsTheDialogAndWritesNothing()
     QCOMPARE(f.messages.messages().size(), 1);
     const ShownMessage& shown = f.messages.messages().first();
     QCOMPARE(shown.icon, QMessageBox::Critical);
-    QVERIFY(shown.text.contains(named));
-    QVERIFY(shown.text.contains(QStringLiteral("تعذّر حفظ الإعدادات")));
+    QCOMPARE(shown.text, QStringLiteral("تعذّر حفظ الإعدادات في الملف \"%1\"، فلم يُحفظ شيء منها.\n"
+                                        "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة "
+                                        "كافية، ثم أعد المحاولة.")
+                             .arg(blocked));
 
     QVERIFY(form->isVisible());
     QCOMPARE(form->result(), 0);
@@ -692,20 +694,101 @@ void SettingsDialogTest::failedApplyKeepsTheDialogAndWritesNothing()
     QVERIFY(child<QRadioButton>(form.get(), "Option6")->isChecked());
     QCOMPARE(f.read(QStringLiteral("sc.txt")), sc);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
-    QVERIFY(!f.data.exists(QStringLiteral("background.txt")));
+    QVERIFY(!f.data.exists(QStringLiteral("extras.txt")));
+    QCOMPARE(QFileInfo(f.path(QStringLiteral("background.txt"))).isFile(), false);
     QCOMPARE(f.main.text6, QStringLiteral("0"));
     QCOMPARE(f.main.text4, QStringLiteral("Tahoma"));
     QVERIFY(f.autostartEntries().isEmpty());
 
     // Once the file can be written, the same Apply goes through with the choices kept.
-    f.main.failSvsetting = false;
-    if (scBlocked)
-        QVERIFY(QDir(f.path(QStringLiteral("sc.txt"))).removeRecursively());
+    QVERIFY(QDir(f.path(blocked)).removeRecursively());
     click(child<Command>(form.get(), "Command2"));
     QCOMPARE(form->result(), int(QDialog::Accepted));
     QCOMPARE(storedSettings(f).right, true);
     QCOMPARE(storedSettings(f).bottom, true);
+    QCOMPARE(f.main.text6, QStringLiteral("1"));
+    QCOMPARE(readBackgroundSettings(f.path(QStringLiteral("background.txt"))).Text6, QStringLiteral("1"));
     QCOMPARE(f.autostartEntries(), QStringList{ownedEntry()});
+}
+
+// With room for one small file but not for four, Apply fails before it changes anything, and says so truly.
+void SettingsDialogTest::applyOnANearlyFullDiskChangesNothing()
+{
+    SettingsFixture f;
+    f.write(QStringLiteral("sc.txt"), kRecord);  // frame off: "...,1,0,12648447"
+    f.write(QStringLiteral("extras.txt"), testsupport::kQuietOffExtras);
+    f.main.Svsetting();
+    const QStringList files = {QStringLiteral("sc.txt"), QStringLiteral("extras.txt"), QStringLiteral("bakgr.txt"),
+                               QStringLiteral("background.txt")};
+    QList<QByteArray> before;
+    for (const QString& file : files)
+        before << f.read(file);
+
+    // Room for the pictures and the files, then for one more page.
+    constexpr qint64 kDiskSize = 128 * 1024;
+    testsupport::FullDisk disk(f.data.folder().dataFolder(), kDiskSize);
+    disk.fill();
+    disk.release(4096);
+    if (!disk.isRealFileSystem())
+        qInfo("No tmpfs could be mounted (not root?): a file-size limit stands in for the full disk");
+    auto form = f.open();
+    form->show();
+    child<QTabWidget>(form.get(), "SSTab1")->setCurrentIndex(1);
+    auto* check3 = child<QCheckBox>(form.get(), "Check3");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        f.messages.clear();
+        if (!check3->isChecked())
+            click(check3);
+        QVERIFY(check3->isChecked());
+        click(child<Command>(form.get(), "Command2"));
+
+        QCOMPARE(f.messages.messages().size(), 1);
+        QVERIFY(f.messages.messages().first().text.contains(QStringLiteral("فلم يُحفظ شيء منها")));
+        QVERIFY(form->isVisible());
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(f.read(files.at(i)), before.at(i));
+        QCOMPARE(storedSettings(f).frame, 0);
+    }
+
+    // With room again the same Apply stores the frame.
+    disk.release(kDiskSize);
+    click(child<Command>(form.get(), "Command2"));
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(storedSettings(f).frame, 1);
+}
+
+// When a file can't take its place and an earlier one can't be put back, the message says which hold the new
+// settings; those that were put back hold the old ones.
+void SettingsDialogTest::failedUndoIsTold()
+{
+    SettingsFixture f;
+    f.write(QStringLiteral("sc.txt"), kRecord);
+    f.main.Svsetting();
+    const QByteArray list = f.read(QStringLiteral("bakgr.txt"));
+    const QByteArray background = f.read(QStringLiteral("background.txt"));
+    auto form = f.open();
+    form->show();
+    using Action = FileTransaction::Action;
+    form->setApplyGate([](const FileTransaction::Step& step) {
+        const bool bakgrReplaced = step.action == Action::Replace && step.file == int(AppliedFile::BackgroundList);
+        const bool scRestored = step.action == Action::Restore && step.file == int(AppliedFile::Popup);
+        return !bakgrReplaced && !scRestored;
+    });
+    click(child<QCheckBox>(form.get(), "Check3"));
+    click(child<Command>(form.get(), "Command2"));
+
+    QCOMPARE(f.messages.messages().size(), 1);
+    QCOMPARE(f.messages.messages().first().text,
+             QStringLiteral("تعذّر حفظ الإعدادات في الملف \"bakgr.txt\"، وتعذّر إرجاع ما حُفظ قبله إلى ما كان "
+                            "عليه: بقيت الإعدادات الجديدة في \"sc.txt\"، وبقيت السابقة في سائر الملفات.\n"
+                            "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة "
+                            "كافية، ثم أعد المحاولة."));
+    QVERIFY(form->isVisible());
+    QCOMPARE(storedSettings(f).frame, 1);  // as told: sc.txt holds the new settings
+    QVERIFY(!f.data.exists(QStringLiteral("extras.txt")));
+    QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
+    QCOMPARE(f.read(QStringLiteral("background.txt")), background);
+    QCOMPARE(f.main.text4, QStringLiteral("Tahoma"));
 }
 
 void SettingsDialogTest::timerBlinksThreeThings()
