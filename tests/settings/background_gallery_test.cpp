@@ -12,6 +12,8 @@
 #include "support/test_main.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,50 @@ void click(QWidget* control)
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
+QByteArray jpegBytes()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(10, 120, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 100);
+    return bytes;
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    out << quint32(data.size());
+    chunk += type + data;
+    QByteArray crc;
+    QDataStream(&crc, QIODevice::WriteOnly) << crc32(type + data);
+    return chunk + crc;
+}
+
+// A PNG whose header tells the size, with a few bytes of picture data: enough for a reader to learn the size,
+// never enough to draw it (a real 20000 x 20000 picture would take 1.6 GB to make).
+QByteArray pngHeaderOfSize(quint32 width, quint32 height)
+{
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);  // 8-bit RGB
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", QByteArray::fromHex("789c63000000010001")) + pngChunk("IEND", {});
+}
+
 }  // namespace
 
 // The gallery on the background tab with its add window putme and rename window ReNameMe.
@@ -75,7 +121,9 @@ private slots:
     void counterNeverReusesAPicturePresent_data();
     void counterNeverReusesAPicturePresent();
     void counterLimitAddsNothing();
+    void unreadablePictureAddsNothing_data();
     void unreadablePictureAddsNothing();
+    void pictureAtTheBoundsIsAdded();
     void nameBoxesShowTheirTextAtTheRight_data();
     void nameBoxesShowTheirTextAtTheRight();
     void renameReplacesTheNameOnly();
@@ -386,20 +434,79 @@ void BackgroundGalleryTest::counterLimitAddsNothing()
     QCOMPARE(window.result(), int(QDialog::Rejected));
 }
 
+void BackgroundGalleryTest::unreadablePictureAddsNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");  // what the chosen file holds; null: it doesn't exist
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("told");
+
+    const QString notAPicture = QStringLiteral("ليس صورة يمكن عرضها");
+    QTest::newRow("missing file") << QByteArray() << "picture.jpg" << int(QMessageBox::Critical)
+                                  << QStringLiteral("تعذّر نسخ الصورة المختارة");
+    QTest::newRow("a text file named .jpg")
+        << QByteArray("not a picture at all\r\n") << "note.jpg" << int(QMessageBox::Warning) << notAPicture;
+    QTest::newRow("a 0-byte PNG") << QByteArray("") << "empty.png" << int(QMessageBox::Warning) << notAPicture;
+    QTest::newRow("a JPEG cut after its header")
+        << jpegBytes().left(200) << "cut.jpg" << int(QMessageBox::Warning) << notAPicture;
+    QTest::newRow("a 20000 x 20000 PNG") << pngHeaderOfSize(20000, 20000) << "huge.png" << int(QMessageBox::Warning)
+                                         << QStringLiteral("(20000 × 20000 نقطة)");
+    QTest::newRow("a PNG 10001 wide") << pngHeaderOfSize(10001, 10) << "wide.png" << int(QMessageBox::Warning)
+                                      << QStringLiteral("(10001 × 10 نقطة)");
+    QTest::newRow("40 million pixels and one row more")
+        << pngHeaderOfSize(8000, 5001) << "many.png" << int(QMessageBox::Warning)
+        << QStringLiteral("(8000 × 5001 نقطة)");
+}
+
 void BackgroundGalleryTest::unreadablePictureAddsNothing()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fileName);
+    QFETCH(int, icon);
+    QFETCH(QString, told);
     SettingsFixture f(2);
+    QTemporaryDir chosen;
+    const QString source = chosen.filePath(fileName);
+    if (!bytes.isNull()) {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
     const QByteArray list = f.read(QStringLiteral("bakgr.txt"));
-    FileDialogs::setHook([](const FileDialogs::OpenRequest&) { return QStringLiteral("/nonexistent/picture.jpg"); });
+    const QByteArray num = f.read(QStringLiteral("bakg/num.txt"));
+    FileDialogs::setHook([&](const FileDialogs::OpenRequest&) { return source; });
     auto form = f.open();
     putme window(f.data.folder(), form->gallery(), form.get());
-    window.Text1->setText(QStringLiteral("مفقودة"));
+    window.Text1->setText(QStringLiteral("مرفوضة"));
     window.Command1_Click();
     QCOMPARE(f.messages.messages().size(), 1);
-    QCOMPARE(f.messages.messages().first().icon, QMessageBox::Critical);
+    QCOMPARE(int(f.messages.messages().first().icon), icon);
+    QVERIFY2(f.messages.messages().first().text.contains(told), qPrintable(f.messages.messages().first().text));
+    QVERIFY(window.result() != int(QDialog::Accepted));
     QCOMPARE(names(form->gallery()).size(), 2);
     QCOMPARE(form->gallery()->List2().size(), 2);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
+    QCOMPARE(f.read(QStringLiteral("bakg/num.txt")), num);
+    QCOMPARE(QDir(f.path(QStringLiteral("bakg"))).entryList(QDir::Files).size(), 3);  // 1.jpg, 2.jpg, num.txt
+}
+
+// A picture at the bounds is taken.
+void BackgroundGalleryTest::pictureAtTheBoundsIsAdded()
+{
+    SettingsFixture f(2);
+    QTemporaryDir chosen;
+    const QString source = chosen.filePath(QStringLiteral("tall.png"));
+    QImage tall(10, 10000, QImage::Format_RGB32);
+    tall.fill(SettingsFixture::pictureColour(7));
+    QVERIFY(tall.save(source, "PNG"));
+    FileDialogs::setHook([&](const FileDialogs::OpenRequest&) { return source; });
+    auto form = f.open();
+    putme window(f.data.folder(), form->gallery(), form.get());
+    window.Text1->setText(QStringLiteral("طويلة"));
+    window.Command1_Click();
+    QVERIFY(f.messages.messages().isEmpty());
+    QCOMPARE(names(form->gallery()).size(), 3);
+    QCOMPARE(storedFiles(f).size(), 3);
 }
 
 void BackgroundGalleryTest::nameBoxesShowTheirTextAtTheRight_data()
