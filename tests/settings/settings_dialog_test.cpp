@@ -837,15 +837,18 @@ void SettingsDialogTest::viewForScreenshots()
         QTest::qWait(ms);
         return;
     }
-    QTimer::singleShot(ms, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
+    QString shown;
+    QTimer::singleShot(ms, [&shown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = modal->objectName();
             modal->close();
+        }
     });
     if (view == QLatin1String("putme"))
         form->gallery()->Command5_Click();
     else
         form->gallery()->Command7_Click();
-    QVERIFY(true);
+    QCOMPARE(shown, view == QLatin1String("putme") ? QStringLiteral("putme") : QStringLiteral("ReNameMe"));
 }
 
 QORVEL_TEST(SettingsDialogTest)
