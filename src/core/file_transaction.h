@@ -1,8 +1,9 @@
 #pragma once
-// Replaces several files as one: every new content and every old one goes to a temporary beside its file
-// first, and only when all of them are on disk do the new ones take their files' places. A full disk therefore
-// fails before any file changes. Should a replacement still fail, the files already replaced get their old
-// content back from its temporary (a rename, which needs no room); what could not be put back is reported.
+// Replaces several files as one: every new content goes to a temporary beside its file first, and each old
+// content is kept under a second name (a hard link, which takes no room; a copy where the file system has none);
+// only when all of that is on disk do the new contents take their files' places. A full disk therefore fails
+// before any file changes. Should a replacement still fail, the files already replaced get their old content
+// back (a rename, which needs no room); what could not be put back is reported.
 
 #include <QByteArray>
 #include <QList>
@@ -14,7 +15,7 @@ public:
     // One step of a commit, for the gate below.
     enum class Action {
         WriteNew,  // the new content into its temporary
-        KeepOld,   // the old content into a temporary of its own (files that exist only)
+        KeepOld,   // the old content kept under a second name (files that exist only)
         Replace,   // the new content takes the file's place
         Restore,   // undo: the old content takes the place back (or a file that didn't exist goes again)
     };

@@ -750,8 +750,9 @@ void SettingsDialogTest::applyOnANearlyFullDiskChangesNothing()
         QCOMPARE(storedSettings(f).frame, 0);
     }
 
-    // With room again the same Apply stores the frame.
-    disk.release(kDiskSize);
+    // With room for the four new contents, and none for copies of the old ones (which are kept under second
+    // names), the same Apply stores the frame. The file-size limit that stands in without a mount can only go.
+    disk.release(disk.isRealFileSystem() ? 3 * 4096 : kDiskSize);
     click(child<Command>(form.get(), "Command2"));
     QCOMPARE(form->result(), int(QDialog::Accepted));
     QCOMPARE(storedSettings(f).frame, 1);
