@@ -9,11 +9,10 @@
 #include "settings/settings_dialog.h"
 #include "settings_fixture.h"
 #include "support/colour_test_support.h"
+#include "support/picture_bytes.h"
 #include "support/test_main.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QDataStream>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,50 +55,6 @@ int counter(const SettingsFixture& f)
 void click(QWidget* control)
 {
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-}
-
-QByteArray jpegBytes()
-{
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(QColor(10, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 100);
-    return bytes;
-}
-
-quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
-{
-    QByteArray chunk;
-    QDataStream out(&chunk, QIODevice::WriteOnly);
-    out << quint32(data.size());
-    chunk += type + data;
-    QByteArray crc;
-    QDataStream(&crc, QIODevice::WriteOnly) << crc32(type + data);
-    return chunk + crc;
-}
-
-// A PNG whose header tells the size, with a few bytes of picture data: enough for a reader to learn the size,
-// never enough to draw it (a real 20000 x 20000 picture would take 1.6 GB to make).
-QByteArray pngHeaderOfSize(quint32 width, quint32 height)
-{
-    QByteArray header;
-    QDataStream out(&header, QIODevice::WriteOnly);
-    out << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);  // 8-bit RGB
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
-           pngChunk("IDAT", QByteArray::fromHex("789c63000000010001")) + pngChunk("IEND", {});
 }
 
 }  // namespace
@@ -447,14 +402,14 @@ void BackgroundGalleryTest::unreadablePictureAddsNothing_data()
     QTest::newRow("a text file named .jpg")
         << QByteArray("not a picture at all\r\n") << "note.jpg" << int(QMessageBox::Warning) << notAPicture;
     QTest::newRow("a 0-byte PNG") << QByteArray("") << "empty.png" << int(QMessageBox::Warning) << notAPicture;
-    QTest::newRow("a JPEG cut after its header")
-        << jpegBytes().left(200) << "cut.jpg" << int(QMessageBox::Warning) << notAPicture;
-    QTest::newRow("a 20000 x 20000 PNG") << pngHeaderOfSize(20000, 20000) << "huge.png" << int(QMessageBox::Warning)
-                                         << QStringLiteral("(20000 × 20000 نقطة)");
-    QTest::newRow("a PNG 10001 wide") << pngHeaderOfSize(10001, 10) << "wide.png" << int(QMessageBox::Warning)
-                                      << QStringLiteral("(10001 × 10 نقطة)");
+    QTest::newRow("a JPEG cut inside its header")
+        << testsupport::jpegBytes().left(200) << "cut.jpg" << int(QMessageBox::Warning) << notAPicture;
+    QTest::newRow("a 20000 x 20000 PNG") << testsupport::pngHeaderOfSize(20000, 20000) << "huge.png"
+                                         << int(QMessageBox::Warning) << QStringLiteral("(20000 × 20000 نقطة)");
+    QTest::newRow("a PNG 10001 wide") << testsupport::pngHeaderOfSize(10001, 10) << "wide.png"
+                                      << int(QMessageBox::Warning) << QStringLiteral("(10001 × 10 نقطة)");
     QTest::newRow("40 million pixels and one row more")
-        << pngHeaderOfSize(8000, 5001) << "many.png" << int(QMessageBox::Warning)
+        << testsupport::pngHeaderOfSize(8000, 5001) << "many.png" << int(QMessageBox::Warning)
         << QStringLiteral("(8000 × 5001 نقطة)");
 }
 

@@ -92,6 +92,8 @@ private slots:
     void cancelAndCloseBoxStoreNothing();
     void applyUnchangedRewritesTheSameBytes();
     void missingSettingsFileGivesDefaults();
+    void oneBadFieldKeepsTheOthers_data();
+    void oneBadFieldKeepsTheOthers();
     void failedApplyKeepsTheDialogAndWritesNothing_data();
     void failedApplyKeepsTheDialogAndWritesNothing();
     void applyOnANearlyFullDiskChangesNothing();
@@ -652,6 +654,39 @@ void SettingsDialogTest::missingSettingsFileGivesDefaults()
     form->Command2_Click();
     QCOMPARE(f.read(QStringLiteral("sc.txt")),
              QByteArray("1,100,100,\"12\",\"1\",#FALSE#,\"1.jpg\",0,0,#FALSE#,#FALSE#,0,0,0\r\n"));
+}
+
+void SettingsDialogTest::oneBadFieldKeepsTheOthers_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("speed");  // the appearing speed shown, -1 for none
+    QTest::addColumn<int>("row");    // the background selected
+    // Each with the bottom-left corner, red text, the frame on in green and the sound on.
+    QTest::newRow("appearing step no number")
+        << QByteArray("0,fast,40,\"14\",\"1\",#FALSE#,\"2.jpg\",1,255,#FALSE#,#TRUE#,1,1,65280\r\n") << -1 << 1;
+    QTest::newRow("background index beyond 16 bits")
+        << QByteArray("0,100,40,\"14\",\"1\",#FALSE#,\"2.jpg\",40000,255,#FALSE#,#TRUE#,1,1,65280\r\n") << 50 << 0;
+    QTest::newRow("picture that does not exist")
+        << QByteArray("0,100,40,\"14\",\"1\",#FALSE#,\"99.jpg\",1,255,#FALSE#,#TRUE#,1,1,65280\r\n") << 50 << 1;
+}
+
+void SettingsDialogTest::oneBadFieldKeepsTheOthers()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(int, speed);
+    QFETCH(int, row);
+    SettingsFixture f;
+    f.write(QStringLiteral("sc.txt"), record);
+    auto form = f.open();
+    auto* appearing = child<QComboBox>(form.get(), "Combo1(0)");
+    QCOMPARE(appearing->currentIndex() < 0 ? -1 : appearing->currentText().toInt(), speed);
+    QCOMPARE(child<QComboBox>(form.get(), "Combo1(1)")->currentText(), QStringLiteral("20"));
+    QCOMPARE(form->gallery()->List1()->currentRow(), row);
+    QCOMPARE(form->Label8ForeColor(), colour::Bgr(255));
+    QVERIFY(child<QRadioButton>(form.get(), "Option7")->isChecked());
+    QVERIFY(child<QCheckBox>(form.get(), "Check2")->isChecked());
+    QVERIFY(child<QCheckBox>(form.get(), "Check3")->isChecked());
+    QCOMPARE(child<Shape>(form.get(), "Shape4")->BorderColor(), colour::Bgr(65280));
 }
 
 void SettingsDialogTest::failedApplyKeepsTheDialogAndWritesNothing_data()
