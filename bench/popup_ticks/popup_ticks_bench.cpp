@@ -119,7 +119,7 @@ public:
     QString Text2() const override { return QStringLiteral("1"); }
     bool longTimerEnabled() const override { return false; }
     void setLongTimerEnabled(bool on) override { longTimerSwitchedOn += on ? 1 : 0; }
-    bool Svsetting(QString* = nullptr) override { return true; }
+    BackgroundSettings backgroundSettings() const override { return {}; }
     void Wiswis2_click() override {}
     void seldate_click() override {}
     void Command1_Click() override {}

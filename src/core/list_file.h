@@ -55,6 +55,7 @@ void appendPairs(const QString& path, QStringList& first, QStringList& second, q
 bool writeEntries(const QString& path, const QStringList& entries, QString* error = nullptr);
 bool writePairs(const QString& path, const QStringList& first, const QStringList& second, QString* error = nullptr);
 // The same, writing the non-empty lines of `wholeLines` as they are in place of their pairs.
+QByteArray formatPairs(const QStringList& first, const QStringList& second, const QList<QByteArray>& wholeLines);
 bool writePairs(const QString& path, const QStringList& first, const QStringList& second,
                 const QList<QByteArray>& wholeLines, QString* error = nullptr);
 

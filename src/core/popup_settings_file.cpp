@@ -4,35 +4,28 @@
 
 namespace {
 
-// Puts stored fields into typed targets in file order, stopping at the first one that is missing or that
-// its target can't hold, as reading the file into those targets would.
+// Puts stored fields into typed targets one by one: a field that is missing or that its target can't hold
+// leaves that target alone and the others are still taken.
 class TypedTaker {
 public:
     explicit TypedTaker(const StoredPopupSettings& stored) : stored_(stored) {}
 
     template <class T, class Convert>
-    bool take(PopupField field, T& out, Convert convert)
+    void take(PopupField field, T& out, Convert convert)
     {
-        Q_ASSERT(int(field) == taken_);
-        if (failed_ || taken_ >= stored_.fieldsRead()) {
-            failed_ = true;
-            return false;
-        }
+        if (int(field) >= stored_.fieldsRead())
+            return;
         const auto value = std::invoke(convert, stored_[field]);
-        if (!value) {
-            failed_ = true;
-            return false;
-        }
+        if (!value)
+            return;
         out = *value;
         ++taken_;
-        return true;
     }
     int taken() const { return taken_; }
 
 private:
     const StoredPopupSettings& stored_;
     int taken_ = 0;
-    bool failed_ = false;
 };
 
 }  // namespace
@@ -69,13 +62,20 @@ PopupSettings PopupSettings::from(const StoredPopupSettings& stored, int* fields
     const auto asText = [](const SF& f) { return std::optional<QString>(f.toText()); };
     PopupSettings s;
     TypedTaker t(stored);
-    (void)(t.take(F::RunAtLogon, s.runAtLogon, &SF::toNumber) && t.take(F::AppearStep, s.appearStep, &SF::toNumber) &&
-           t.take(F::DisappearStep, s.disappearStep, &SF::toNumber) && t.take(F::FontSize, s.fontSize, asText) &&
-           t.take(F::Bold, s.bold, asText) && t.take(F::Italic, s.italic, &SF::toBoolean) &&
-           t.take(F::PictureFile, s.pictureFile, asText) && t.take(F::PictureIndex, s.pictureIndex, &SF::toWhole16) &&
-           t.take(F::TextColour, s.textColour, &SF::toWhole32) && t.take(F::Right, s.right, &SF::toBoolean) &&
-           t.take(F::Bottom, s.bottom, &SF::toBoolean) && t.take(F::Sound, s.sound, &SF::toWhole16) &&
-           t.take(F::Frame, s.frame, &SF::toWhole16) && t.take(F::FrameColour, s.frameColour, &SF::toWhole32));
+    t.take(F::RunAtLogon, s.runAtLogon, &SF::toNumber);
+    t.take(F::AppearStep, s.appearStep, &SF::toNumber);
+    t.take(F::DisappearStep, s.disappearStep, &SF::toNumber);
+    t.take(F::FontSize, s.fontSize, asText);
+    t.take(F::Bold, s.bold, asText);
+    t.take(F::Italic, s.italic, &SF::toBoolean);
+    t.take(F::PictureFile, s.pictureFile, asText);
+    t.take(F::PictureIndex, s.pictureIndex, &SF::toWhole16);
+    t.take(F::TextColour, s.textColour, &SF::toWhole32);
+    t.take(F::Right, s.right, &SF::toBoolean);
+    t.take(F::Bottom, s.bottom, &SF::toBoolean);
+    t.take(F::Sound, s.sound, &SF::toWhole16);
+    t.take(F::Frame, s.frame, &SF::toWhole16);
+    t.take(F::FrameColour, s.frameColour, &SF::toWhole32);
     if (fieldsTaken)
         *fieldsTaken = t.taken();
     return s;

@@ -63,15 +63,15 @@ struct PopupSettings {
     int frame = 0;
     qint32 frameColour = 0;
 
-    // Takes the fields in file order until one is missing or its type can't hold it; the rest keep their
-    // defaults above. `fieldsTaken` (when given) tells how many were taken.
+    // Takes each field into its type; one that is missing or that its type can't hold keeps its default above,
+    // and the others are taken all the same. `fieldsTaken` (when given) tells how many were taken.
     static PopupSettings from(const StoredPopupSettings& stored, int* fieldsTaken = nullptr);
 
     bool operator==(const PopupSettings&) const = default;
 };
 
 // Reads the typed record; `fieldsRead` tells how many fields were taken (0 for a missing file, 14 for a
-// whole record).
+// whole, sound record).
 PopupSettings readPopupSettings(const QString& path, int* fieldsRead = nullptr);
 PopupSettings parsePopupSettings(const QByteArray& bytes, int* fieldsRead = nullptr);
 

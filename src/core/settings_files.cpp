@@ -37,14 +37,25 @@ BackgroundSettings readBackgroundSettings(const QString& path)
     return s;
 }
 
+namespace {
+
+QList<SettingsField> backgroundFields(const BackgroundSettings& s)
+{
+    return {SettingsField::ofText(s.Text5),     SettingsField::ofText(s.Text4), SettingsField::ofText(s.Text6),
+            SettingsField::ofText(s.Text1),     SettingsField::ofText(s.Text2), SettingsField::ofBoolean(s.Option1),
+            SettingsField::ofBoolean(s.Option2)};
+}
+
+}  // namespace
+
+QByteArray formatBackgroundSettings(const BackgroundSettings& s)
+{
+    return formatSettingsRecord(backgroundFields(s));
+}
+
 bool writeBackgroundSettings(const QString& path, const BackgroundSettings& s, QString* error)
 {
-    return writeSettingsRecord(
-        path,
-        {SettingsField::ofText(s.Text5), SettingsField::ofText(s.Text4), SettingsField::ofText(s.Text6),
-         SettingsField::ofText(s.Text1), SettingsField::ofText(s.Text2), SettingsField::ofBoolean(s.Option1),
-         SettingsField::ofBoolean(s.Option2)},
-        error);
+    return writeSettingsRecord(path, backgroundFields(s), error);
 }
 
 bool writeWindirRecord(const QString& appFolder)

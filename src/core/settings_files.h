@@ -2,6 +2,7 @@
 // The main window's settings files: option.txt (the active group), background.txt (interval, display
 // time, unit, popup font, run at logon) and the windir record.
 
+#include <QByteArray>
 #include <QString>
 
 // option.txt: the active group, 1 to 4 or "by the time of day". A file that is missing or names no such group
@@ -20,6 +21,7 @@ struct BackgroundSettings {
     bool Option2 = false;  // unit minutes
 };
 BackgroundSettings readBackgroundSettings(const QString& path);
+QByteArray formatBackgroundSettings(const BackgroundSettings& s);
 bool writeBackgroundSettings(const QString& path, const BackgroundSettings& s, QString* error = nullptr);
 
 // Writes the application folder, quoted, to the windir record: the value of "windir" followed directly by

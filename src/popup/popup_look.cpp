@@ -2,11 +2,10 @@
 
 #include "controls/colour.h"
 #include "core/data_folder.h"
-#include "core/file_io.h"
+#include "core/picture_file.h"
 #include "core/popup_settings_file.h"
 #include "core/value_of.h"
 
-#include <QImageReader>
 #include <array>
 #include <functional>
 
@@ -47,11 +46,7 @@ bool isPlainFileName(const QString& name)
 
 QImage readPicture(const QString& path)
 {
-    if (!fileio::isRegularFile(path))  // a FIFO would hold the reader for ever
-        return {};
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return picturefile::read(path).image;
 }
 
 PopupLook readPopupLook(const DataFolder& folder, const QString& fontName)
@@ -65,42 +60,53 @@ PopupLook popupLookFrom(const StoredPopupSettings& stored, const QString& backgr
     using F = PopupField;
     PopupLook look;
     const QString pictureFolder = backgroundFolder + QLatin1Char('/');
-    std::optional<bool> bottom;
-    std::optional<int> sound;
+    // A field the file holds, or nothing past its end.
+    const auto field = [&stored](F f) -> const SettingsField* {
+        return int(f) < stored.fieldsRead() ? &stored[f] : nullptr;
+    };
 
-    // Each step returns false when it fails; the sequence stops there.
+    // Each part stands alone: one that can't be taken keeps its design value and the others are still read.
     const std::array<std::function<bool()>, kStepCount> steps = {
         [&] {
-            // All fourteen fields, the bottom side as a Boolean and the sound as a 16-bit whole number.
-            if (!stored.complete())
-                return false;
-            bottom = stored[F::Bottom].toBoolean();
-            sound = bottom ? stored[F::Sound].toWhole16() : std::nullopt;
+            const auto* grow = field(F::AppearStep);
+            if (grow)
+                look.growStep = decimalValueOf(*grow);
+            return grow != nullptr;
+        },
+        [&] {
+            const auto* shrink = field(F::DisappearStep);
+            if (shrink)
+                look.shrinkStep = decimalValueOf(*shrink);
+            return shrink != nullptr;
+        },
+        [&] {
+            const auto* flag = field(F::Sound);
+            const auto sound = flag ? flag->toWhole16() : std::nullopt;
+            if (sound)
+                look.soundFlag = QString::number(*sound);
             return bool(sound);
         },
         [&] {
-            look.growStep = decimalValueOf(stored[F::AppearStep]);
-            look.shrinkStep = decimalValueOf(stored[F::DisappearStep]);
-            return true;
-        },
-        [&] {
-            look.soundFlag = QString::number(*sound);
-            return true;
-        },
-        [&] {
-            const auto size = stored[F::FontSize].toNumber();
+            const auto* stored = field(F::FontSize);
+            const auto size = stored ? stored->toNumber() : std::nullopt;
             if (!size || !(*size > 0) || *size > kLargestPointSize)
                 return false;
             look.pointSize = *size;
-            const auto italic = stored[F::Italic].toBoolean();
-            if (!italic)
-                return false;
-            look.italic = *italic;
-            look.bold = stored[F::Bold].toText() != QLatin1String("0");
             return true;
         },
         [&] {
-            const QString name = stored[F::PictureFile].toText();
+            const auto* bold = field(F::Bold);
+            const auto* stored = field(F::Italic);
+            const auto italic = stored ? stored->toBoolean() : std::nullopt;
+            if (bold)
+                look.bold = bold->toText() != QLatin1String("0");
+            if (italic)
+                look.italic = *italic;
+            return bold && italic;
+        },
+        [&] {
+            const auto* stored = field(F::PictureFile);
+            const QString name = stored ? stored->toText() : QString();
             if (!isPlainFileName(name))
                 return false;
             QImage picture = readPicture(pictureFolder + name);
@@ -111,29 +117,33 @@ PopupLook popupLookFrom(const StoredPopupSettings& stored, const QString& backgr
             return true;
         },
         [&] {
-            const auto c = colourOf(stored[F::TextColour]);
+            const auto* stored = field(F::TextColour);
+            const auto c = stored ? colourOf(*stored) : std::nullopt;
             if (c)
                 look.textColour = *c;
             return bool(c);
         },
         [&] {
-            const auto right = stored[F::Right].toBoolean();
-            if (!right)
-                return false;
+            const auto* storedRight = field(F::Right);
+            const auto* storedBottom = field(F::Bottom);
+            const auto right = storedRight ? storedRight->toBoolean() : std::nullopt;
+            const auto bottom = storedBottom ? storedBottom->toBoolean() : std::nullopt;
+            if (!right || !bottom)
+                return false;  // half a corner is none: the popup keeps its own
             look.verticalSide = *bottom ? QStringLiteral("True") : QStringLiteral("False");
             look.horizontalSide = *right ? QStringLiteral("True") : QStringLiteral("False");
             return true;
         },
         [&] {
-            const auto c = colourOf(stored[F::FrameColour]);
+            const auto* stored = field(F::FrameColour);
+            const auto c = stored ? colourOf(*stored) : std::nullopt;
             if (c)
                 look.frameColour = *c;
-            return bool(c);
-        },
-        [&] {
-            const auto shown = stored[F::Frame].toNumber();
-            look.frameShown = shown && *shown == 1;
-            return true;
+            const auto* shown = field(F::Frame);
+            const auto on = shown ? shown->toNumber() : std::nullopt;
+            if (shown)
+                look.frameShown = on && *on == 1;
+            return c && shown;
         },
         [&] {
             if (fontName.isEmpty())
@@ -144,12 +154,11 @@ PopupLook popupLookFrom(const StoredPopupSettings& stored, const QString& backgr
     };
 
     for (const auto& step : steps) {
-        if (!step())
-            break;
-        ++look.stepsDone;
+        if (step())
+            ++look.stepsDone;
     }
-    if (!look.complete()) {
-        // Whatever went wrong, the first background stands in for the chosen one.
+    if (look.picture.isNull()) {
+        // The chosen background can't be shown: the first one stands in for it.
         const QString fallback = pictureFolder + QLatin1String(datafiles::kFirstPicture);
         look.picture = readPicture(fallback);
         look.pictureFile = look.picture.isNull() ? QString() : fallback;

@@ -30,19 +30,20 @@ struct PopupLook {
     QString pictureFile;  // the picture shown, empty when none could be read
     QImage picture;
 
-    // How many of the reading steps took effect before the first one failed (all of them on success).
+    // How many of the reading steps took effect (all of them for a whole, sound record).
     int stepsDone = 0;
     bool complete() const;
 };
 
-// Takes the look from "sc.txt" step by step; the first step that fails ends the reading, and the picture
-// then falls back to the first background in `backgroundFolder`. `fontName` (the main window's choice) is
-// taken last.
+// Takes the look from "sc.txt" part by part: a part whose fields are missing or can't be taken keeps its design
+// value and the other parts are read all the same. A picture that can't be shown gives way to the first
+// background in `backgroundFolder`. `fontName` is the main window's choice.
 PopupLook popupLookFrom(const StoredPopupSettings& stored, const QString& backgroundFolder, const QString& fontName);
 // The same with "sc.txt" and the backgrounds of `folder`.
 PopupLook readPopupLook(const DataFolder& folder, const QString& fontName);
 
-// Reads a picture by its content, whatever its name says (a BMP named ".jpg" shows).
+// Reads a picture by its content, whatever its name says (a BMP named ".jpg" shows); a picture too large to hold
+// is not read.
 QImage readPicture(const QString& path);
 
 // A file name from a data file is used only as a plain name inside its folder.

@@ -6,9 +6,9 @@
 #include "controls/message_box.h"
 #include "controls/twips.h"
 #include "controls/window_builder.h"
-#include "core/file_io.h"
 #include "core/list_file.h"
 #include "core/main_window/main_window_link.h"
+#include "core/picture_file.h"
 #include "settings/add_background_window.h"
 #include "settings/gallery_rules.h"
 #include "settings/rename_background_window.h"
@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -89,13 +88,18 @@ void BackgroundGallery::load()
     List2_ += files;
 }
 
+QList<QByteArray> BackgroundGallery::wholeLines() const
+{
+    QList<QByteArray> lines;
+    for (int i = 0; i < List1_->count(); ++i)
+        lines << List1_->item(i)->data(kWholeLineRole).toByteArray();
+    return lines;
+}
+
 bool BackgroundGallery::save(QString* error)
 {
-    QList<QByteArray> wholeLines;
-    for (int i = 0; i < List1_->count(); ++i)
-        wholeLines << List1_->item(i)->data(kWholeLineRole).toByteArray();
     return listfile::writePairs(folder_.file(QString::fromLatin1(datafiles::kBackgroundList)), displayNames(), List2_,
-                                wholeLines, error);
+                                wholeLines(), error);
 }
 
 bool BackgroundGallery::saveOrReport()
@@ -161,20 +165,43 @@ bool BackgroundGallery::showPicture(const QString& fileName)
 {
     if (!galleryrules::isPlainPictureName(fileName))
         return false;
-    const QString path = pictureFolder() + u'/' + fileName;
-    if (!fileio::isRegularFile(path))  // a FIFO would hold the reader for ever
-        return false;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
+    const QImage picture = picturefile::read(pictureFolder() + u'/' + fileName).image;
     if (picture.isNull())
         return false;
     Image1_->setPixmap(QPixmap::fromImage(picture));
     return true;
 }
 
+bool BackgroundGallery::refuseUnshowablePicture(const QString& source)
+{
+    if (!QFileInfo(source).isFile())
+        return false;  // the copy fails and says so
+    const picturefile::Checked checked = picturefile::read(source);
+    switch (checked.problem) {
+        case picturefile::Problem::None:
+            return false;
+        case picturefile::Problem::NotAPicture:
+            MessageBoxes::show(dialog_, QMessageBox::Warning, QStringLiteral("حدث خطأ أثناء التطبيق"),
+                               QStringLiteral("عفواً، الملف المختار ليس صورة يمكن عرضها، فلم تُضف الخلفية.\n"
+                                              "اختر صورة بصيغة JPG أو PNG أو BMP."));
+            return true;
+        case picturefile::Problem::TooLarge:
+            MessageBoxes::show(dialog_, QMessageBox::Warning, QStringLiteral("حدث خطأ أثناء التطبيق"),
+                               QStringLiteral("عفواً، الصورة المختارة كبيرة جداً (%1 × %2 نقطة)، فلم تُضف الخلفية.\n"
+                                              "اختر صورة لا يزيد عرضها ولا ارتفاعها على %3 نقطة.")
+                                   .arg(checked.size.width())
+                                   .arg(checked.size.height())
+                                   .arg(picturefile::kMaxSide));
+            return true;
+    }
+    return false;
+}
+
 bool BackgroundGallery::addPicture(const QString& name, const QString& source, const QString& fileName)
 {
+    // Refused before anything is copied: the preview and the popup could never show it.
+    if (refuseUnshowablePicture(source))
+        return false;
     const QString target = pictureFolder() + u'/' + fileName;
     QFile::remove(target);
     if (!QFile::copy(source, target)) {

@@ -32,6 +32,8 @@ public:
     QLabel* Label10() const { return Label10_; }
 
     QStringList displayNames() const;
+    // For each entry, its whole list line when its name was cut on reading (written back unchanged), else nothing.
+    QList<QByteArray> wholeLines() const;
     int selectedIndex() const;    // of List1, -1 for none
     void selectIndex(int index);  // selects in List1, which selects in List2 and previews
     // The selected file name of List2 (empty for none) and its index.
@@ -41,7 +43,8 @@ public:
     bool setList2ListIndex(int index);
 
     // Copies `source` byte for byte into "bakg" as `fileName`, appends the entry, saves the list and
-    // selects the new entry. When the copy or the save fails the user is told and nothing stays added.
+    // selects the new entry. A file that is no picture, or a picture too large to show, is refused first;
+    // when the copy or the save fails the user is told and nothing stays added.
     bool addPicture(const QString& name, const QString& source, const QString& fileName);
     // Renames entry `index` (nothing for an index out of range) and saves the list; a failed save puts
     // the old name back and tells the user.
@@ -68,6 +71,8 @@ protected:
 
 private:
     void list1SelectionChanged(int row);
+    // Tells the user (in Arabic) and answers true when `source` is no picture that can be shown.
+    bool refuseUnshowablePicture(const QString& source);
     // Rewrites the list file and tells the user in Arabic when it can't.
     bool saveOrReport();
     void removeEntry(int index);

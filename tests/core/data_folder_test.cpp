@@ -1,4 +1,5 @@
 #include "core/data_folder.h"
+#include "support/read_only_folder.h"
 #include "support/test_main.h"
 
 #include <QCoreApplication>
@@ -7,9 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/mount.h>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -31,30 +30,6 @@ void setModified(const QString& path, const QDateTime& when)
     QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
-// Makes the folder read-only for this process: a read-only tmpfs over it when we are root (root writes
-// through permission bits), its permission bits otherwise. False when neither can be done.
-bool makeReadOnly(const QString& folder, const QList<std::pair<QString, QByteArray>>& files)
-{
-    if (::geteuid() != 0) {
-        for (const auto& [name, bytes] : files)
-            writeFile(folder + "/" + name, bytes);
-        return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    }
-    const QByteArray path = folder.toLocal8Bit();
-    if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0)
-        return false;
-    for (const auto& [name, bytes] : files)
-        writeFile(folder + "/" + name, bytes);
-    return ::mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
-}
-
-void undoReadOnly(const QString& folder)
-{
-    if (::geteuid() == 0)
-        ::umount2(folder.toLocal8Bit().constData(), MNT_DETACH);
-    else
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
 }  // namespace
 
 // Where the program keeps its files: portable beside the executable, or per user seeded from the install.
@@ -87,11 +62,14 @@ private slots:
         writeFile(perUser + "/sc.txt", "chosen while read-only\r\n");
         setModified(perUser + "/option.txt", QDateTime::currentDateTime().addDays(-1));
         setModified(perUser + "/sc.txt", QDateTime::currentDateTime().addDays(1));
-        if (!makeReadOnly(portable, {{"option.txt", "3\r\n"}, {"sc.txt", "older\r\n"}, {"mor10.txt", "x|pkdk\r\n"}}))
-            QSKIP("This process can neither mount a read-only file system nor drop write permission");
+        writeFile(portable + "/option.txt", "3\r\n");
+        writeFile(portable + "/sc.txt", "older\r\n");
+        writeFile(portable + "/mor10.txt", "x|pkdk\r\n");
+        testsupport::ReadOnlyFolder locked(portable);
+        QVERIFY2(locked.holds(), "the folder could be made read-only neither by a mount nor by permissions");
 
         const DataFolder folder = DataFolder::locate(app.path());
-        undoReadOnly(portable);
+        locked.release();
         QCOMPARE(folder.dataFolder(), perUser);
         QCOMPARE(readFile(folder.file("option.txt")), QByteArray("3\r\n"));  // the newer pick, not the stale one
         QCOMPARE(readFile(folder.file("sc.txt")), QByteArray("chosen while read-only\r\n"));
@@ -177,16 +155,14 @@ private slots:
         if (newExists)
             writeFile(perUser + "/option.txt", "4\r\n");
         const QString earlierParent = QFileInfo(earlier).absolutePath();
+        std::optional<testsupport::ReadOnlyFolder> locked;
         if (earlierParentLocked) {
-            QFile(earlierParent).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-            if (QDir().mkdir(earlierParent + "/probe")) {
-                QFile(earlierParent).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-                QSKIP("folder permissions don't bind this user (the superuser)");
-            }
+            locked.emplace(earlierParent);
+            QVERIFY2(locked->holds(), "the folder could be made read-only neither by a mount nor by permissions");
         }
 
         const DataFolder folder = DataFolder::locate(bin, perUser, earlier);
-        QFile(earlierParent).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        locked.reset();
 
         QCOMPARE(folder.dataFolder(), perUser);
         QCOMPARE(readFile(folder.file("option.txt")), expectedOption);

@@ -11,8 +11,8 @@ class PopupSettingsFileTest : public QObject {
 private slots:
     void readsTheFourteenFields();
     void keepsEachFieldAsItComes();
-    void shortOrBrokenRecordsKeepTheDefaultsFromTheFailure_data();
-    void shortOrBrokenRecordsKeepTheDefaultsFromTheFailure();
+    void badFieldsKeepTheirDefaultsAndTheOthersAreTaken_data();
+    void badFieldsKeepTheirDefaultsAndTheOthersAreTaken();
     void writesTheSameBytesItRead_data();
     void writesTheSameBytesItRead();
 };
@@ -52,9 +52,16 @@ void PopupSettingsFileTest::keepsEachFieldAsItComes()
     QCOMPARE(stored[PopupField::Bottom].toBoolean(), std::optional<bool>(false));
     QCOMPARE(stored[PopupField::FrameColour], SettingsField::ofNumber(-1));
 
+    // Typed, the first two fields are no numbers: they keep their defaults and the twelve others are taken.
     int taken = -1;
-    PopupSettings::from(stored, &taken);
-    QCOMPARE(taken, 0);  // typed, the first field is no number
+    const PopupSettings typed = PopupSettings::from(stored, &taken);
+    QCOMPARE(taken, 12);
+    QCOMPARE(typed.runAtLogon, 0.0);
+    QCOMPARE(typed.appearStep, 0.0);
+    QCOMPARE(typed.disappearStep, 40.0);
+    QCOMPARE(typed.pictureFile, QStringLiteral("1.jpg"));
+    QCOMPARE(typed.textColour, 255);
+    QCOMPARE(typed.frameColour, -1);
 
     const StoredPopupSettings cut = StoredPopupSettings::parse("1,100\r\n");
     QCOMPARE(cut.fieldsRead(), 2);
@@ -62,36 +69,38 @@ void PopupSettingsFileTest::keepsEachFieldAsItComes()
     QCOMPARE(cut[PopupField::FontSize], SettingsField{});
 }
 
-void PopupSettingsFileTest::shortOrBrokenRecordsKeepTheDefaultsFromTheFailure_data()
+void PopupSettingsFileTest::badFieldsKeepTheirDefaultsAndTheOthersAreTaken_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("fieldsRead");
+    QTest::addColumn<int>("fieldsTaken");
     QTest::addColumn<QString>("fontSize");
     QTest::addColumn<int>("pictureIndex");
     QTest::addColumn<int>("frame");
     QTest::newRow("empty file") << QByteArray() << 0 << QString() << 0 << 0;
     QTest::newRow("cut after the size") << QByteArray("1,100,40,\"16\"\r\n") << 4 << "16" << 0 << 0;
     QTest::newRow("index no number") << QByteArray("1,100,40,\"16\",\"1\",#FALSE#,\"2.jpg\",x,0,#TRUE#,#TRUE#,1,1,0")
-                                     << 7 << "16" << 0 << 0;
+                                     << 13 << "16" << 0 << 1;
     QTest::newRow("index beyond 16 bits")
-        << QByteArray("1,100,40,\"16\",\"1\",#FALSE#,\"2.jpg\",40000,0,#TRUE#,#TRUE#,1,1,0") << 7 << "16" << 0 << 0;
+        << QByteArray("1,100,40,\"16\",\"1\",#FALSE#,\"2.jpg\",40000,0,#TRUE#,#TRUE#,1,1,0") << 13 << "16" << 0 << 1;
     QTest::newRow("spread over lines")
         << QByteArray("1,100,40\r\n\"16\",\"1\",#FALSE#,\"2.jpg\"\r\n3,0,#TRUE#,#TRUE#,1,1,0\r\n") << 14 << "16" << 3
         << 1;
     QTest::newRow("run at logon no number")
-        << QByteArray("x,100,40,\"16\",\"1\",#FALSE#,\"2.jpg\",3,0,#TRUE#,#TRUE#,1,1,0") << 0 << QString() << 0 << 0;
+        << QByteArray("x,100,40,\"16\",\"1\",#FALSE#,\"2.jpg\",3,0,#TRUE#,#TRUE#,1,1,0") << 13 << "16" << 3 << 1;
+    QTest::newRow("frame beyond 16 bits, colour no number")
+        << QByteArray("1,100,40,\"16\",\"1\",#FALSE#,\"2.jpg\",3,red,#TRUE#,#TRUE#,1,99999,0") << 12 << "16" << 3 << 0;
 }
 
-void PopupSettingsFileTest::shortOrBrokenRecordsKeepTheDefaultsFromTheFailure()
+void PopupSettingsFileTest::badFieldsKeepTheirDefaultsAndTheOthersAreTaken()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, fieldsRead);
+    QFETCH(int, fieldsTaken);
     QFETCH(QString, fontSize);
     QFETCH(int, pictureIndex);
     QFETCH(int, frame);
     int fields = -1;
     const PopupSettings s = parsePopupSettings(bytes, &fields);
-    QCOMPARE(fields, fieldsRead);
+    QCOMPARE(fields, fieldsTaken);
     QCOMPARE(s.fontSize, fontSize);
     QCOMPARE(s.pictureIndex, pictureIndex);
     QCOMPARE(s.frame, frame);

@@ -1,6 +1,7 @@
 #include "core/settings_record.h"
 #include "core/settings_files.h"
 #include "support/data_fixture.h"
+#include "support/read_only_folder.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -141,12 +142,11 @@ private slots:
     {
         testsupport::DataFixture data(false);
         data.write("option.txt", "2\r\n");
-        QFile::setPermissions(data.folder().dataFolder(), QFile::ReadOwner | QFile::ExeOwner);
+        testsupport::ReadOnlyFolder locked(data.folder().dataFolder());
+        QVERIFY2(locked.holds(), "the data folder could be made read-only neither by a mount nor by permissions");
         QString error;
-        const bool written = writeActiveGroup(data.path("option.txt"), 3, &error);
-        QFile::setPermissions(data.folder().dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (written)
-            QSKIP("running with rights that ignore a read-only folder");
+        QVERIFY(!writeActiveGroup(data.path("option.txt"), 3, &error));
+        locked.release();
         QVERIFY(!error.isEmpty());
         QCOMPARE(data.read("option.txt"), QByteArray("2\r\n"));
     }

@@ -115,39 +115,49 @@ private slots:
             << "True"
             << "False" << qreal(9) << false << false << bgr(16711680) << false << bgr(255) << "1.jpg"
             << "Tahoma";
+        // The font name comes from the main window, whatever sc.txt holds.
         QTest::newRow("missing file") << kMissing << "100"
                                       << ""
                                       << ""
                                       << ""
                                       << "" << qreal(12) << false << false << QColor() << true << yellow << "1.jpg"
-                                      << "MS Sans Serif";
-        QTest::newRow("short record") << QByteArray("1,60,60,\"14\",\"1\"\r\n") << "100"
+                                      << "Tahoma";
+        // What the file holds is taken; the rest keeps the design values.
+        QTest::newRow("short record") << QByteArray("1,60,60,\"14\",\"1\"\r\n") << "60"
+                                      << "60"
                                       << ""
                                       << ""
-                                      << ""
-                                      << "" << qreal(12) << false << false << QColor() << true << yellow << "1.jpg"
-                                      << "MS Sans Serif";
+                                      << "" << qreal(14) << true << false << QColor() << true << yellow << "1.jpg"
+                                      << "Tahoma";
+        // A background that can't be shown gives way to the first; corner, colours, frame and font stay.
         QTest::newRow("background that does not exist")
             << QByteArray("1,60,80,\"16\",\"1\",#TRUE#,\"9.jpg\",3,255,#TRUE#,#TRUE#,0,0,255\r\n") << "60"
             << "80"
             << "0"
-            << ""
-            << "" << qreal(16) << true << true << QColor() << true << yellow << "1.jpg"
-            << "MS Sans Serif";
+            << "True"
+            << "True" << qreal(16) << true << true << bgr(255) << false << bgr(255) << "1.jpg"
+            << "Tahoma";
+        QTest::newRow("background that is no picture")
+            << QByteArray("1,60,80,\"16\",\"1\",#TRUE#,\"3.jpg\",2,255,#FALSE#,#TRUE#,0,1,65280\r\n") << "60"
+            << "80"
+            << "0"
+            << "True"
+            << "False" << qreal(16) << true << true << bgr(255) << true << bgr(65280) << "1.jpg"
+            << "Tahoma";
         QTest::newRow("background name leaving its folder")
             << QByteArray("1,60,80,\"16\",\"1\",#TRUE#,\"../sc.txt\",3,255,#TRUE#,#TRUE#,0,0,255\r\n") << "60"
             << "80"
             << "0"
-            << ""
-            << "" << qreal(16) << true << true << QColor() << true << yellow << "1.jpg"
-            << "MS Sans Serif";
+            << "True"
+            << "True" << qreal(16) << true << true << bgr(255) << false << bgr(255) << "1.jpg"
+            << "Tahoma";
         QTest::newRow("font size that is no number")
-            << QByteArray("1,60,80,\"big\",\"1\",#TRUE#,\"1.jpg\",0,255,#TRUE#,#TRUE#,0,0,255\r\n") << "60"
+            << QByteArray("1,60,80,\"big\",\"1\",#TRUE#,\"1.jpg\",0,255,#TRUE#,#FALSE#,0,0,255\r\n") << "60"
             << "80"
             << "0"
-            << ""
-            << "" << qreal(12) << false << false << QColor() << true << yellow << "1.jpg"
-            << "MS Sans Serif";
+            << "False"
+            << "True" << qreal(12) << true << true << bgr(255) << false << bgr(255) << "1.jpg"
+            << "Tahoma";
         // The popup takes most fields as they come, where the settings dialog's typed reading stops at once.
         QTest::newRow("texts where the dialog wants numbers")
             << QByteArray("x,12abc,80,\"16\",\"1\",#TRUE#,\"1.jpg\",0,255,#TRUE#,#TRUE#,0,0,255\r\n") << "12"
@@ -171,6 +181,7 @@ private slots:
         QImage bmp(12, 12, QImage::Format_RGB32);
         bmp.fill(QColor(0, 0, 200));
         QVERIFY(bmp.save(rig.data.path(QStringLiteral("bakg/2.jpg")), "BMP"));
+        rig.data.write(QStringLiteral("bakg/3.jpg"), "a text file under a picture's name\r\n");
         rig.main.text4 = QStringLiteral("Tahoma");
         Form1* popup = rig.create();
 

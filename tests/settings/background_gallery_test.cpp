@@ -9,6 +9,7 @@
 #include "settings/settings_dialog.h"
 #include "settings_fixture.h"
 #include "support/colour_test_support.h"
+#include "support/picture_bytes.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -75,7 +76,9 @@ private slots:
     void counterNeverReusesAPicturePresent_data();
     void counterNeverReusesAPicturePresent();
     void counterLimitAddsNothing();
+    void unreadablePictureAddsNothing_data();
     void unreadablePictureAddsNothing();
+    void pictureAtTheBoundsIsAdded();
     void nameBoxesShowTheirTextAtTheRight_data();
     void nameBoxesShowTheirTextAtTheRight();
     void renameReplacesTheNameOnly();
@@ -386,20 +389,79 @@ void BackgroundGalleryTest::counterLimitAddsNothing()
     QCOMPARE(window.result(), int(QDialog::Rejected));
 }
 
+void BackgroundGalleryTest::unreadablePictureAddsNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");  // what the chosen file holds; null: it doesn't exist
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("told");
+
+    const QString notAPicture = QStringLiteral("ليس صورة يمكن عرضها");
+    QTest::newRow("missing file") << QByteArray() << "picture.jpg" << int(QMessageBox::Critical)
+                                  << QStringLiteral("تعذّر نسخ الصورة المختارة");
+    QTest::newRow("a text file named .jpg")
+        << QByteArray("not a picture at all\r\n") << "note.jpg" << int(QMessageBox::Warning) << notAPicture;
+    QTest::newRow("a 0-byte PNG") << QByteArray("") << "empty.png" << int(QMessageBox::Warning) << notAPicture;
+    QTest::newRow("a JPEG cut inside its header")
+        << testsupport::jpegBytes().left(200) << "cut.jpg" << int(QMessageBox::Warning) << notAPicture;
+    QTest::newRow("a 20000 x 20000 PNG") << testsupport::pngHeaderOfSize(20000, 20000) << "huge.png"
+                                         << int(QMessageBox::Warning) << QStringLiteral("(20000 × 20000 نقطة)");
+    QTest::newRow("a PNG 10001 wide") << testsupport::pngHeaderOfSize(10001, 10) << "wide.png"
+                                      << int(QMessageBox::Warning) << QStringLiteral("(10001 × 10 نقطة)");
+    QTest::newRow("40 million pixels and one row more")
+        << testsupport::pngHeaderOfSize(8000, 5001) << "many.png" << int(QMessageBox::Warning)
+        << QStringLiteral("(8000 × 5001 نقطة)");
+}
+
 void BackgroundGalleryTest::unreadablePictureAddsNothing()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fileName);
+    QFETCH(int, icon);
+    QFETCH(QString, told);
     SettingsFixture f(2);
+    QTemporaryDir chosen;
+    const QString source = chosen.filePath(fileName);
+    if (!bytes.isNull()) {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
     const QByteArray list = f.read(QStringLiteral("bakgr.txt"));
-    FileDialogs::setHook([](const FileDialogs::OpenRequest&) { return QStringLiteral("/nonexistent/picture.jpg"); });
+    const QByteArray num = f.read(QStringLiteral("bakg/num.txt"));
+    FileDialogs::setHook([&](const FileDialogs::OpenRequest&) { return source; });
     auto form = f.open();
     putme window(f.data.folder(), form->gallery(), form.get());
-    window.Text1->setText(QStringLiteral("مفقودة"));
+    window.Text1->setText(QStringLiteral("مرفوضة"));
     window.Command1_Click();
     QCOMPARE(f.messages.messages().size(), 1);
-    QCOMPARE(f.messages.messages().first().icon, QMessageBox::Critical);
+    QCOMPARE(int(f.messages.messages().first().icon), icon);
+    QVERIFY2(f.messages.messages().first().text.contains(told), qPrintable(f.messages.messages().first().text));
+    QVERIFY(window.result() != int(QDialog::Accepted));
     QCOMPARE(names(form->gallery()).size(), 2);
     QCOMPARE(form->gallery()->List2().size(), 2);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
+    QCOMPARE(f.read(QStringLiteral("bakg/num.txt")), num);
+    QCOMPARE(QDir(f.path(QStringLiteral("bakg"))).entryList(QDir::Files).size(), 3);  // 1.jpg, 2.jpg, num.txt
+}
+
+// A picture at the bounds is taken.
+void BackgroundGalleryTest::pictureAtTheBoundsIsAdded()
+{
+    SettingsFixture f(2);
+    QTemporaryDir chosen;
+    const QString source = chosen.filePath(QStringLiteral("tall.png"));
+    QImage tall(10, 10000, QImage::Format_RGB32);
+    tall.fill(SettingsFixture::pictureColour(7));
+    QVERIFY(tall.save(source, "PNG"));
+    FileDialogs::setHook([&](const FileDialogs::OpenRequest&) { return source; });
+    auto form = f.open();
+    putme window(f.data.folder(), form->gallery(), form.get());
+    window.Text1->setText(QStringLiteral("طويلة"));
+    window.Command1_Click();
+    QVERIFY(f.messages.messages().isEmpty());
+    QCOMPARE(names(form->gallery()).size(), 3);
+    QCOMPARE(storedFiles(f).size(), 3);
 }
 
 void BackgroundGalleryTest::nameBoxesShowTheirTextAtTheRight_data()

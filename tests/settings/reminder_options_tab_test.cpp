@@ -100,11 +100,12 @@ private slots:
         QFETCH(bool, extrasBlocked);
         QFETCH(QString, named);
         SettingsFixture f;
-        if (extrasBlocked)
+        if (extrasBlocked) {
             QVERIFY(QDir().mkpath(f.path(QStringLiteral("extras.txt"))));
-        else
+        } else {
             f.write(QStringLiteral("extras.txt"), kStored);
-        f.main.failSvsetting = !extrasBlocked;
+            QVERIFY(QDir().mkpath(f.path(QStringLiteral("background.txt"))));
+        }
         const QByteArray sc = f.read(QStringLiteral("sc.txt"));
         auto form = f.open();
         child<QCheckBox>(form.get(), "holdFullScreen")->setChecked(false);

@@ -5,6 +5,7 @@
 #include "controls/font_dialog.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "core/applied_settings.h"
 #include "core/font_substitutions.h"
 #include "core/popup_settings_file.h"
 #include "settings/background_gallery.h"
@@ -12,6 +13,7 @@
 #include "settings/startup_module.h"
 #include "settings_fixture.h"
 #include "support/colour_test_support.h"
+#include "support/full_disk.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -90,8 +92,12 @@ private slots:
     void cancelAndCloseBoxStoreNothing();
     void applyUnchangedRewritesTheSameBytes();
     void missingSettingsFileGivesDefaults();
+    void oneBadFieldKeepsTheOthers_data();
+    void oneBadFieldKeepsTheOthers();
     void failedApplyKeepsTheDialogAndWritesNothing_data();
     void failedApplyKeepsTheDialogAndWritesNothing();
+    void applyOnANearlyFullDiskChangesNothing();
+    void failedUndoIsTold();
     void timerBlinksThreeThings();
     void viewForScreenshots();
 };
@@ -598,7 +604,6 @@ void SettingsDialogTest::cancelAndCloseBoxStoreNothing()
     QCOMPARE(f.read(QStringLiteral("sc.txt")), sc);
     QCOMPARE(f.read(QStringLiteral("background.txt")), background);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
-    QCOMPARE(f.main.count(QStringLiteral("Svsetting")), 0);
     QCOMPARE(f.main.text4, QStringLiteral("Tahoma"));
     QCOMPARE(f.main.text6, QStringLiteral("0"));
     QVERIFY(f.autostartEntries().isEmpty());
@@ -621,7 +626,6 @@ void SettingsDialogTest::applyUnchangedRewritesTheSameBytes()
     QCOMPARE(f.read(QStringLiteral("sc.txt")), record);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
     QCOMPARE(f.read(QStringLiteral("background.txt")), background);
-    QCOMPARE(f.main.count(QStringLiteral("Svsetting")), 2);
     QCOMPARE(f.autostartEntries(), QStringList{ownedEntry()});
     QCOMPARE(form->result(), int(QDialog::Accepted));
     QVERIFY(!form->isVisible());
@@ -652,28 +656,59 @@ void SettingsDialogTest::missingSettingsFileGivesDefaults()
              QByteArray("1,100,100,\"12\",\"1\",#FALSE#,\"1.jpg\",0,0,#FALSE#,#FALSE#,0,0,0\r\n"));
 }
 
+void SettingsDialogTest::oneBadFieldKeepsTheOthers_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("speed");  // the appearing speed shown, -1 for none
+    QTest::addColumn<int>("row");    // the background selected
+    // Each with the bottom-left corner, red text, the frame on in green and the sound on.
+    QTest::newRow("appearing step no number")
+        << QByteArray("0,fast,40,\"14\",\"1\",#FALSE#,\"2.jpg\",1,255,#FALSE#,#TRUE#,1,1,65280\r\n") << -1 << 1;
+    QTest::newRow("background index beyond 16 bits")
+        << QByteArray("0,100,40,\"14\",\"1\",#FALSE#,\"2.jpg\",40000,255,#FALSE#,#TRUE#,1,1,65280\r\n") << 50 << 0;
+    QTest::newRow("picture that does not exist")
+        << QByteArray("0,100,40,\"14\",\"1\",#FALSE#,\"99.jpg\",1,255,#FALSE#,#TRUE#,1,1,65280\r\n") << 50 << 1;
+}
+
+void SettingsDialogTest::oneBadFieldKeepsTheOthers()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(int, speed);
+    QFETCH(int, row);
+    SettingsFixture f;
+    f.write(QStringLiteral("sc.txt"), record);
+    auto form = f.open();
+    auto* appearing = child<QComboBox>(form.get(), "Combo1(0)");
+    QCOMPARE(appearing->currentIndex() < 0 ? -1 : appearing->currentText().toInt(), speed);
+    QCOMPARE(child<QComboBox>(form.get(), "Combo1(1)")->currentText(), QStringLiteral("20"));
+    QCOMPARE(form->gallery()->List1()->currentRow(), row);
+    QCOMPARE(form->Label8ForeColor(), colour::Bgr(255));
+    QVERIFY(child<QRadioButton>(form.get(), "Option7")->isChecked());
+    QVERIFY(child<QCheckBox>(form.get(), "Check2")->isChecked());
+    QVERIFY(child<QCheckBox>(form.get(), "Check3")->isChecked());
+    QCOMPARE(child<Shape>(form.get(), "Shape4")->BorderColor(), colour::Bgr(65280));
+}
+
 void SettingsDialogTest::failedApplyKeepsTheDialogAndWritesNothing_data()
 {
-    QTest::addColumn<bool>("scBlocked");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("sc.txt can't be written") << true << "sc.txt";
-    QTest::newRow("background.txt can't be written") << false << "background.txt";
+    QTest::addColumn<QString>("blocked");
+    QTest::newRow("sc.txt can't be written") << "sc.txt";
+    QTest::newRow("bakgr.txt can't be written") << "bakgr.txt";
+    QTest::newRow("background.txt can't be written") << "background.txt";
 }
 
 void SettingsDialogTest::failedApplyKeepsTheDialogAndWritesNothing()
 {
-    QFETCH(bool, scBlocked);
-    QFETCH(QString, named);
+    QFETCH(QString, blocked);
     SettingsFixture f;
-    if (scBlocked)
-        QVERIFY(QDir().mkpath(f.path(QStringLiteral("sc.txt"))));  // a folder in its place: no file can replace it
-    else
-        f.write(QStringLiteral("sc.txt"), kRecord);
-    f.main.failSvsetting = !scBlocked;
+    f.write(QStringLiteral("sc.txt"), kRecord);
+    auto form = f.open();
+    // A folder in its place: no file can replace it.
+    f.data.remove(blocked);
+    QVERIFY(QDir().mkpath(f.path(blocked)));
     const QByteArray sc = f.read(QStringLiteral("sc.txt"));
     const QByteArray list = f.read(QStringLiteral("bakgr.txt"));
 
-    auto form = f.open();
     form->show();
     click(child<QCheckBox>(form.get(), "Check1"));
     click(child<QWidget>(form.get(), "L2"));
@@ -683,8 +718,10 @@ void SettingsDialogTest::failedApplyKeepsTheDialogAndWritesNothing()
     QCOMPARE(f.messages.messages().size(), 1);
     const ShownMessage& shown = f.messages.messages().first();
     QCOMPARE(shown.icon, QMessageBox::Critical);
-    QVERIFY(shown.text.contains(named));
-    QVERIFY(shown.text.contains(QStringLiteral("تعذّر حفظ الإعدادات")));
+    QCOMPARE(shown.text, QStringLiteral("تعذّر حفظ الإعدادات في الملف \"%1\"، فلم يُحفظ شيء منها.\n"
+                                        "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة "
+                                        "كافية، ثم أعد المحاولة.")
+                             .arg(blocked));
 
     QVERIFY(form->isVisible());
     QCOMPARE(form->result(), 0);
@@ -692,20 +729,102 @@ void SettingsDialogTest::failedApplyKeepsTheDialogAndWritesNothing()
     QVERIFY(child<QRadioButton>(form.get(), "Option6")->isChecked());
     QCOMPARE(f.read(QStringLiteral("sc.txt")), sc);
     QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
-    QVERIFY(!f.data.exists(QStringLiteral("background.txt")));
+    QVERIFY(!f.data.exists(QStringLiteral("extras.txt")));
+    QCOMPARE(QFileInfo(f.path(QStringLiteral("background.txt"))).isFile(), false);
     QCOMPARE(f.main.text6, QStringLiteral("0"));
     QCOMPARE(f.main.text4, QStringLiteral("Tahoma"));
     QVERIFY(f.autostartEntries().isEmpty());
 
     // Once the file can be written, the same Apply goes through with the choices kept.
-    f.main.failSvsetting = false;
-    if (scBlocked)
-        QVERIFY(QDir(f.path(QStringLiteral("sc.txt"))).removeRecursively());
+    QVERIFY(QDir(f.path(blocked)).removeRecursively());
     click(child<Command>(form.get(), "Command2"));
     QCOMPARE(form->result(), int(QDialog::Accepted));
     QCOMPARE(storedSettings(f).right, true);
     QCOMPARE(storedSettings(f).bottom, true);
+    QCOMPARE(f.main.text6, QStringLiteral("1"));
+    QCOMPARE(readBackgroundSettings(f.path(QStringLiteral("background.txt"))).Text6, QStringLiteral("1"));
     QCOMPARE(f.autostartEntries(), QStringList{ownedEntry()});
+}
+
+// With room for one small file but not for four, Apply fails before it changes anything, and says so truly.
+void SettingsDialogTest::applyOnANearlyFullDiskChangesNothing()
+{
+    SettingsFixture f;
+    f.write(QStringLiteral("sc.txt"), kRecord);  // frame off: "...,1,0,12648447"
+    f.write(QStringLiteral("extras.txt"), testsupport::kQuietOffExtras);
+    f.main.Svsetting();
+    const QStringList files = {QStringLiteral("sc.txt"), QStringLiteral("extras.txt"), QStringLiteral("bakgr.txt"),
+                               QStringLiteral("background.txt")};
+    QList<QByteArray> before;
+    for (const QString& file : files)
+        before << f.read(file);
+
+    // Room for the pictures and the files, then for one more page.
+    constexpr qint64 kDiskSize = 128 * 1024;
+    testsupport::FullDisk disk(f.data.folder().dataFolder(), kDiskSize);
+    disk.fill();
+    disk.release(4096);
+    if (!disk.isRealFileSystem())
+        qInfo("No tmpfs could be mounted (not root?): a file-size limit stands in for the full disk");
+    auto form = f.open();
+    form->show();
+    child<QTabWidget>(form.get(), "SSTab1")->setCurrentIndex(1);
+    auto* check3 = child<QCheckBox>(form.get(), "Check3");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        f.messages.clear();
+        if (!check3->isChecked())
+            click(check3);
+        QVERIFY(check3->isChecked());
+        click(child<Command>(form.get(), "Command2"));
+
+        QCOMPARE(f.messages.messages().size(), 1);
+        QVERIFY(f.messages.messages().first().text.contains(QStringLiteral("فلم يُحفظ شيء منها")));
+        QVERIFY(form->isVisible());
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(f.read(files.at(i)), before.at(i));
+        QCOMPARE(storedSettings(f).frame, 0);
+    }
+
+    // With room for the four new contents, and none for copies of the old ones (which are kept under second
+    // names), the same Apply stores the frame. The file-size limit that stands in without a mount can only go.
+    disk.release(disk.isRealFileSystem() ? 3 * 4096 : kDiskSize);
+    click(child<Command>(form.get(), "Command2"));
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(storedSettings(f).frame, 1);
+}
+
+// When a file can't take its place and an earlier one can't be put back, the message says which hold the new
+// settings; those that were put back hold the old ones.
+void SettingsDialogTest::failedUndoIsTold()
+{
+    SettingsFixture f;
+    f.write(QStringLiteral("sc.txt"), kRecord);
+    f.main.Svsetting();
+    const QByteArray list = f.read(QStringLiteral("bakgr.txt"));
+    const QByteArray background = f.read(QStringLiteral("background.txt"));
+    auto form = f.open();
+    form->show();
+    using Action = FileTransaction::Action;
+    form->setApplyGate([](const FileTransaction::Step& step) {
+        const bool bakgrReplaced = step.action == Action::Replace && step.file == int(AppliedFile::BackgroundList);
+        const bool scRestored = step.action == Action::Restore && step.file == int(AppliedFile::Popup);
+        return !bakgrReplaced && !scRestored;
+    });
+    click(child<QCheckBox>(form.get(), "Check3"));
+    click(child<Command>(form.get(), "Command2"));
+
+    QCOMPARE(f.messages.messages().size(), 1);
+    QCOMPARE(f.messages.messages().first().text,
+             QStringLiteral("تعذّر حفظ الإعدادات في الملف \"bakgr.txt\"، وتعذّر إرجاع ما حُفظ قبله إلى ما كان "
+                            "عليه: بقيت الإعدادات الجديدة في \"sc.txt\"، وبقيت السابقة في سائر الملفات.\n"
+                            "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة "
+                            "كافية، ثم أعد المحاولة."));
+    QVERIFY(form->isVisible());
+    QCOMPARE(storedSettings(f).frame, 1);  // as told: sc.txt holds the new settings
+    QVERIFY(!f.data.exists(QStringLiteral("extras.txt")));
+    QCOMPARE(f.read(QStringLiteral("bakgr.txt")), list);
+    QCOMPARE(f.read(QStringLiteral("background.txt")), background);
+    QCOMPARE(f.main.text4, QStringLiteral("Tahoma"));
 }
 
 void SettingsDialogTest::timerBlinksThreeThings()
@@ -754,15 +873,18 @@ void SettingsDialogTest::viewForScreenshots()
         QTest::qWait(ms);
         return;
     }
-    QTimer::singleShot(ms, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
+    QString shown;
+    QTimer::singleShot(ms, [&shown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = modal->objectName();
             modal->close();
+        }
     });
     if (view == QLatin1String("putme"))
         form->gallery()->Command5_Click();
     else
         form->gallery()->Command7_Click();
-    QVERIFY(true);
+    QCOMPARE(shown, view == QLatin1String("putme") ? QStringLiteral("putme") : QStringLiteral("ReNameMe"));
 }
 
 QORVEL_TEST(SettingsDialogTest)

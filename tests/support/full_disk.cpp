@@ -1,14 +1,47 @@
 #include "support/full_disk.h"
 
 #include <sys/mount.h>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <csignal>
 
 namespace testsupport {
+namespace {
 
-FullDisk::FullDisk()
+constexpr char kFiller[] = "filler";
+
+}  // namespace
+
+FullDisk::FullDisk() : path_(dir_.path())
 {
-    mounted_ = ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0;
+    mount();
+}
+
+FullDisk::FullDisk(const QString& folder, qint64 size) : path_(folder), size_(size)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    mount();
+    if (!mounted_)
+        return;
+    for (auto entry = files.cbegin(); entry != files.cend(); ++entry) {
+        QDir().mkpath(QFileInfo(path_ + u'/' + entry.key()).absolutePath());
+        put(entry.key(), entry.value());
+    }
+}
+
+void FullDisk::mount()
+{
+    const QByteArray options = "size=" + QByteArray::number(size_);
+    mounted_ = ::mount("tmpfs", path_.toLocal8Bit().constData(), "tmpfs", 0, options.constData()) == 0;
 }
 
 FullDisk::~FullDisk()
@@ -16,12 +49,12 @@ FullDisk::~FullDisk()
     if (limited_)
         ::setrlimit(RLIMIT_FSIZE, &savedLimit_);
     if (mounted_)
-        ::umount2(dir_.path().toLocal8Bit().constData(), MNT_DETACH);
+        ::umount2(path_.toLocal8Bit().constData(), MNT_DETACH);
 }
 
 void FullDisk::put(const QString& name, const QByteArray& bytes) const
 {
-    QFile file(dir_.filePath(name));
+    QFile file(path_ + u'/' + name);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
 }
@@ -29,7 +62,7 @@ void FullDisk::put(const QString& name, const QByteArray& bytes) const
 void FullDisk::fill()
 {
     if (mounted_) {
-        QFile filler(dir_.filePath(QStringLiteral("filler")));
+        QFile filler(path_ + u'/' + QLatin1String(kFiller));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return;
         const QByteArray block(4096, 'f');
@@ -45,6 +78,19 @@ void FullDisk::fill()
     rlimit tiny = savedLimit_;
     tiny.rlim_cur = 16;
     limited_ = ::setrlimit(RLIMIT_FSIZE, &tiny) == 0;
+}
+
+void FullDisk::release(qint64 bytes)
+{
+    if (mounted_) {
+        QFile filler(path_ + u'/' + QLatin1String(kFiller));
+        filler.resize(std::max<qint64>(0, filler.size() - bytes));
+        return;
+    }
+    if (limited_ && bytes >= size_) {
+        ::setrlimit(RLIMIT_FSIZE, &savedLimit_);
+        limited_ = false;
+    }
 }
 
 }  // namespace testsupport

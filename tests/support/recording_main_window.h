@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in for the main window in tests: keeps the shared fields, records every call, can fail Svsetting on demand.
+// A stand-in for the main window in tests: keeps the shared fields and records every call.
 
 #include "core/data_folder.h"
 #include "core/main_window/app_window.h"
@@ -15,7 +15,7 @@ namespace testsupport {
 
 class RecordingMainWindow : public MainWindowLink {
 public:
-    // With a data folder, Svsetting saves background.txt in it; without one it saves nothing.
+    // Svsetting saves background.txt in the data folder.
     explicit RecordingMainWindow(const DataFolder& dataFolder = DataFolder()) : folder(dataFolder) {}
 
     // The shared fields.
@@ -28,7 +28,6 @@ public:
 
     DataFolder folder;
     QWidget* mainWidget = nullptr;  // what widget() returns
-    bool failSvsetting = false;
 
     // What was asked of it.
     QStringList calls;              // every call by name, in order, setters included
@@ -63,19 +62,16 @@ public:
         record("setLongTimerEnabled");
     }
 
-    bool Svsetting(QString* error = nullptr) override
+    // The interval is not among the shared fields: saved as 10 minutes.
+    BackgroundSettings backgroundSettings() const override
+    {
+        return {text5, text4, text6, QStringLiteral("10"), text2, false, true};
+    }
+    // Saves background.txt as the main window's Svsetting does (not called through the link).
+    bool Svsetting()
     {
         record("Svsetting");
-        if (failSvsetting) {
-            if (error)
-                *error = QStringLiteral("refused by the test");
-            return false;
-        }
-        if (folder.dataFolder().isEmpty())
-            return true;
-        // The interval is not among the shared fields: saved as 10 minutes.
-        const BackgroundSettings s{text5, text4, text6, QStringLiteral("10"), text2, false, true};
-        return writeBackgroundSettings(folder.file(QString::fromLatin1(datafiles::kBackground)), s, error);
+        return writeBackgroundSettings(folder.file(QString::fromLatin1(datafiles::kBackground)), backgroundSettings());
     }
     void Wiswis2_click() override { record("Wiswis2_click"); }
     void seldate_click() override { record("seldate_click"); }

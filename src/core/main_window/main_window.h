@@ -51,7 +51,7 @@ public:
     QString Text2() const override { return schedule_.background.Text2; }
     bool longTimerEnabled() const override;
     void setLongTimerEnabled(bool on) override;
-    bool Svsetting(QString* error = nullptr) override { return schedule_.Svsetting(error); }
+    BackgroundSettings backgroundSettings() const override { return schedule_.background; }
     void Wiswis2_click() override { schedule_.Wiswis2_click(); }
     void seldate_click() override { schedule_.seldate_click(); }
     // Start as the popup's close button and the start-up run it: a pause the user set stands.

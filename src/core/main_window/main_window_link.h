@@ -2,6 +2,8 @@
 // What the other windows may use of the main window: its shared fields and its public procedures.
 // The main window implements it; a window gets a pointer to it when it is created.
 
+#include "core/settings_files.h"
+
 #include <QString>
 
 class QPoint;
@@ -26,8 +28,9 @@ public:
     virtual bool longTimerEnabled() const = 0;
     virtual void setLongTimerEnabled(bool on) = 0;
 
-    // Writes background.txt; false (with the reason in `error`) when it could not be saved.
-    virtual bool Svsetting(QString* error = nullptr) = 0;
+    // The fields its Svsetting saves in background.txt; the settings dialog's Apply writes them, with the
+    // font and the run-at-logon flag it sets, in the one transaction that stores all its files.
+    virtual BackgroundSettings backgroundSettings() const = 0;
     virtual void Wiswis2_click() = 0;   // reload the active group into the popup's list, errors ignored
     virtual void seldate_click() = 0;   // the same
     virtual void Command1_Click() = 0;  // Start
