@@ -20,7 +20,7 @@ FullDisk::FullDisk() : path_(dir_.path())
     mount();
 }
 
-FullDisk::FullDisk(const QString& folder, qint64 size) : path_(folder), size_(size)
+FullDisk::FullDisk(const QString& folder, qint64 size) : size_(size), path_(folder)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
