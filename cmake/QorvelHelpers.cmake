@@ -82,17 +82,20 @@ set(QORVEL_PROGRAM_LIBRARIES qorvel_platform qorvel_command_line qorvel_core qor
 # qorvel_hold_program_libraries(<executable>)
 function(qorvel_hold_program_libraries target)
   target_link_libraries(${target} PRIVATE ${QORVEL_PROGRAM_LIBRARIES})
+  # Whole, so that what only a module calls is there too. (CMake's WHOLE_ARCHIVE link feature refuses a
+  # library that also comes in through another's usage requirements, as these do; and CMake drops repeated
+  # options, so the GNU linker's switch goes once around the whole list.)
+  set(files "")
   foreach(lib ${QORVEL_PROGRAM_LIBRARIES})
-    # Whole, so that what only a module calls is there too. (CMake's WHOLE_ARCHIVE link feature refuses a
-    # library that also comes in through another's usage requirements, as these do.)
+    list(APPEND files "$<TARGET_FILE:${lib}>")
     if(APPLE)
       target_link_options(${target} PRIVATE "LINKER:-force_load,$<TARGET_FILE:${lib}>")
     elseif(MSVC)
       target_link_options(${target} PRIVATE "/WHOLEARCHIVE:$<TARGET_FILE:${lib}>")
-    else()
-      target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
-                          "LINKER:--no-whole-archive")
     endif()
   endforeach()
+  if(NOT APPLE AND NOT MSVC)
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+  endif()
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON WINDOWS_EXPORT_ALL_SYMBOLS ON)
 endfunction()
