@@ -77,7 +77,7 @@ endfunction()
 # function, resource and static exists once in the process (a qobject_cast or a "done once" flag across a
 # module's edge stays true). Test programs that load the modules hold them the same way.
 set(QORVEL_PROGRAM_LIBRARIES qorvel_platform qorvel_command_line qorvel_core qorvel_prayer qorvel_controls
-    qorvel_popup qorvel_main_window qorvel_settings)
+    qorvel_popup qorvel_shell qorvel_main_window qorvel_startup)
 
 # qorvel_hold_program_libraries(<executable>)
 function(qorvel_hold_program_libraries target)

@@ -7,7 +7,7 @@
 #include "controls/twips.h"
 #include "core/data_folder.h"
 #include "core/extra_timer.h"
-#include "core/main_window/main_window_link.h"
+#include "shell/main_window_link.h"
 #include "core/settings_record.h"
 #include "popup/popup_geometry.h"
 #include "popup/popup_window.h"

@@ -10,7 +10,7 @@
 #include "controls/twips.h"
 #include "core/file_io.h"
 #include "core/list_file.h"
-#include "core/main_window/main_window_link.h"
+#include "shell/main_window_link.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

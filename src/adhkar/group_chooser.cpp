@@ -8,8 +8,8 @@
 #include "controls/window_builder.h"
 #include "controls/window_placement.h"
 #include "core/extra_settings.h"
-#include "core/main_window/active_group_save.h"
-#include "core/main_window/main_window_link.h"
+#include "shell/active_group_save.h"
+#include "shell/main_window_link.h"
 #include "core/settings_files.h"
 
 #include <QComboBox>

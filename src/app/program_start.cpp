@@ -1,7 +1,7 @@
 #include "program_start.h"
 
 #include "controls/message_box.h"
-#include "core/main_window/main_window.h"
+#include "main_window/main_window.h"
 #include "core/single_instance.h"
 #include "startup_heap.h"
 #include "window_catalog.h"

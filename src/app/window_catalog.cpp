@@ -2,11 +2,11 @@
 
 #include "controls/message_box.h"
 #include "core/font_substitutions.h"
-#include "core/main_window/main_window.h"
-#include "core/main_window/windows_module.h"
+#include "main_window/main_window.h"
+#include "shell/windows_module.h"
 #include "core/runtime_module.h"
 #include "popup/popup_window.h"
-#include "settings/startup_module.h"
+#include "startup/startup_module.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // Knows how to build every window of the program and opens them for the main window.
 
 #include "core/data_folder.h"
-#include "core/main_window/app_window.h"
+#include "shell/app_window.h"
 #include "core/schedule.h"
 
 class Form2;

@@ -6,7 +6,7 @@
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "controls/window_builder.h"
-#include "core/main_window/main_window_link.h"
+#include "shell/main_window_link.h"
 #include "core/web_browser.h"
 #include "info/author_details.h"
 #include "info/info_texts.h"

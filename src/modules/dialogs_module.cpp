@@ -2,8 +2,8 @@
 // them is first opened. The group chooser is kept, hidden, between openings until the program quits.
 
 #include "adhkar/group_chooser.h"
-#include "core/main_window/app_window.h"
-#include "core/main_window/windows_module.h"
+#include "shell/app_window.h"
+#include "shell/windows_module.h"
 #include "info/about_author_window.h"
 #include "info/about_program_window.h"
 #include "info/instructions_window.h"

@@ -1,8 +1,8 @@
 // The online module: the four windows that talk to the network, with Qt Network and libcurl behind them,
 // loaded when one of them is first opened.
 
-#include "core/main_window/app_window.h"
-#include "core/main_window/windows_module.h"
+#include "shell/app_window.h"
+#include "shell/windows_module.h"
 #include "online/mail_form_window.h"
 #include "online/mail_list_window.h"
 #include "online/send_friend_window.h"

@@ -4,7 +4,7 @@
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "core/extra_timer.h"
-#include "core/main_window/main_window_link.h"
+#include "shell/main_window_link.h"
 #include "core/value_of.h"
 #include "platform/arabic_keyboard.h"
 #include "popup/alert_sound.h"

@@ -7,7 +7,7 @@
 #include "controls/twips.h"
 #include "controls/window_builder.h"
 #include "core/list_file.h"
-#include "core/main_window/main_window_link.h"
+#include "shell/main_window_link.h"
 #include "core/picture_file.h"
 #include "settings/add_background_window.h"
 #include "settings/gallery_rules.h"

@@ -8,7 +8,7 @@
 #include "controls/window_placement.h"
 #include "core/active_group.h"
 #include "core/applied_settings.h"
-#include "core/main_window/main_window_link.h"
+#include "shell/main_window_link.h"
 #include "core/popup_settings_file.h"
 #include "settings/background_gallery.h"
 #include "settings/background_tab.h"
@@ -18,7 +18,7 @@
 #include "settings/program_tab.h"
 #include "settings/reminder_options_tab.h"
 #include "settings/settings_rules.h"
-#include "settings/startup_module.h"
+#include "startup/startup_module.h"
 
 #include <QTabBar>
 #include <QTabWidget>

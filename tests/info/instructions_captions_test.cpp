@@ -1,7 +1,7 @@
 #include "adhkar/adhkar_editor.h"
 #include "adhkar/group_chooser.h"
 #include "controls/command_button.h"
-#include "core/main_window/main_window.h"
+#include "main_window/main_window.h"
 #include "core/text_codec.h"
 #include "info/info_texts.h"
 #include "settings/settings_dialog.h"

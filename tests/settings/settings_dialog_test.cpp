@@ -10,7 +10,7 @@
 #include "core/popup_settings_file.h"
 #include "settings/background_gallery.h"
 #include "settings/corner_picker.h"
-#include "settings/startup_module.h"
+#include "startup/startup_module.h"
 #include "settings_fixture.h"
 #include "support/colour_test_support.h"
 #include "support/full_disk.h"

@@ -1,5 +1,5 @@
-#include "settings/startup_module.h"
-#include "settings/autostart_entry.h"
+#include "startup/startup_module.h"
+#include "startup/autostart_entry.h"
 #include "support/test_main.h"
 
 #include <QDir>

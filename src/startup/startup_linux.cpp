@@ -1,9 +1,9 @@
 // StartUP on Linux and other XDG desktops: one autostart desktop entry per value name.
 
-#include "settings/startup_module.h"
+#include "startup/startup_module.h"
 
 #include "core/file_io.h"
-#include "settings/autostart_entry.h"
+#include "startup/autostart_entry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/main_window/tray_menu.h"
+#include "main_window/tray_menu.h"
 
 #include "core/active_group.h"
 #include "core/arabic_count.h"

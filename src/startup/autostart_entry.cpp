@@ -1,4 +1,4 @@
-#include "settings/autostart_entry.h"
+#include "startup/autostart_entry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "core/main_window/main_window.h"
+#include "main_window/main_window.h"
 #include "controls/command_button.h"
 #include "controls/shape.h"
 #include "controls/tray_area.h"

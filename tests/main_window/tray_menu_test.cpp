@@ -1,4 +1,4 @@
-#include "core/main_window/tray_menu.h"
+#include "main_window/tray_menu.h"
 #include "core/recording_popup.h"
 #include "core/schedule.h"
 #include "support/data_fixture.h"

@@ -1,4 +1,4 @@
-#include "settings/startup_module.h"
+#include "startup/startup_module.h"
 
 #include <QCoreApplication>
 #include <QDir>

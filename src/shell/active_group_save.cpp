@@ -1,4 +1,4 @@
-#include "core/main_window/active_group_save.h"
+#include "shell/active_group_save.h"
 
 #include "controls/message_box.h"
 #include "core/data_folder.h"

@@ -1,7 +1,7 @@
 // StartUP on Windows: a string value under a registry key, written and deleted with the ANSI calls.
 // Every result is ignored: without the right to write the key the value is simply not changed.
 
-#include "settings/startup_module.h"
+#include "startup/startup_module.h"
 
 #include <windows.h>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "core/main_window/digits_line_edit.h"
+#include "main_window/digits_line_edit.h"
 
 #include "controls/message_box.h"
 

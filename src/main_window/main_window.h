@@ -3,8 +3,8 @@
 // open every other window, and the notification-area icon.
 
 #include "controls/named_action.h"
-#include "core/main_window/app_window.h"
-#include "core/main_window/main_window_link.h"
+#include "shell/app_window.h"
+#include "shell/main_window_link.h"
 #include "core/schedule.h"
 
 #include <QMainWindow>

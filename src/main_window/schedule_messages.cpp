@@ -1,4 +1,4 @@
-#include "core/main_window/schedule_messages.h"
+#include "main_window/schedule_messages.h"
 
 #include "controls/message_box.h"
 
