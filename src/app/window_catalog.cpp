@@ -2,10 +2,10 @@
 
 #include "controls/message_box.h"
 #include "core/font_substitutions.h"
-#include "main_window/main_window.h"
-#include "shell/windows_module.h"
 #include "core/runtime_module.h"
+#include "main_window/main_window.h"
 #include "popup/popup_window.h"
+#include "shell/windows_module.h"
 #include "startup/startup_module.h"
 
 #include <QCoreApplication>
@@ -53,18 +53,10 @@ void WindowCatalog::open(AppWindow window)
 {
     // The windows name the old Windows fonts; a start into the notification area never needed them.
     installArabicFontSubstitutions();
-    WindowsModule* module = nullptr;
-    switch (window) {
-        case AppWindow::MailForm:
-        case AppWindow::SendFrd:
-        case AppWindow::MailList:
-        case AppWindow::update1:
-            module = moduleFor(window, QStringLiteral("qorvel_online_windows"), QStringLiteral("هذه الخدمة"));
-            break;
-        default:
-            module = moduleFor(window, QStringLiteral("qorvel_dialogs"), QStringLiteral("هذه النافذة"));
-            break;
-    }
+    const WindowsModuleId home = moduleOf(window);
+    WindowsModule* module = moduleFor(
+        window, QString::fromLatin1(baseNameOf(home)),
+        home == WindowsModuleId::OnlineWindows ? QStringLiteral("هذه الخدمة") : QStringLiteral("هذه النافذة"));
     if (module)
         module->open(window, folder_, main_, main_);
 }

@@ -2,13 +2,13 @@
 // them is first opened. The group chooser is kept, hidden, between openings until the program quits.
 
 #include "adhkar/group_chooser.h"
-#include "shell/app_window.h"
-#include "shell/windows_module.h"
 #include "info/about_author_window.h"
 #include "info/about_program_window.h"
 #include "info/instructions_window.h"
 #include "info/support_window.h"
 #include "settings/settings_dialog.h"
+#include "shell/app_window.h"
+#include "shell/windows_module.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -58,7 +58,10 @@ public:
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { groupChooser_.reset(); });
     }
 
-    bool provides(AppWindow window) const override { return openerOf(window) != nullptr; }
+    bool provides(AppWindow window) const override
+    {
+        return moduleOf(window) == WindowsModuleId::Dialogs && openerOf(window) != nullptr;
+    }
 
     void open(AppWindow window, const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent) override
     {

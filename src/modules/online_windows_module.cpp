@@ -1,12 +1,12 @@
 // The online module: the four windows that talk to the network, with Qt Network and libcurl behind them,
 // loaded when one of them is first opened.
 
-#include "shell/app_window.h"
-#include "shell/windows_module.h"
 #include "online/mail_form_window.h"
 #include "online/mail_list_window.h"
 #include "online/send_friend_window.h"
 #include "online/update_window.h"
+#include "shell/app_window.h"
+#include "shell/windows_module.h"
 
 #include <QObject>
 
@@ -26,11 +26,7 @@ class OnlineWindows : public QObject, public WindowsModule {
     Q_PLUGIN_METADATA(IID QorvelWindowsModule_iid)
     Q_INTERFACES(WindowsModule)
 public:
-    bool provides(AppWindow window) const override
-    {
-        return window == AppWindow::MailForm || window == AppWindow::SendFrd || window == AppWindow::MailList ||
-               window == AppWindow::update1;
-    }
+    bool provides(AppWindow window) const override { return moduleOf(window) == WindowsModuleId::OnlineWindows; }
 
     void open(AppWindow window, const DataFolder& folder, MainWindowLink* mainWindow, QWidget* parent) override
     {

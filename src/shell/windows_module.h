@@ -5,12 +5,42 @@
 // windows is first opened; most runs open none of them.
 // Header only: the program and the modules both see it, and none links another.
 
+#include "shell/app_window.h"
+
 #include <QtPlugin>
 
 class DataFolder;
 class MainWindowLink;
 class QWidget;
-enum class AppWindow;
+
+enum class WindowsModuleId { Dialogs, OnlineWindows };
+
+// The one place that says which module holds a window; the program loads it by that name, and each module
+// offers the windows it is named for here.
+inline WindowsModuleId moduleOf(AppWindow window)
+{
+    switch (window) {
+        case AppWindow::MailForm:
+        case AppWindow::SendFrd:
+        case AppWindow::MailList:
+        case AppWindow::update1:
+            return WindowsModuleId::OnlineWindows;
+        case AppWindow::Form5:
+        case AppWindow::Form3:
+        case AppWindow::Instruction:
+        case AppWindow::Form6:
+        case AppWindow::program:
+        case AppWindow::aboutmeform:
+            break;
+    }
+    return WindowsModuleId::Dialogs;
+}
+
+// The module's file name without its system prefix and suffix.
+inline const char* baseNameOf(WindowsModuleId module)
+{
+    return module == WindowsModuleId::OnlineWindows ? "qorvel_online_windows" : "qorvel_dialogs";
+}
 
 class WindowsModule {
 public:
