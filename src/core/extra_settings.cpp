@@ -15,6 +15,7 @@ const QString kAwayMinutes = QStringLiteral("away_minutes");
 const QString kDisplayFollowsText = QStringLiteral("display_follows_text");
 const QString kReadingSpeed = QStringLiteral("reading_words_per_minute");
 const QString kPausedUntil = QStringLiteral("paused_until");
+const QString kDesktopNotifications = QStringLiteral("desktop_notifications");
 
 const QString kShowOnce = QStringLiteral("show_once");
 const QString kSkip = QStringLiteral("skip");
@@ -22,7 +23,8 @@ const QString kSkip = QStringLiteral("skip");
 bool isKnown(const QString& key)
 {
     return key == kHoldWhileFullScreen || key == kAfterFullScreen || key == kPauseWhileAway || key == kAwayMinutes ||
-           key == kDisplayFollowsText || key == kReadingSpeed || key == kPausedUntil || prayer::isChoiceKey(key);
+           key == kDisplayFollowsText || key == kReadingSpeed || key == kPausedUntil || key == kDesktopNotifications ||
+           prayer::isChoiceKey(key);
 }
 
 void readFlag(const QString& value, bool& target)
@@ -97,6 +99,8 @@ ExtraSettings parse(const QString& text)
                       s.readingWordsPerMinute);
         } else if (key == kPausedUntil) {
             readInstant(value, s.pausedUntil);
+        } else if (key == kDesktopNotifications) {
+            readFlag(value, s.desktopNotifications);
         } else if (prayer::readChoiceKey(key, value, s.prayer)) {
         } else {
             // A key of another program's version: keep its last value, at the place it first stood.
@@ -127,6 +131,8 @@ QString format(const ExtraSettings& s)
         line(key, value);
     if (s.pausedUntil.isValid())
         line(kPausedUntil, instant(s.pausedUntil));
+    if (s.desktopNotifications)  // written only when chosen: the file of a user who never did stays as it was
+        line(kDesktopNotifications, flag(true));
     for (const auto& [key, value] : s.otherKeys) {
         // A line break in either would break the file apart; such a pair can't have been read from it.
         if (!isKnown(key) && !key.contains(u'\r') && !key.contains(u'\n') && !value.contains(u'\r') &&
