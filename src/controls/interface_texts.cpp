@@ -2,6 +2,37 @@
 
 namespace interfacetexts {
 
+QString shapeName(Shape::Kind kind)
+{
+    switch (kind) {
+        case Shape::Kind::Ellipse:
+            return QStringLiteral("شكل بيضوي");
+        case Shape::Kind::HorizontalLine:
+            return QStringLiteral("خط فاصل");
+        case Shape::Kind::Rectangle:
+        case Shape::Kind::RoundedRectangle:
+            break;
+    }
+    return QStringLiteral("إطار");
+}
+
+QString shapeColours(const QColor& outline, const QColor& fill)
+{
+    QString text = QStringLiteral("لون الإطار ") + outline.name();
+    if (fill.isValid())
+        text += QStringLiteral("، لون التعبئة ") + fill.name();
+    return text;
+}
+
+QString colourPaletteName()
+{
+    return QStringLiteral("لوحة الألوان");
+}
+QString backgroundListName()
+{
+    return QStringLiteral("الخلفيات");
+}
+
 QString popupName()
 {
     return QStringLiteral("تذكير");
