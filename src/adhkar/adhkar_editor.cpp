@@ -174,6 +174,8 @@ void Form4::buildControls()
     Command1_ = button("Command1", QStringLiteral("إضافة"), twips::rect(2115, 5535, 2175, 495));
     Command1_->setForeColor(kActionText);
     Command1_->setLightColor(kActionLight);
+    // Tab reads the bottom row from the right, as the eye does: Add, then Finish.
+    QWidget::setTabOrder(Command1_, Command5_);
 
     // The count sits over the heading's left end.
     Label3_->raise();

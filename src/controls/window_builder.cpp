@@ -2,6 +2,8 @@
 
 #include "controls/command_button.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFont>
 #include <QKeyEvent>
@@ -29,6 +31,11 @@ public:
         if (!enter || key->modifiers() & ~Qt::KeypadModifier || !answer_ || !answer_->isEnabled() ||
             !answer_->isVisible())
             return false;
+        // Enter in a box one types a name into (the font box) confirms the name, and the dialog stays.
+        for (QWidget* w = QApplication::focusWidget(); w && w != parent(); w = w->parentWidget()) {
+            if (const auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+                return false;
+        }
         QMetaObject::invokeMethod(answer_, "Click");
         return true;
     }

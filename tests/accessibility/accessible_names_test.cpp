@@ -75,6 +75,25 @@ private slots:
             [addresses](Windows& w) -> QWidget* { return new MailList(w.data.folder(), &w.main, addresses); });
     }
 
+    void tabOrderReadsRightToLeft_data() { everyControlIsNamed_data(); }
+    // The popup never takes the keyboard focus (the tray menu is its way from the keyboard): it has no Tab order.
+    void tabOrderReadsRightToLeft()
+    {
+        QFETCH(Maker, make);
+        if (QByteArray(QTest::currentDataTag()) == "popup")
+            QSKIP("the popup never takes the keyboard focus");
+        Windows windows;
+        std::unique_ptr<QWidget> window(make(windows));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QStringList wrong = testsupport::tabOrderAgainstReading(window.get());
+        // The author window's OK link stands in a circle beside the picture, above the contacts, but closes the
+        // walk as a dialog's button does.
+        wrong.removeIf([](const QString& step) { return step.contains(QLatin1String("-> LinkLabel Label9(")); });
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QStringLiteral("Tab goes back against the reading: ") + wrong.join(u", ")));
+    }
+
     void everyControlIsNamed()
     {
         QFETCH(Maker, make);

@@ -69,4 +69,34 @@ QStringList namelessControls(QWidget* window)
     return nameless;
 }
 
+QStringList tabOrderAgainstReading(QWidget* window)
+{
+    QList<QWidget*> chain;
+    QWidget* w = window;
+    do {
+        w = w->nextInFocusChain();
+        if (w->window() == window && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !partOfAnother(w) && !chain.contains(w))
+            chain << w;
+    } while (w != window && chain.size() < 500);
+    QStringList wrong;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QRect a(chain[i - 1]->mapTo(window, QPoint()), chain[i - 1]->size());
+        const QRect b(chain[i]->mapTo(window, QPoint()), chain[i]->size());
+        // One line when either's middle lies within the other's height.
+        const bool sameLine = (b.center().y() >= a.top() && b.center().y() <= a.bottom()) ||
+                              (a.center().y() >= b.top() && a.center().y() <= b.bottom());
+        const bool back = sameLine ? b.center().x() > a.center().x() : b.center().y() < a.center().y();
+        // A control and a part of it (a tab widget and its tab bar) are one stop to the reader.
+        const bool nested = chain[i - 1]->isAncestorOf(chain[i]) || chain[i]->isAncestorOf(chain[i - 1]);
+        if (back && !nested) {
+            auto at = [](const QRect& r) {
+                return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            };
+            wrong << describe(chain[i - 1]) + at(a) + QStringLiteral(" -> ") + describe(chain[i]) + at(b);
+        }
+    }
+    return wrong;
+}
+
 }  // namespace testsupport

@@ -13,4 +13,9 @@ namespace testsupport {
 // name; pictures and colours without a description are listed with "(no description)".
 QStringList namelessControls(QWidget* window);
 
+// Where Tab, from one control to the next, goes back against the right-to-left reading order of `window`: to a
+// control on an earlier line, or further right on the same line ("from -> to"). The chain's last step back to
+// the first control is no fault. Only the controls a user can reach now (shown and enabled) count.
+QStringList tabOrderAgainstReading(QWidget* window);
+
 }  // namespace testsupport
