@@ -5,7 +5,7 @@
 - With the option chosen in extras.txt each reminder arrives as a notice: the title, the whole remembrance as its
   body, a copy action that puts the text on the clipboard; the popup window stays hidden; the next one follows.
 - While the service reports do-not-disturb ("Inhibited") no notice arrives; once it is turned off one follows at
-  once, and one only.
+  once, and one only. The same for GNOME's "show-banners" key (skipped without gsettings and its schema).
 
 Usage: e2e_notifications.py BUILD_DIR. Exits 77 (skipped) when Xvfb, xdotool, xclip, trayer, dbus-run-session or
 the Python D-Bus bindings are missing."""
@@ -13,6 +13,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -63,9 +64,9 @@ class StandIn:
         self.proc.wait()
 
 
-def start_program(display, extras):
+def start_program(display, extras, env=None):
     app = portable_copy(build_dir(), BACKGROUND, group_entries=ENTRIES, extras=extras)
-    proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
+    proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=env or display.env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     return app, proc
 
@@ -147,11 +148,42 @@ def test_do_not_disturb_holds_reminders(display, build):
         server.close()
 
 
+def test_gnome_switch_holds_reminders(display, build):
+    """GNOME's switch is a settings key: a private key file stands in for the desktop's settings database."""
+    if not shutil.which("gsettings") or subprocess.run(["gsettings", "list-keys", "org.gnome.desktop.notifications"],
+                                                       capture_output=True).returncode != 0:
+        print("skipped: gsettings or the GNOME notifications schema missing")
+        return
+    config = tempfile.mkdtemp(prefix="qorvel-gsettings-")
+    env = dict(display.env, GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=config)
+
+    def banners(on):
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.notifications", "show-banners", on], env=env,
+                       check=True)
+    server = StandIn()
+    banners("false")
+    app, proc = start_program(display, QUIET_OFF + "desktop_notifications=1\n", env)
+    try:
+        time.sleep(8)
+        check(proc.poll() is None, "the program runs")
+        check(server.received() == [] and not popup_shown(display, proc.pid),
+              "no reminder, notice or popup, while GNOME shows no banners")
+        banners("true")
+        check(bool(wait_for(lambda: server.received(), 5)), "a reminder follows once the banners are back")
+        time.sleep(0.5)
+        check(len(server.received()) == 1, "one only")
+    finally:
+        stop_program(app, proc)
+        server.close()
+        shutil.rmtree(config, ignore_errors=True)
+
+
 def main():
     if os.environ.get("QORVEL_E2E_PRIVATE_BUS") != "1" and have_tools():
         env = dict(os.environ, QORVEL_E2E_PRIVATE_BUS="1")
         return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env).returncode
-    return run_tests((test_reminder_arrives_as_a_notice, test_do_not_disturb_holds_reminders), __doc__, have_tools(),
+    return run_tests((test_reminder_arrives_as_a_notice, test_do_not_disturb_holds_reminders,
+                      test_gnome_switch_holds_reminders), __doc__, have_tools(),
                      "Xvfb, xdotool, xclip, trayer, dbus-run-session or the Python D-Bus bindings")
 
 
