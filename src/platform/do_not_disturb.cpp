@@ -119,7 +119,7 @@ DoNotDisturbProbe::~DoNotDisturbProbe() = default;
 
 bool DoNotDisturbProbe::activeWindowFullScreen()
 {
-    return inner_->activeWindowFullScreen() || switch_.on();
+    return inner_->activeWindowFullScreen();
 }
 
 void DoNotDisturbProbe::watchFullScreenEnd()

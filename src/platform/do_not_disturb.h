@@ -38,7 +38,7 @@ private:
     QProcess* monitor_ = nullptr;  // "gsettings monitor" while a reminder waits
 };
 
-// `inner` as it was, with the desktop's do-not-disturb counted as a full screen.
+// `inner` as it was, with the desktop's do-not-disturb, whose end a wait for the full screen's end waits for too.
 class DoNotDisturbProbe : public DesktopProbe {
     Q_OBJECT
 public:
@@ -48,6 +48,7 @@ public:
     bool activeWindowFullScreen() override;
     std::optional<qint64> idleMilliseconds() override { return inner_->idleMilliseconds(); }
     bool screenLocked() override { return inner_->screenLocked(); }
+    bool doNotDisturb() override { return switch_.on(); }
     void watchFullScreenEnd() override;
     void stopWatching() override;
 
