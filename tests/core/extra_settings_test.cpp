@@ -62,7 +62,8 @@ private slots:
         // A damaged pause is no pause; it is not kept as another version's key either, so a rewrite drops it.
         QTest::newRow("a damaged pause") << "paused_until=14/03/2026 12:30\n" << ExtraSettings{};
         QTest::newRow("reminders to the desktop's notifications")
-            << "desktop_notifications=1\n" << changed([](ExtraSettings& s) { s.desktopNotifications = true; });
+            << "desktop_notifications=1\n"
+            << changed([](ExtraSettings& s) { s.desktopNotifications = true; });
         QTest::newRow("unknown keys kept in order, last value")
             << "calendar_place=مكة\naway_minutes=3\ncalendar_style=4\ncalendar_place=المدينة\n"
             << changed([](ExtraSettings& s) {
