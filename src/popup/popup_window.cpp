@@ -233,11 +233,6 @@ bool Form1::sendsToDesktop() const
     return false;
 }
 
-QString Form1::shownText() const
-{
-    return Label1->text();
-}
-
 void Form1::Timer_Click()
 {
     if (sendsToDesktop()) {
@@ -288,8 +283,13 @@ void Form1::deliverToDesktop()
         connect(notice_, &DesktopNotice::copyChosen, this, &Form1::copyText);
     }
     const int seconds = stayFor(stayCountFrom(main_ ? main_->Text2() : QString()));
+    if (!notice_->show(Label1->text(), seconds)) {
+        // The service refused it or went away: the popup shows this reminder, so none is lost.
+        PlacePopup();
+        SetOnTop(this, true);
+        return;
+    }
     noticeOn_ = true;
-    notice_->show(Label1->text(), seconds);
     if (slide_.sound)
         sound_->play();
     startStay();

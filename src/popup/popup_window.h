@@ -57,7 +57,6 @@ public:
     void holdOrContinue() override { Command1_Click(); }
     void copyShown() override { Command2_Click(); }
     void closeShown() override { close1_Click(); }
-    QString shownText() const;
 
     Phase phase() const;
     bool anyTimerActive() const;

@@ -4,6 +4,7 @@
 
 - With the option chosen in extras.txt each reminder arrives as a notice: the title, the whole remembrance as its
   body, a copy action that puts the text on the clipboard; the popup window stays hidden; the next one follows.
+- A notice the service refuses shows in the popup instead: no reminder is lost.
 - While the service reports do-not-disturb ("Inhibited") no notice arrives; once it is turned off one follows at
   once, and one only. The same for GNOME's "show-banners" key (skipped without gsettings and its schema).
 
@@ -112,6 +113,8 @@ def test_reminder_arrives_as_a_notice(display, build):
         check(not popup_shown(display, proc.pid), "the popup window stays hidden")
         # The copy action as the desktop reports it; the clipboard is emptied first, so the text is the program's.
         subprocess.run(["xclip", "-selection", "clipboard"], input=b"-", env=display.env, timeout=5)
+        # xclip's forked owner takes the selection a moment later: the action waits for it, or it could come after.
+        check(bool(wait_for(lambda: read_clipboard(display) == "-", 5)), "the clipboard was emptied first")
         server.test.Invoke(len(first), "copy")
         copied = wait_for(lambda: read_clipboard(display) in ENTRIES and read_clipboard(display), 5)
         check(copied == body, "the copy action puts the notice's remembrance on the clipboard")
@@ -119,6 +122,19 @@ def test_reminder_arrives_as_a_notice(display, build):
         check(bool(later), "the next reminders follow as notices")
         check(all(b in ENTRIES for _, b, _, _ in later), "each with a whole remembrance")
         check(not popup_shown(display, proc.pid), "the popup window never showed")
+    finally:
+        stop_program(app, proc)
+        server.close()
+
+
+def test_refused_notice_shows_the_popup(display, build):
+    server = StandIn()
+    server.test.SetRefusing(True)
+    app, proc = start_program(display, QUIET_OFF + "desktop_notifications=1\n")
+    try:
+        check(bool(wait_for(lambda: popup_shown(display, proc.pid), 15)),
+              "a reminder the service refuses shows in the popup instead")
+        check(server.received() == [], "the service kept none")
     finally:
         stop_program(app, proc)
         server.close()
@@ -182,7 +198,8 @@ def main():
     if os.environ.get("QORVEL_E2E_PRIVATE_BUS") != "1" and have_tools():
         env = dict(os.environ, QORVEL_E2E_PRIVATE_BUS="1")
         return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env).returncode
-    return run_tests((test_reminder_arrives_as_a_notice, test_do_not_disturb_holds_reminders,
+    return run_tests((test_reminder_arrives_as_a_notice, test_refused_notice_shows_the_popup,
+                      test_do_not_disturb_holds_reminders,
                       test_gnome_switch_holds_reminders), __doc__, have_tools(),
                      "Xvfb, xdotool, xclip, trayer, dbus-run-session or the Python D-Bus bindings")
 

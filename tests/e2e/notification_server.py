@@ -3,7 +3,7 @@
 the end-to-end tests. It keeps what it was sent, exposes do-not-disturb as the "Inhibited" property (with
 PropertiesChanged when it changes), and answers the test on org.qorvel.TestNotifications:
   Received() -> the (summary, body, actions, expire_timeout) of every notice, in order
-  SetInhibited(b), Invoke(u id, s action) -> ActionInvoked as a desktop sends it when the user picks an action.
+  SetInhibited(b), SetRefusing(b) (Notify answers with an error), Invoke(u id, s action) -> ActionInvoked as a desktop sends it when the user picks an action.
 Usage: notification_server.py (runs until killed; prints "ready" once the name is owned)."""
 import dbus
 import dbus.service
@@ -21,6 +21,7 @@ class Server(dbus.service.Object):
         super().__init__(bus, PATH)
         self.received = []
         self.inhibited = False
+        self.refusing = False
         self.next_id = 1
 
     @dbus.service.method(NAME, in_signature="", out_signature="as")
@@ -33,6 +34,8 @@ class Server(dbus.service.Object):
 
     @dbus.service.method(NAME, in_signature="susssasa{sv}i", out_signature="u")
     def Notify(self, app, replaces, icon, summary, body, actions, hints, timeout):
+        if self.refusing:
+            raise dbus.exceptions.DBusException("refused", name="org.freedesktop.DBus.Error.Failed")
         nid = int(replaces) or self.next_id
         self.next_id = max(self.next_id, nid) + 1
         self.received.append((str(summary), str(body), [str(a) for a in actions], int(timeout)))
@@ -72,6 +75,10 @@ class Server(dbus.service.Object):
     def SetInhibited(self, on):
         self.inhibited = bool(on)
         self.PropertiesChanged(NAME, {"Inhibited": dbus.Boolean(self.inhibited)}, [])
+
+    @dbus.service.method(TEST, in_signature="b", out_signature="")
+    def SetRefusing(self, on):
+        self.refusing = bool(on)
 
     @dbus.service.method(TEST, in_signature="us", out_signature="")
     def Invoke(self, nid, action):
