@@ -153,6 +153,9 @@ void Form4::buildControls()
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setFont(small);
     Text1_->setGeometry(twips::rect(240, 3780, 4095, 1695));
+    // The captions name the box and the list for a screen reader (a list takes no buddy: its name is set).
+    Label2_->setBuddy(Text1_);
+    List1_->setAccessibleName(Label1_->text().trimmed());
     Text1_->setLayoutDirection(Qt::RightToLeft);
     // Long lines wrap at the box's edge: without wrapping, Qt misplaces right-to-left lines that are wider than
     // the box, and a remembrance is easier to check when it is seen whole.
@@ -171,6 +174,8 @@ void Form4::buildControls()
     Command1_ = button("Command1", QStringLiteral("إضافة"), twips::rect(2115, 5535, 2175, 495));
     Command1_->setForeColor(kActionText);
     Command1_->setLightColor(kActionLight);
+    // Tab reads the bottom row from the right, as the eye does: Add, then Finish.
+    QWidget::setTabOrder(Command1_, Command5_);
 
     // The count sits over the heading's left end.
     Label3_->raise();

@@ -101,6 +101,7 @@ void Form5::buildControls()
     Label1_->setWordWrap(true);
 
     Command4_ = build::button(this, "Command4", QStringLiteral("خروج"), {1320, 3840, 1575, 615});
+    build::answerEnter(this, Command4_);
 
     connect(Command1_, &Command::Click, this, &Form5::Command1_Click);
     connect(Command2_, &Command::Click, this, &Form5::Command2_Click);

@@ -24,6 +24,7 @@ Schedule::PopupFactory WindowCatalog::popupFactory()
             Schedule* schedule = &main_->schedule();
             popup->setStayRule(
                 [schedule](int seconds, const QString& text) { return schedule->staySeconds(seconds, text); });
+            popup->setNoticeChoice([schedule] { return schedule->extraSettings().desktopNotifications; });
         }
         return popup;
     };

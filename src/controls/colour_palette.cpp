@@ -1,5 +1,7 @@
 #include "controls/colour_palette.h"
 
+#include "controls/interface_texts.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +28,7 @@ colour::Bgr fromRgbValue(std::uint32_t rgb)
 ColourPalette::ColourPalette(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(tr("Colour palette"));
+    setAccessibleName(interfacetexts::colourPaletteName());
 }
 
 const QList<colour::Bgr>& ColourPalette::basicColours()

@@ -518,6 +518,7 @@ QPointF PixelsToScaleUnits(QPointF px, int code)
 // ---- the control
 
 struct Command::Private {
+    QString spokenName;  // what a screen reader says when the caption is a letter, a picture or nothing
     Bgr backColor = kSystemButtonFace;
     Bgr foreColor{0};
     Bgr focusColor = kSystemButtonFace;
@@ -556,7 +557,7 @@ Command::Command(QWidget* parent) : QWidget(parent), d(new Private)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(d->caption);
+    setAccessibleName(d->spokenName.isEmpty() ? d->caption : d->spokenName);
     setMask(roundedRegion(size()));
     redraw();
 }
@@ -633,6 +634,12 @@ void Command::setBackStyle(int style)
     redraw();
 }
 
+void Command::setSpokenName(const QString& name)
+{
+    d->spokenName = name;
+    setAccessibleName(name.isEmpty() ? d->caption : name);
+}
+
 QString Command::Caption() const
 {
     return d->caption;
@@ -641,7 +648,7 @@ QString Command::Caption() const
 void Command::setCaption(const QString& text)
 {
     d->caption = text;
-    setAccessibleName(text);
+    setAccessibleName(d->spokenName.isEmpty() ? text : d->spokenName);
     updateGeometry();
     redraw();
 }
@@ -817,7 +824,7 @@ void Command::loadProperties(const CommandProperties& store)
     d->lightColor = Bgr(store.read(QStringLiteral("LightColor"), uint(kWhite.value())).toUInt());
     d->useLightColor = store.read(QStringLiteral("UseLightColor"), true).toBool();
     d->backStyle = store.read(QStringLiteral("BackStyle"), 0).toInt();
-    setAccessibleName(d->caption);
+    setAccessibleName(d->spokenName.isEmpty() ? d->caption : d->spokenName);
     applyMousePointer();
     updateGeometry();
     redraw();

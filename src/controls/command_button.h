@@ -40,6 +40,8 @@ public:
 
     QString Caption() const;
     void setCaption(const QString& text);
+    // The name a screen reader gives the button in place of its caption (a letter, a picture or nothing).
+    void setSpokenName(const QString& name);
 
     QPixmap Picture() const;
     void setPicture(const QPixmap& picture);

@@ -1,10 +1,47 @@
 #include "controls/shape.h"
 
+#include "controls/interface_texts.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 
+namespace {
+
+// A screen reader meets a shape as a picture: named by what it is (a frame, an ellipse, a line) unless it was
+// given a name, and described by its colours, which is all it shows.
+class ShapeAccessible : public QAccessibleWidget {
+public:
+    explicit ShapeAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* shape = static_cast<const Shape*>(widget());
+        if (t == QAccessible::Name && shape->accessibleName().isEmpty())
+            return interfacetexts::shapeName(shape->kind());
+        if (t == QAccessible::Description && shape->accessibleDescription().isEmpty())
+            return interfacetexts::shapeColours(shape->borderColor(), shape->fill());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* shapeAccessibleFactory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("Shape") && object && object->isWidgetType())
+        return new ShapeAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(shapeAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Only the shape is painted: whatever lies beneath shows through the clear parts.
     setAttribute(Qt::WA_NoSystemBackground);

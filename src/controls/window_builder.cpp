@@ -2,15 +2,54 @@
 
 #include "controls/command_button.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextOption>
 
 namespace build {
+
+namespace {
+
+class EnterAnswer : public QObject {
+public:
+    EnterAnswer(QDialog* dialog, Command* answer) : QObject(dialog), answer_(answer) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || watched != parent())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || key->modifiers() & ~Qt::KeypadModifier || !answer_ || !answer_->isEnabled() ||
+            !answer_->isVisible())
+            return false;
+        // Enter in a box one types a name into (the font box) confirms the name, and the dialog stays.
+        for (QWidget* w = QApplication::focusWidget(); w && w != parent(); w = w->parentWidget()) {
+            if (const auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+                return false;
+        }
+        QMetaObject::invokeMethod(answer_, "Click");
+        return true;
+    }
+
+private:
+    QPointer<Command> answer_;
+};
+
+}  // namespace
+
+void answerEnter(QDialog* dialog, Command* answer)
+{
+    dialog->installEventFilter(new EnterAnswer(dialog, answer));
+}
 
 QFont windowsFont(const QString& family, double points, bool bold)
 {

@@ -53,6 +53,9 @@ Box* choice(QWidget* parent, const char* name, const QString& text, const twips:
 }
 // The program's own drawn button.
 Command* button(QWidget* parent, const char* name, const QString& caption, const twips::Rect& place);
+// Enter anywhere in `dialog` that no control took for itself (a button presses itself, a text box makes a new
+// line, an editable combo box confirms its text) presses `answer`, as Escape closes the dialog.
+void answerEnter(QDialog* dialog, Command* answer);
 // A plain push button that never takes Enter for itself.
 QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption, const twips::Rect& place);
 // A one-line text box whose text stands at the start of `direction`: right for Arabic, left for an address.

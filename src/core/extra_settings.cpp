@@ -80,8 +80,20 @@ Key pausedUntilKey()
             }};
 }
 
+// A choice written only once made: the file of a user who never made it stays as it was.
+Key chosenFlagKey(const char* name, bool ExtraSettings::*field)
+{
+    Key key = flagKey(name, field);
+    key.write = [field](const ExtraSettings& s) -> Value {
+        if (!(s.*field))
+            return {};
+        return QStringLiteral("1");
+    };
+    return key;
+}
+
 // Every key, in the order a rewrite puts them: the options always, the prayer choice where it differs from its
-// defaults, the pause while there is one.
+// defaults, the pause while there is one, the desktop's notifications once chosen.
 const QList<Key>& keys()
 {
     static const QList<Key> table = [] {
@@ -100,6 +112,7 @@ const QList<Key>& keys()
                       [write = k.write](const ExtraSettings& s) { return write(s.prayer); }});
         }
         t.append(pausedUntilKey());
+        t.append(chosenFlagKey("desktop_notifications", &ExtraSettings::desktopNotifications));
         return t;
     }();
     return table;

@@ -21,6 +21,8 @@ struct ExtraSettings {
     int awayMinutes = 5;
     bool displayFollowsText = false;
     int readingWordsPerMinute = 130;
+    // Reminders go to the desktop's notification service instead of the sliding popup.
+    bool desktopNotifications = false;
 
     // The prayer times: place, method, the quiet after each prayer, the group outside morning and evening.
     prayer::PrayerChoice prayer;

@@ -17,8 +17,10 @@ ReminderGate::Verdict ReminderGate::due()
             return Verdict::Quiet;
         }
     }
-    // The full screen comes first: a film is watched without touching anything, which is not being away.
-    if (settings_.holdWhileFullScreen && fullScreen()) {
+    // The full screen comes first: a film is watched without touching anything, which is not being away. The
+    // desktop's do-not-disturb holds as a full screen does, whatever the full-screen option says: it is the
+    // user's own word on the desktop.
+    if ((settings_.holdWhileFullScreen && fullScreen()) || doNotDisturb()) {
         if (settings_.afterFullScreen == ExtraSettings::AfterFullScreen::Skip)
             return Verdict::Skip;
         holding_ = true;
@@ -45,7 +47,7 @@ ReminderGate::Verdict ReminderGate::fullScreenEnded()
         holding_ = false;
         return Verdict::Paused;
     }
-    if (fullScreen())
+    if (fullScreen() || doNotDisturb())
         return Verdict::Hold;
     holding_ = false;
     if (settings_.pauseWhileAway && locked())
@@ -85,6 +87,11 @@ QDateTime ReminderGate::nextMorning(const QDateTime& now, const prayer::PrayerCa
 bool ReminderGate::fullScreen()
 {
     return probe_ && probe_->activeWindowFullScreen();
+}
+
+bool ReminderGate::doNotDisturb()
+{
+    return probe_ && probe_->doNotDisturb();
 }
 
 bool ReminderGate::locked()

@@ -1,5 +1,6 @@
 #pragma once
-// Decides, when a reminder falls due, whether it shows now, waits for a full screen to end, is skipped, or
+// Decides, when a reminder falls due, whether it shows now, waits for a full screen or the desktop's
+// do-not-disturb to end, is skipped, or
 // stays away because the user is away or has paused the reminders. Asks the desktop only at these moments;
 // time comes from an injectable clock.
 
@@ -63,6 +64,7 @@ public:
 
 private:
     bool fullScreen();
+    bool doNotDisturb();
     bool locked();
     bool away();
 

@@ -16,4 +16,10 @@ public:
     // Switches off the grow, stay and shrink timers.
     virtual void stopTimers() = 0;
     virtual void hidePopup() = 0;
+
+    // What the tray menu offers for the reminder that is showing: hold it on screen or let it go on, copy its
+    // text, close it.
+    virtual void holdOrContinue() {}
+    virtual void copyShown() {}
+    virtual void closeShown() {}
 };

@@ -5,6 +5,7 @@
 #include "core/settings_files.h"
 #include "core/value_of.h"
 #include "platform/desktop_probe.h"
+#include "platform/do_not_disturb.h"
 
 #include <QDebug>
 
@@ -347,7 +348,7 @@ TrayStatus Schedule::status() const
 DesktopProbe& Schedule::probe()
 {
     if (!probe_) {
-        ownProbe_ = makeDesktopProbe();
+        ownProbe_ = std::make_unique<DoNotDisturbProbe>(makeDesktopProbe());
         setDesktopProbe(ownProbe_.get());
     }
     return *probe_;

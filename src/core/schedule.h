@@ -99,6 +99,8 @@ public:
     QDateTime pausedUntil() const { return gate_.pausedUntil(); }
 
     TrayStatus status() const;
+    // The popup of the reminder on screen; null while none shows.
+    ReminderPopup* shownPopup() const { return showing_ ? popup_.get() : nullptr; }
     QDateTime now() const { return clock_(); }
 
     // Stand-ins for tests: the desktop (not owned) and the clock.

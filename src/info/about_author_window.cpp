@@ -81,12 +81,16 @@ void aboutmeform::buildContacts()
 
     addCaption(this, "Label11", QStringLiteral(" :للتواصل"), 3720, 2640, Qt::LeftToRight);
     QList<QLineEdit*> boxes;
-    addCaption(this, "Label12", QStringLiteral(" عبر البريد :"), 2760, 3000);
+    // Each caption is its box's buddy, so a screen reader names the box by it.
+    QLabel* caption = addCaption(this, "Label12", QStringLiteral(" عبر البريد :"), 2760, 3000);
     boxes << infowidgets::addReadOnlyLine(this, "Text1", authordetails::email(), {960, 2955, 1815, 330});
-    addCaption(this, "Label13", QStringLiteral("عبر ماسنجر ال MSN :"), 3000, 3390);
+    caption->setBuddy(boxes.last());
+    caption = addCaption(this, "Label13", QStringLiteral("عبر ماسنجر ال MSN :"), 3000, 3390);
     boxes << infowidgets::addReadOnlyLine(this, "Text2", authordetails::msnAddress(), {960, 3360, 1815, 285});
-    addCaption(this, "Label14", QStringLiteral("عبر ماسنجر ال Yahoo :"), 2880, 3750);
+    caption->setBuddy(boxes.last());
+    caption = addCaption(this, "Label14", QStringLiteral("عبر ماسنجر ال Yahoo :"), 2880, 3750);
     boxes << infowidgets::addReadOnlyLine(this, "Text3", authordetails::yahooAddress(), {960, 3720, 1815, 285});
+    caption->setBuddy(boxes.last());
     fitToBoxes(boxes);
 }
 

@@ -77,6 +77,7 @@ program::program(const DataFolder&, MainWindowLink* main, QWidget* parent) : QDi
 
     auto* ok = build::button(this, "LumoButtonV21", QStringLiteral("OK"), {1200, 4560, 1215, 375});
     connect(ok, &Command::Click, this, &QDialog::accept);
+    build::answerEnter(this, ok);
 }
 
 void program::buildHeader()

@@ -31,6 +31,8 @@ QPlainTextEdit* addReadOnlyText(QWidget* parent, const char* name, const QString
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setReadOnly(true);
+    // A screen reader names the box by its first line, which tells one text from another.
+    box->setAccessibleName(text.section(u'\n', 0, 0).trimmed());
     box->setLayoutDirection(Qt::RightToLeft);
     box->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

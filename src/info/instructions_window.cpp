@@ -17,4 +17,5 @@ Instruction::Instruction(const DataFolder&, MainWindowLink*, QWidget* parent) : 
 
     auto* thanks = build::button(this, "LumoButtonV21", QStringLiteral("وشكراً"), {3600, 4980, 2025, 495});
     connect(thanks, &Command::Click, this, &QDialog::accept);
+    build::answerEnter(this, thanks);
 }

@@ -24,6 +24,7 @@ Form6::Form6(const DataFolder&, MainWindowLink* main, QWidget* parent)
 
     auto* close = build::button(this, "Command1", QStringLiteral("وشكراً جزيلاً"), {3225, 2880, 1245, 375});
     connect(close, &Command::Click, this, &QDialog::accept);
+    build::answerEnter(this, close);
     auto* invite = build::button(this, "Command2", QStringLiteral("أرسل البرنامج لصديق"), {1545, 2880, 1680, 375});
     connect(invite, &Command::Click, this, &Form6::Command2_Click);
     auto* copy = build::button(this, "Command3", QStringLiteral("نسخ الموضوع"), {135, 2880, 1410, 375});

@@ -170,6 +170,10 @@ void Form2::buildControls()
         option->setPalette(p);
     }
     Option1_->setChecked(true);
+    // Tab reads the window from the top: the interval, its unit under it, then the display time.
+    QWidget::setTabOrder(Text1_, Option1_);
+    QWidget::setTabOrder(Option1_, Option2_);
+    QWidget::setTabOrder(Option2_, Text2_);
     connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { schedule_.background.Option1 = on; });
     connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { schedule_.background.Option2 = on; });
 

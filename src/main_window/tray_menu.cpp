@@ -1,7 +1,9 @@
 #include "main_window/tray_menu.h"
 
+#include "controls/interface_texts.h"
 #include "core/active_group.h"
 #include "core/arabic_count.h"
+#include "core/reminder_popup.h"
 #include "core/schedule.h"
 
 #include <QActionGroup>
@@ -44,6 +46,14 @@ TrayMenu::TrayMenu(Schedule& schedule, QWidget* parent) : QMenu(parent), schedul
     addItem(pause_, "pauseMorning", QStringLiteral("حتى الصباح التالي"), [this] { schedule_.pauseUntilMorning(); });
     resume_ = addItem(this, "resume", QStringLiteral("استئناف التذكير"), [this] { schedule_.resume(); });
 
+    // The reminder on screen, for a user who can't reach the popup's small buttons with the pointer.
+    shown_ = addMenu(interfacetexts::trayPopupMenu());
+    shown_->setObjectName(QStringLiteral("shownMenu"));
+    addItem(shown_, "holdShown", interfacetexts::trayHoldPopup(),
+            [this] { withShown(&ReminderPopup::holdOrContinue); });
+    addItem(shown_, "copyShown", interfacetexts::trayCopyPopup(), [this] { withShown(&ReminderPopup::copyShown); });
+    addItem(shown_, "closeShown", interfacetexts::trayClosePopup(), [this] { withShown(&ReminderPopup::closeShown); });
+
     QMenu* groups = addMenu(QStringLiteral("مجموعة الأذكار"));
     groups->setObjectName(QStringLiteral("groupMenu"));
     auto* exclusive = new QActionGroup(groups);
@@ -73,6 +83,13 @@ void TrayMenu::refresh()
     pause_->setEnabled(running);
     // A reminder shown on demand during a pause leaves the pause standing: it can still be ended.
     resume_->setEnabled(running && schedule_.pausedUntil().isValid());
+    shown_->setEnabled(schedule_.shownPopup() != nullptr);
     for (const auto& [number, action] : groups_)
         action->setChecked(schedule_.Text9 == QString::number(number));
+}
+
+void TrayMenu::withShown(void (ReminderPopup::*action)())
+{
+    if (ReminderPopup* popup = schedule_.shownPopup())
+        (popup->*action)();
 }

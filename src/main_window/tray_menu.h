@@ -1,13 +1,14 @@
 #pragma once
-// The quick actions of the notification-area icon's menu: start and stop, a reminder now, a pause, resume, and the
-// active group. The main window adds its own items below them. The items follow the schedule as it changes, also
-// while the menu is open.
+// The quick actions of the notification-area icon's menu: start and stop, a reminder now, a pause, resume, the
+// reminder on screen (hold, copy, close), and the active group. The main window adds its own items below them. The
+// items follow the schedule as it changes, also while the menu is open.
 
 #include "controls/named_action.h"
 
 #include <QMenu>
 
 class QAction;
+class ReminderPopup;
 class Schedule;
 
 class TrayMenu : public QMenu {
@@ -26,6 +27,7 @@ private:
         return addNamedAction(menu, name, caption, this, handler);
     }
     void refresh();
+    void withShown(void (ReminderPopup::*action)());
 
     Schedule& schedule_;
     QAction* start_ = nullptr;
@@ -33,5 +35,6 @@ private:
     QAction* showNow_ = nullptr;
     QMenu* pause_ = nullptr;
     QAction* resume_ = nullptr;
+    QMenu* shown_ = nullptr;  // hold, copy or close the reminder on screen
     QList<QPair<int, QAction*>> groups_;
 };

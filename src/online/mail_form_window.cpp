@@ -61,6 +61,12 @@ MailForm::MailForm(const DataFolder& folder, MainWindowLink*, const OnlineAddres
 
     Label3 = build::label(this, "Label3", QStringLiteral("نص الرسالة :"), {3600, 2655, 1410, 285});
     txtBody = build::textBox(this, "txtBody", {120, 2955, 4890, 2175});
+    // The captions name their boxes for a screen reader; the greeting at the top by its first line.
+    Label1->setBuddy(Text2);
+    Label2->setBuddy(txtFrom);
+    Label4->setBuddy(txtSubject);
+    Label3->setBuddy(txtBody);
+    Text5->setAccessibleName(Text5->toPlainText().section(u'\n', 0, 0).trimmed());
     txtBody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     Command1 = build::pushButton(this, "Command1", QStringLiteral("أرسل الرسالة"), {2640, 5250, 2370, 450});

@@ -22,6 +22,7 @@ MailList::MailList(const DataFolder& folder, MainWindowLink*, const OnlineAddres
     Label1->setWordWrap(true);
     Label2 = build::label(this, "Label2", QStringLiteral("إيميلك :"), {2880, 810, 885, 315});
     Text1 = build::lineEdit(this, "Text1", {120, 810, 2700, 315}, Qt::LeftToRight);
+    Label2->setBuddy(Text1);  // the caption names the box for a screen reader
     Command1 = build::pushButton(this, "Command1", QStringLiteral("انضم للقائمة"), {1980, 1290, 1785, 435});
     Command2 = build::pushButton(this, "Command2", QStringLiteral("إلغاء الأمر"), {120, 1290, 1785, 435});
     Label5 = build::label(this, "Label5", QStringLiteral("الحالة : "), {2880, 1935, 885, 300});

@@ -26,6 +26,9 @@ SendFrd::SendFrd(const DataFolder& folder, MainWindowLink*, const OnlineAddresse
     Text3 = build::lineEdit(this, "Text3", {120, 525, 2940, 315}, Qt::LeftToRight);
     Label3 = build::label(this, "Label3", QStringLiteral("إيميل صديقك :"), {3120, 930, 1155, 315});
     Text1 = build::lineEdit(this, "Text1", {120, 930, 2940, 315}, Qt::LeftToRight);
+    Label1->setBuddy(Text4);  // the captions name their boxes for a screen reader
+    Label2->setBuddy(Text3);
+    Label3->setBuddy(Text1);
     Command1 = build::pushButton(this, "Command1", QStringLiteral("ارسل الدعوة"), {3075, 1395, 1200, 435});
     Command2 = build::pushButton(this, "Command2", QStringLiteral("الاطلاع على نص الدعوة"), {1125, 1395, 1905, 435});
     Command3 = build::pushButton(this, "Command3", QStringLiteral("إلغاء الأمر"), {120, 1395, 960, 435});

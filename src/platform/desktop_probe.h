@@ -19,6 +19,9 @@ public:
     virtual std::optional<qint64> idleMilliseconds() = 0;
     // Whether the screen is locked or blanked by the screen saver.
     virtual bool screenLocked() = 0;
+    // Whether the desktop's do-not-disturb is on; a reminder then waits as for a full screen, and the end of the
+    // wait (fullScreenEnded) also waits for it to be off.
+    virtual bool doNotDisturb() { return false; }
 
     // Starts listening for the end of the full screen: fullScreenEnded() follows once, when the active
     // window is no longer full screen (or is gone). Until then the probe listens to what the desktop

@@ -1,6 +1,7 @@
 #include "popup/popup_window.h"
 
 #include "controls/command_button.h"
+#include "controls/interface_texts.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "core/extra_timer.h"
@@ -8,11 +9,14 @@
 #include "core/value_of.h"
 #include "platform/arabic_keyboard.h"
 #include "popup/alert_sound.h"
+#include "popup/desktop_notice.h"
 #include "popup/on_top.h"
 #include "popup/reminder_label.h"
 #include "popup/reminder_text.h"
 #include "popup/resting_pointer.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -51,6 +55,28 @@ int stayCountFrom(const QString& displayTime)
     return int(roundHalfEven(std::clamp(seconds, 0.0, limit)));
 }
 
+// What a screen reader finds of the popup: an alert, so that it is read out as it appears, named as a reminder;
+// the remembrance is the text label inside it. The popup never takes the keyboard focus, so the reader speaks it
+// without leaving what the user is doing.
+class PopupAccessible : public QAccessibleWidget {
+public:
+    explicit PopupAccessible(QWidget* popup) : QAccessibleWidget(popup, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return interfacetexts::popupName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* popupAccessibleFactory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("Form1") && object && object->isWidgetType())
+        return new PopupAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 Form1::Form1(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
@@ -62,6 +88,11 @@ Form1::Form1(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
       restingPointer_(new RestingPointer(this))
 {
     setObjectName(QStringLiteral("Form1"));
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(popupAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     // Borderless, out of the task bar, above ordinary windows, and never taking the keyboard focus away
     // from what the user is typing in. On X11 the window manager is bypassed: a managed window that starts
     // wholly above the screen is pulled down onto it, and a reminder must slide in from beyond the edge.
@@ -121,6 +152,7 @@ void Form1::buildControls()
     close1->setForeColor(kCloseFore);
     close1->setFocusColor(kCloseFocus);
     close1->setToolTip(QStringLiteral(" أغلق النافذة "));
+    close1->setSpokenName(interfacetexts::popupCloseName());
     connect(close1, &Command::Click, this, &Form1::close1_Click);
 
     Command1 = new Command(this);
@@ -130,6 +162,7 @@ void Form1::buildControls()
     Command1->setBackColor(kRunningBack);
     Command1->setFocusColor(kHoldFocus);
     Command1->setToolTip(QStringLiteral("إيقاف"));
+    Command1->setSpokenName(interfacetexts::popupHoldName());
     connect(Command1, &Command::Click, this, &Form1::Command1_Click);
 
     Command2 = new Command(this);
@@ -142,6 +175,7 @@ void Form1::buildControls()
     Command2->setForeColor(kCopyFore);
     Command2->setFocusColor(kCopyFocus);
     Command2->setToolTip(QStringLiteral(" نسخ الذكر المعروض "));
+    Command2->setSpokenName(interfacetexts::popupCopyName());
     connect(Command2, &Command::Click, this, &Form1::Command2_Click);
 
     // The buttons lie over the picture, the frame and the text.
@@ -187,8 +221,24 @@ void Form1::showCollapsed()
     QFontMetrics(Label1->font()).boundingRect(QStringLiteral("سبحان الله"));
 }
 
+bool Form1::canPlacePopup()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool Form1::sendsToDesktop() const
+{
+    if (!canPlacePopup() || (noticeChoice_ && noticeChoice_()))
+        return DesktopNotice::available();
+    return false;
+}
+
 void Form1::Timer_Click()
 {
+    if (sendsToDesktop()) {
+        deliverToDesktop();
+        return;
+    }
     PlacePopup();
     // The text is chosen after the grow timer was switched on but before its first tick, so the popup
     // never grows with the previous text.
@@ -221,18 +271,49 @@ void Form1::showText(const QString& text)
     Label1->showEntry(text, font);
 }
 
+void Form1::deliverToDesktop()
+{
+    // The popup stays hidden, at height 0; the stay and the withdrawal run as for a popup, so the schedule, the
+    // hold and the copy behave the same, and the next interval counts from the notice's end.
+    frame_.height = 0;
+    hide();
+    showText(remindertext::pickEntry(List1_, QRandomGenerator::global()->generateDouble()));
+    if (!notice_) {
+        notice_ = new DesktopNotice(this);
+        connect(notice_, &DesktopNotice::copyChosen, this, &Form1::copyText);
+    }
+    const int seconds = stayFor(stayCountFrom(main_ ? main_->Text2() : QString()));
+    if (!notice_->show(Label1->text(), seconds)) {
+        // The service refused it or went away: the popup shows this reminder, so none is lost.
+        PlacePopup();
+        SetOnTop(this, true);
+        return;
+    }
+    noticeOn_ = true;
+    if (slide_.sound)
+        sound_->play();
+    startStay();
+}
+
+void Form1::startStay()
+{
+    Timer2->setCount(stayFor(stayCountFrom(main_ ? main_->Text2() : QString())));
+    Timer2->setEnabled(true);
+    Timer1.stop();
+    notePhase();
+}
+
 void Form1::growTick()
 {
     if (popupgeometry::growTick(frame_, slide_.growStep, slide_.corner.bottom) == popupgeometry::Tick::Finished) {
-        Timer2->setCount(stayFor(stayCountFrom(main_ ? main_->Text2() : QString())));
-        Timer2->setEnabled(true);
-        Timer1.stop();
-        notePhase();
+        startStay();
         return;
     }
     applyFrame();
-    if (!isVisible())
+    if (!isVisible()) {
         show();
+        announce();
+    }
     paintUncovered();
     emit heightChanged(frame_.height);
 }
@@ -259,6 +340,9 @@ void Form1::startShrinking()
 void Form1::shrinkTick()
 {
     if (popupgeometry::shrinkTick(frame_, slide_.shrinkStep) == popupgeometry::Tick::Finished) {
+        if (notice_)
+            notice_->finish();
+        noticeOn_ = false;
         hide();
         Timer3.stop();
         notePhase();
@@ -295,6 +379,15 @@ void Form1::paintUncovered()
     paintedHeight_ = shown;
 }
 
+void Form1::announce()
+{
+    // Showing the window already tells AT-SPI readers; the alert event is what UI Automation readers wait for.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
 void Form1::Command1_Click()
 {
     if (Command1->BackStyle() == 0) {
@@ -314,12 +407,17 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
+    copyText(Label1->text());
+    Command1->SetFocus();
+}
+
+void Form1::copyText(const QString& text)
+{
     platform::activateArabicKeyboardLayout();
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->clear();
-        clipboard->setText(Label1->text());
+        clipboard->setText(text);
     }
-    Command1->SetFocus();
 }
 
 void Form1::close1_Click()
@@ -341,6 +439,7 @@ void Form1::stopTimers()
     Timer1.stop();
     Timer2->setEnabled(false);
     Timer3.stop();
+    noticeOn_ = false;
     notePhase();
 }
 
@@ -362,7 +461,7 @@ Form1::Phase Form1::phase() const
         return Phase::Shrinking;
     if (Timer2->enabled())
         return Phase::Shown;
-    if (isVisible() && frame_.height > 0)
+    if ((isVisible() && frame_.height > 0) || noticeOn_)
         return Phase::Held;
     return Phase::Idle;
 }

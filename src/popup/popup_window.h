@@ -13,6 +13,7 @@
 
 class AlertSound;
 class Command;
+class DesktopNotice;
 class ExtraTimer;
 class Shape;
 class MainWindowLink;
@@ -47,6 +48,15 @@ public:
     // rule, the display time.
     using StayRule = std::function<int(int displaySeconds, const QString& text)>;
     void setStayRule(StayRule rule) { stayRule_ = std::move(rule); }
+    // Whether the user chose the desktop's notifications over the popup; asked at each reminder.
+    using NoticeChoice = std::function<bool()>;
+    void setNoticeChoice(NoticeChoice choice) { noticeChoice_ = std::move(choice); }
+    // Where a popup can't be placed (Wayland without XWayland) reminders go to the desktop's notifications.
+    static bool canPlacePopup();
+
+    void holdOrContinue() override { Command1_Click(); }
+    void copyShown() override { Command2_Click(); }
+    void closeShown() override { close1_Click(); }
 
     Phase phase() const;
     bool anyTimerActive() const;
@@ -78,6 +88,11 @@ private:
     void Command2_Click();
     void close1_Click();
     void showText(const QString& text);
+    void announce();
+    bool sendsToDesktop() const;
+    void deliverToDesktop();
+    void startStay();
+    void copyText(const QString& text);
     void applyFrame();
     void paintUncovered();
     void notePhase();
@@ -100,6 +115,9 @@ private:
     int paintedHeight_ = 0;  // pixels: the rows painted since this reminder's text was chosen
     Phase lastPhase_ = Phase::Idle;
     StayRule stayRule_;
+    NoticeChoice noticeChoice_;
+    DesktopNotice* notice_ = nullptr;  // made at the first reminder sent to the desktop
+    bool noticeOn_ = false;            // a reminder runs as a notice: the popup stays hidden meanwhile
 
     QLabel* Image1 = nullptr;
     Shape* Shape1 = nullptr;

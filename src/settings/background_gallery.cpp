@@ -3,6 +3,7 @@
 #include "controls/bounded_item_delegate.h"
 #include "controls/colour.h"
 #include "controls/command_button.h"
+#include "controls/interface_texts.h"
 #include "controls/message_box.h"
 #include "controls/twips.h"
 #include "controls/window_builder.h"
@@ -44,6 +45,7 @@ BackgroundGallery::BackgroundGallery(const DataFolder& folder, MainWindowLink* m
     List1_->setLayoutDirection(Qt::RightToLeft);
     List1_->setGeometry(twips::rect(2520, 3345, 2175, 1200));
     List1_->setItemDelegate(new BoundedItemDelegate(List1_));
+    List1_->setAccessibleName(interfacetexts::backgroundListName());
     connect(List1_, &QListWidget::currentRowChanged, this, &BackgroundGallery::list1SelectionChanged);
 
     Command5 = build::button(page, "Command5", QStringLiteral("إضافة"), {3960, 4590, 735, 375});

@@ -24,6 +24,7 @@ Controls setUp(QDialog* window, const QString& caption, twips::Size client, buil
 
     auto* ok = build::button(window, "Command1", QStringLiteral("موافق"), {2520, 600, 1095, 375});
     auto* cancel = build::button(window, "Command2", QStringLiteral("إلغاء الأمر"), {1080, 600, 1095, 375});
+    build::answerEnter(window, ok);
     return {box, ok, cancel};
 }
 

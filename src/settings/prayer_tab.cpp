@@ -150,6 +150,7 @@ void PrayerTab::buildQuiet()
     quiet_->setObjectName(QStringLiteral("quietAfterPrayer"));
     quietMinutes_ = new CountSpinBox(arabiccount::kMinutes, {}, this);
     quietMinutes_->setObjectName(QStringLiteral("quietMinutes"));
+    quietMinutes_->setAccessibleName(quiet_->text());  // the check box's caption reads on into the count
     quietMinutes_->setRange(PrayerChoice::kMinQuietMinutes, PrayerChoice::kMaxQuietMinutes);
     row->addWidget(quiet_);
     row->addWidget(quietMinutes_);

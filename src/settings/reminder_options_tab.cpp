@@ -1,5 +1,6 @@
 #include "settings/reminder_options_tab.h"
 
+#include "controls/interface_texts.h"
 #include "controls/window_builder.h"
 #include "settings/count_spin_box.h"
 
@@ -45,6 +46,8 @@ ReminderOptionsTab::ReminderOptionsTab(QWidget* parent) : QWidget(parent)
     buildFullScreenFrame();
     buildAwayFrame();
     buildReadingFrame();
+    desktopNotices_ =
+        build::choice<QCheckBox>(this, "desktopNotices", interfacetexts::notificationOption(), {240, 4500, 4395, 300});
     load(ExtraSettings{});
 }
 
@@ -101,6 +104,7 @@ void ReminderOptionsTab::load(const ExtraSettings& settings)
     pauseAway_->setChecked(settings.pauseWhileAway);
     awayMinutes_->setValue(settings.awayMinutes);
     followText_->setChecked(settings.displayFollowsText);
+    desktopNotices_->setChecked(settings.desktopNotifications);
     wordsPerMinute_->setValue(settings.readingWordsPerMinute);
     enableDependents();
 }
@@ -114,6 +118,7 @@ ExtraSettings ReminderOptionsTab::values() const
     s.pauseWhileAway = pauseAway_->isChecked();
     s.awayMinutes = awayMinutes_->value();
     s.displayFollowsText = followText_->isChecked();
+    s.desktopNotifications = desktopNotices_->isChecked();
     s.readingWordsPerMinute = wordsPerMinute_->value();
     return s;
 }

@@ -42,6 +42,7 @@ Form3::Form3(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     placement::centreOnScreen(this);
 
     SSTab1 = new QTabWidget(this);
+    SSTab1->setAccessibleName(windowTitle().trimmed());
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setGeometry(twips::rect(195, 120, 4815, 5430));
     cornerTab_ = new CornerTab(SSTab1);
@@ -59,6 +60,7 @@ Form3::Form3(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     Command2 = build::button(this, "Command2", QStringLiteral("تطبيق"), {2520, 5640, 1695, 495});
     Command1 = build::button(this, "Command1", QStringLiteral("إلغاء"), {840, 5640, 1695, 495});
     connect(Command2, &Command::Click, this, &Form3::Command2_Click);
+    build::answerEnter(this, Command2);
     connect(Command1, &Command::Click, this, &Form3::Command1_Click);
 
     Timer7_ = new QTimer(this);

@@ -64,6 +64,9 @@ private slots:
             << changed([](ExtraSettings& s) { s.pausedUntil = QDateTime(QDate(2026, 3, 14), QTime(12, 30), Qt::UTC); });
         // A damaged pause is no pause; it is not kept as another version's key either, so a rewrite drops it.
         QTest::newRow("a damaged pause") << "paused_until=14/03/2026 12:30\n" << ExtraSettings{};
+        QTest::newRow("reminders to the desktop's notifications")
+            << "desktop_notifications=1\n"
+            << changed([](ExtraSettings& s) { s.desktopNotifications = true; });
         QTest::newRow("unknown keys kept as written, each with the key above it")
             << "calendar_place=مكة\naway_minutes=3\n calendar_style = 4 \ncalendar_place=المدينة\n"
             << changed([](ExtraSettings& s) {
@@ -103,6 +106,12 @@ private slots:
         s.pausedUntil = QDateTime(QDate(2026, 3, 14), QTime(13, 0, 0, 250), QTimeZone("Asia/Jakarta"));
         QVERIFY(extrasettings::write(path, s));
         QVERIFY(data.read("extras.txt").contains("\r\npaused_until=2026-03-14T06:00:00.250Z\r\n"));
+        QCOMPARE(extrasettings::read(path), s);
+
+        // The desktop's notifications are written once chosen (the file above, never chosen, has no such line).
+        s.desktopNotifications = true;
+        QVERIFY(extrasettings::write(path, s));
+        QVERIFY(data.read("extras.txt").contains("\r\ndesktop_notifications=1\r\n"));
         QCOMPARE(extrasettings::read(path), s);
     }
 

@@ -29,11 +29,15 @@ public:
     }
     void stopTimers() override { ++timersStopped; }
     void hidePopup() override { ++hidden; }
+    void holdOrContinue() override { asked << QStringLiteral("hold"); }
+    void copyShown() override { asked << QStringLiteral("copy"); }
+    void closeShown() override { asked << QStringLiteral("close"); }
 
     int shownCollapsed = 0;
     int reminders = 0;
     int timersStopped = 0;
     int hidden = 0;
+    QStringList asked;  // what the tray asked of the reminder on screen
     std::function<void()> onReminder;
 
 private:

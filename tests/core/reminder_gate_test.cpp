@@ -29,6 +29,7 @@ struct Step {
     bool fullScreen = false;
     qint64 idleSeconds = 0;
     bool locked = false;
+    bool doNotDisturb = false;
 };
 
 Step due(Verdict v, bool fullScreen = false, qint64 idle = 0, bool locked = false)
@@ -38,6 +39,19 @@ Step due(Verdict v, bool fullScreen = false, qint64 idle = 0, bool locked = fals
 Step ended(Verdict v, bool fullScreen = false, qint64 idle = 0, bool locked = false)
 {
     return {Step::FullScreenEnded, v, 0, fullScreen, idle, locked};
+}
+// The same with the desktop's do-not-disturb on.
+Step dueQuiet(Verdict v, bool fullScreen = false)
+{
+    Step s = due(v, fullScreen);
+    s.doNotDisturb = true;
+    return s;
+}
+Step endedQuiet(Verdict v)
+{
+    Step s = ended(v);
+    s.doNotDisturb = true;
+    return s;
 }
 Step pause(int minutes)
 {
@@ -90,6 +104,16 @@ private slots:
         QTest::newRow("skip chosen: nothing held")
             << skip << QList<Step>{due(Verdict::Skip, true), ended(Verdict::Skip), due(Verdict::Show)};
         QTest::newRow("holding off: shown over the full screen") << noHold << QList<Step>{due(Verdict::Show, true)};
+        QTest::newRow("do-not-disturb holds one, shown once when it is off")
+            << defaults
+            << QList<Step>{dueQuiet(Verdict::Hold), dueQuiet(Verdict::Hold), endedQuiet(Verdict::Hold),
+                           ended(Verdict::Show), due(Verdict::Show)};
+        QTest::newRow("do-not-disturb holds with the full-screen hold off")
+            << noHold << QList<Step>{dueQuiet(Verdict::Hold), ended(Verdict::Show)};
+        QTest::newRow("do-not-disturb off, a full screen still on: held on")
+            << defaults << QList<Step>{dueQuiet(Verdict::Hold, true), ended(Verdict::Hold, true), ended(Verdict::Show)};
+        QTest::newRow("do-not-disturb with skip chosen: skipped")
+            << skip << QList<Step>{dueQuiet(Verdict::Skip), due(Verdict::Show)};
         QTest::newRow("idle past five minutes: away; back: one")
             << defaults
             << QList<Step>{due(Verdict::Show, false, 299), due(Verdict::Away, false, 300),
@@ -120,6 +144,7 @@ private slots:
             f.probe.fullScreen = step.fullScreen;
             f.probe.idleMs = step.idleSeconds * 1000;
             f.probe.locked = step.locked;
+            f.probe.quiet = step.doNotDisturb;
             switch (step.event) {
                 case Step::Due:
                     QCOMPARE(std::pair(i, f.gate.due()), std::pair(i, step.verdict));  // the step, then the verdict

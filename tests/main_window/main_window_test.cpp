@@ -317,8 +317,9 @@ private slots:
         for (QAction* a : tary->actions())
             if (!a->isSeparator())
                 items << a->text();
-        QCOMPARE(items, (QStringList{"تشغيل التذكير", "إيقاف التذكير", "اعرض ذكراً الآن", "إيقاف مؤقت",
-                                     "استئناف التذكير", "مجموعة الأذكار", "خروج", "إعدادات", "تكبير"}));
+        QCOMPARE(items,
+                 (QStringList{"تشغيل التذكير", "إيقاف التذكير", "اعرض ذكراً الآن", "إيقاف مؤقت", "استئناف التذكير",
+                              "الذكر المعروض", "مجموعة الأذكار", "خروج", "إعدادات", "تكبير"}));
         QStringList pauses;
         for (QAction* a : f.find<QMenu>("pauseMenu")->actions())
             pauses << a->text();

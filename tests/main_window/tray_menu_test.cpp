@@ -35,6 +35,8 @@ struct OpenMenu {
         }
         if (menu->findChild<QMenu*>(QStringLiteral("pauseMenu"))->isEnabled())
             on << QStringLiteral("pause");
+        if (menu->findChild<QMenu*>(QStringLiteral("shownMenu"))->isEnabled())
+            on << QStringLiteral("shown");
         return on.join(u' ');
     }
 
@@ -57,11 +59,11 @@ private slots:
         QTest::addColumn<QString>("enabled");
         QTest::newRow("stopped") << QStringList{} << "start";
         QTest::newRow("started") << QStringList{"start"} << "stop showNow pause";
-        QTest::newRow("a reminder on screen") << QStringList{"start", "showNow"} << "stop pause";
+        QTest::newRow("a reminder on screen") << QStringList{"start", "showNow"} << "stop pause shown";
         QTest::newRow("the reminder withdrew") << QStringList{"start", "showNow", "withdraw"} << "stop showNow pause";
         QTest::newRow("paused") << QStringList{"start", "pause60"} << "stop showNow resume pause";
         QTest::newRow("one shown during the pause")
-            << QStringList{"start", "pause60", "showNow"} << "stop resume pause";
+            << QStringList{"start", "pause60", "showNow"} << "stop resume pause shown";
         QTest::newRow("resumed") << QStringList{"start", "pause60", "resume"} << "stop showNow pause";
         QTest::newRow("stopped with a pause kept") << QStringList{"start", "pause60", "stop"} << "start";
         QTest::newRow("stopped from elsewhere (the settings opened)") << QStringList{"start", "Stop()"} << "start";
@@ -83,6 +85,37 @@ private slots:
         }
         QVERIFY(f.menu->isVisible());  // never reopened
         QCOMPARE(f.enabled(), enabled);
+    }
+
+    // The reminder on screen answers the tray as it answers its own buttons; with none on screen nothing is asked.
+    void shownReminderFromTheTray_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("hold") << "holdShown"
+                              << "hold";
+        QTest::newRow("copy") << "copyShown"
+                              << "copy";
+        QTest::newRow("close") << "closeShown"
+                               << "close";
+    }
+    void shownReminderFromTheTray()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, asked);
+        OpenMenu f;
+        f.action("start")->trigger();
+        f.action(item.toLatin1().constData())->trigger();  // no reminder yet: the item is off, and asks nothing
+        f.action("showNow")->trigger();
+        auto* popup = static_cast<RecordingPopup*>(f.schedule->shownPopup());
+        QVERIFY(popup);
+        QVERIFY(popup->asked.isEmpty());
+        f.action(item.toLatin1().constData())->trigger();
+        f.action(item.toLatin1().constData())->trigger();
+        QCOMPARE(popup->asked, (QStringList{asked, asked}));
+        f.schedule->setLongTimerEnabled(true);  // withdrawn
+        f.action(item.toLatin1().constData())->trigger();
+        QCOMPARE(popup->asked.size(), 2);
     }
 
     // The tray's Start is the user's: it ends a pause kept through a Stop.

@@ -23,6 +23,11 @@ public:
         ++questions;
         return locked;
     }
+    bool doNotDisturb() override
+    {
+        ++doNotDisturbQuestions;
+        return quiet;
+    }
     void watchFullScreenEnd() override { watching = true; }
     void stopWatching() override { watching = false; }
 
@@ -39,6 +44,8 @@ public:
     bool fullScreen = false;
     std::optional<qint64> idleMs = 0;
     bool locked = false;
+    bool quiet = false;  // the desktop's do-not-disturb
     bool watching = false;
-    int questions = 0;
+    int questions = 0;              // full screen, idle time, lock
+    int doNotDisturbQuestions = 0;  // asked at every due reminder, whatever the options
 };
