@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/text_codec.h"
+#include "hijri/hijri_calendar.h"
 
 #include <QHash>
 #include <algorithm>
@@ -15,6 +16,8 @@ const QString kAwayMinutes = QStringLiteral("away_minutes");
 const QString kDisplayFollowsText = QStringLiteral("display_follows_text");
 const QString kReadingSpeed = QStringLiteral("reading_words_per_minute");
 const QString kPausedUntil = QStringLiteral("paused_until");
+const QString kHijriAdjustDays = QStringLiteral("hijri_adjust_days");
+const QString kHijriDayBeginsAtMaghrib = QStringLiteral("hijri_day_begins_at_maghrib");
 
 const QString kShowOnce = QStringLiteral("show_once");
 const QString kSkip = QStringLiteral("skip");
@@ -22,7 +25,8 @@ const QString kSkip = QStringLiteral("skip");
 bool isKnown(const QString& key)
 {
     return key == kHoldWhileFullScreen || key == kAfterFullScreen || key == kPauseWhileAway || key == kAwayMinutes ||
-           key == kDisplayFollowsText || key == kReadingSpeed || key == kPausedUntil || prayer::isChoiceKey(key);
+           key == kDisplayFollowsText || key == kReadingSpeed || key == kPausedUntil || key == kHijriAdjustDays ||
+           key == kHijriDayBeginsAtMaghrib || prayer::isChoiceKey(key);
 }
 
 void readFlag(const QString& value, bool& target)
@@ -95,6 +99,10 @@ ExtraSettings parse(const QString& text)
         } else if (key == kReadingSpeed) {
             readWhole(value, ExtraSettings::kMinWordsPerMinute, ExtraSettings::kMaxWordsPerMinute,
                       s.readingWordsPerMinute);
+        } else if (key == kHijriAdjustDays) {
+            readWhole(value, hijri::kMinAdjustDays, hijri::kMaxAdjustDays, s.hijriAdjustDays);
+        } else if (key == kHijriDayBeginsAtMaghrib) {
+            readFlag(value, s.hijriDayBeginsAtMaghrib);
         } else if (key == kPausedUntil) {
             readInstant(value, s.pausedUntil);
         } else if (prayer::readChoiceKey(key, value, s.prayer)) {
@@ -125,6 +133,8 @@ QString format(const ExtraSettings& s)
     line(kReadingSpeed, QString::number(s.readingWordsPerMinute));
     for (const auto& [key, value] : prayer::choiceKeys(s.prayer))
         line(key, value);
+    line(kHijriAdjustDays, QString::number(s.hijriAdjustDays));
+    line(kHijriDayBeginsAtMaghrib, flag(s.hijriDayBeginsAtMaghrib));
     if (s.pausedUntil.isValid())
         line(kPausedUntil, instant(s.pausedUntil));
     for (const auto& [key, value] : s.otherKeys) {

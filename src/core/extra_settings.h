@@ -26,6 +26,11 @@ struct ExtraSettings {
     // The prayer times: place, method, the quiet after each prayer, the group outside morning and evening.
     prayer::PrayerChoice prayer;
 
+    // The Hijri date: the user's adjustment in days (the month begins by sighting in many countries), and
+    // whether the Hijri day begins at Maghrib rather than at midnight.
+    int hijriAdjustDays = 0;
+    bool hijriDayBeginsAtMaghrib = false;
+
     // The end of the user's pause, kept as an instant in UTC; invalid when there is none.
     QDateTime pausedUntil;
 
