@@ -133,8 +133,11 @@ QString format(const ExtraSettings& s)
     line(kReadingSpeed, QString::number(s.readingWordsPerMinute));
     for (const auto& [key, value] : prayer::choiceKeys(s.prayer))
         line(key, value);
-    line(kHijriAdjustDays, QString::number(s.hijriAdjustDays));
-    line(kHijriDayBeginsAtMaghrib, flag(s.hijriDayBeginsAtMaghrib));
+    // Like the prayer choice, the Hijri options are written once the user changes them.
+    if (s.hijriAdjustDays != 0)
+        line(kHijriAdjustDays, QString::number(s.hijriAdjustDays));
+    if (s.hijriDayBeginsAtMaghrib)
+        line(kHijriDayBeginsAtMaghrib, flag(true));
     if (s.pausedUntil.isValid())
         line(kPausedUntil, instant(s.pausedUntil));
     for (const auto& [key, value] : s.otherKeys) {

@@ -246,6 +246,7 @@ void Schedule::loadExtraSettings()
     const ExtraSettings extras = extrasettings::read(folder_.file(datafiles::kExtras));
     gate_.setSettings(extras);
     rhythm_.setChoice(extras.prayer);
+    rhythm_.setHijriOptions(extras.hijriAdjustDays, extras.hijriDayBeginsAtMaghrib);
     savedPause_ = extras.pausedUntil;
     savePause();
 }

@@ -1,5 +1,7 @@
 #include "settings/prayer_tab.h"
 
+#include "hijri/hijri_calendar.h"
+#include "hijri/hijri_names.h"
 #include "prayer/prayer_choice.h"
 #include "prayer/prayer_moments.h"
 #include "settings/count_spin_box.h"
@@ -74,7 +76,10 @@ PrayerTab::PrayerTab(const prayer::ZoneDirectory& directory, const QByteArray& s
     buildMethod();
     buildQuiet();
     buildTimes();
+    buildHijri();
+    static_cast<QBoxLayout*>(layout())->addStretch();
     load(PrayerChoice{});
+    loadHijri(0, false);
 }
 
 void PrayerTab::buildPlace()
@@ -183,7 +188,63 @@ void PrayerTab::buildTimes()
         grid->addWidget(times_[i], 2 + i / 2, (i % 2) * 2 + 1);
     }
     static_cast<QBoxLayout*>(layout())->addWidget(frame);
-    static_cast<QBoxLayout*>(layout())->addStretch();
+}
+
+void PrayerTab::buildHijri()
+{
+    auto* frame = new QGroupBox(QStringLiteral("التاريخ الهجري (أم القرى)"), this);
+    frame->setObjectName(QStringLiteral("hijriFrame"));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setVerticalSpacing(2);
+    hijriDate_ = new QLabel(frame);
+    hijriDate_->setObjectName(QStringLiteral("hijriDate"));
+    hijriAdjust_ = new QComboBox(frame);
+    hijriAdjust_->setObjectName(QStringLiteral("hijriAdjust"));
+    // The month begins by sighting in many countries, a day or two from the calendar.
+    const QStringList shifts = {QStringLiteral("ناقص يومين"), QStringLiteral("ناقص يوم"), QStringLiteral("بلا تعديل"),
+                                QStringLiteral("زائد يوم"), QStringLiteral("زائد يومين")};
+    for (int days = hijri::kMinAdjustDays; days <= hijri::kMaxAdjustDays; ++days)
+        hijriAdjust_->addItem(shifts.value(days - hijri::kMinAdjustDays), days);
+    auto* adjustLabel = new QLabel(QStringLiteral("تعديل التاريخ :"), frame);
+    adjustLabel->setBuddy(hijriAdjust_);
+    hijriFromMaghrib_ = new QCheckBox(QStringLiteral("يبدأ اليوم الهجري عند المغرب"), frame);
+    hijriFromMaghrib_->setObjectName(QStringLiteral("hijriFromMaghrib"));
+    grid->addWidget(hijriDate_, 0, 0, 1, 3);
+    grid->addWidget(adjustLabel, 1, 0);
+    grid->addWidget(hijriAdjust_, 1, 1);
+    grid->addWidget(hijriFromMaghrib_, 1, 2);
+    grid->setColumnStretch(2, 1);
+    static_cast<QBoxLayout*>(layout())->addWidget(frame);
+    connect(hijriAdjust_, &QComboBox::currentIndexChanged, this, &PrayerTab::showHijriDate);
+}
+
+void PrayerTab::loadHijri(int adjustDays, bool dayBeginsAtMaghrib)
+{
+    hijriAdjust_->setCurrentIndex(std::max(0, hijriAdjust_->findData(adjustDays)));
+    hijriFromMaghrib_->setChecked(dayBeginsAtMaghrib);
+    showHijriDate();
+}
+
+int PrayerTab::hijriAdjustDays() const
+{
+    return hijriAdjust_->currentData().toInt();
+}
+
+bool PrayerTab::hijriDayBeginsAtMaghrib() const
+{
+    return hijriFromMaghrib_->isChecked();
+}
+
+QString PrayerTab::shownHijriDate() const
+{
+    return hijriDate_->text();
+}
+
+void PrayerTab::showHijriDate()
+{
+    hijriDate_->setText(
+        hijri::arabicDateLine(date_, hijri::hijriDateOf(date_, hijriAdjustDays()), hijri::Digits::Latin));
 }
 
 void PrayerTab::load(const PrayerChoice& choice)
@@ -228,6 +289,7 @@ void PrayerTab::setDate(QDate date)
 {
     date_ = date;
     showTimes();
+    showHijriDate();
 }
 
 QStringList PrayerTab::shownTimes() const

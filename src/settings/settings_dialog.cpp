@@ -260,6 +260,7 @@ void Form3::load()
     const ExtraSettings extras = extrasettings::read(folder_.file(QString::fromLatin1(datafiles::kExtras)));
     reminderOptions_->load(extras);
     prayerOptions_->load(extras.prayer);
+    prayerOptions_->loadHijri(extras.hijriAdjustDays, extras.hijriDayBeginsAtMaghrib);
 
     // The main window's flag decides the run-at-logon box when it is plainly 1 or 0.
     Check1->setChecked(runAtLogonFromFlag(main_->Text6(), Check1->isChecked()));
@@ -500,6 +501,8 @@ void Form3::Command2_Click()
     }
     ExtraSettings extras = reminderOptions_->values();
     extras.prayer = prayerOptions_->choice();
+    extras.hijriAdjustDays = prayerOptions_->hijriAdjustDays();
+    extras.hijriDayBeginsAtMaghrib = prayerOptions_->hijriDayBeginsAtMaghrib();
     if (!extrasettings::write(extrasFile.path, extras)) {
         popupFile.restore();
         reportSaveFailure(QString::fromLatin1(datafiles::kExtras));
