@@ -70,13 +70,13 @@ PrayerTab::PrayerTab(const prayer::ZoneDirectory& directory, const QByteArray& s
     setObjectName(QStringLiteral("prayerOptions"));
     setLayoutDirection(Qt::RightToLeft);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(4);
+    column->setContentsMargins(6, 4, 6, 4);
+    column->setSpacing(2);
     buildPlace();
     buildMethod();
     buildQuiet();
-    buildTimes();
     buildHijri();
+    buildTimes();
     static_cast<QBoxLayout*>(layout())->addStretch();
     load(PrayerChoice{});
     loadHijri(0, false);
@@ -167,55 +167,50 @@ void PrayerTab::buildTimes()
 {
     auto* frame = new QGroupBox(QStringLiteral("مواقيت اليوم"), this);
     frame->setObjectName(QStringLiteral("timesFrame"));
+    timesFrame_ = frame;
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(1);
     place_ = new QLabel(frame);
     place_->setObjectName(QStringLiteral("timesPlace"));
     place_->setWordWrap(true);
-    grid->addWidget(place_, 0, 0, 1, 4);
+    grid->addWidget(place_, 0, 0, 1, 6);
     placeNote_ = new QLabel(frame);
     placeNote_->setObjectName(QStringLiteral("placeNote"));
     placeNote_->setWordWrap(true);
     placeNote_->hide();
-    grid->addWidget(placeNote_, 1, 0, 1, 4);
+    grid->addWidget(placeNote_, 1, 0, 1, 6);
     for (int i = 0; i < prayer::TimeCount; ++i) {
         auto* name = new QLabel(prayer::arabicNameOf(prayer::TimeIndex(i)), frame);
         times_[i] = new QLabel(frame);
         times_[i]->setObjectName(QStringLiteral("time%1").arg(i));
-        // Three rows of two: Fajr and sunrise, Dhuhr and Asr, Maghrib and Isha.
-        grid->addWidget(name, 2 + i / 2, (i % 2) * 2);
-        grid->addWidget(times_[i], 2 + i / 2, (i % 2) * 2 + 1);
+        // Two rows of three: Fajr, sunrise and Dhuhr, then Asr, Maghrib and Isha.
+        grid->addWidget(name, 2 + i / 3, (i % 3) * 2);
+        grid->addWidget(times_[i], 2 + i / 3, (i % 3) * 2 + 1);
     }
     static_cast<QBoxLayout*>(layout())->addWidget(frame);
 }
 
 void PrayerTab::buildHijri()
 {
-    auto* frame = new QGroupBox(QStringLiteral("التاريخ الهجري (أم القرى)"), this);
-    frame->setObjectName(QStringLiteral("hijriFrame"));
-    auto* grid = new QGridLayout(frame);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
-    hijriDate_ = new QLabel(frame);
-    hijriDate_->setObjectName(QStringLiteral("hijriDate"));
-    hijriAdjust_ = new QComboBox(frame);
+    auto* row = new QHBoxLayout;
+    hijriAdjust_ = new QComboBox(this);
     hijriAdjust_->setObjectName(QStringLiteral("hijriAdjust"));
     // The month begins by sighting in many countries, a day or two from the calendar.
     const QStringList shifts = {QStringLiteral("ناقص يومين"), QStringLiteral("ناقص يوم"), QStringLiteral("بلا تعديل"),
                                 QStringLiteral("زائد يوم"), QStringLiteral("زائد يومين")};
     for (int days = hijri::kMinAdjustDays; days <= hijri::kMaxAdjustDays; ++days)
         hijriAdjust_->addItem(shifts.value(days - hijri::kMinAdjustDays), days);
-    auto* adjustLabel = new QLabel(QStringLiteral("تعديل التاريخ :"), frame);
+    auto* adjustLabel = new QLabel(QStringLiteral("التاريخ الهجري :"), this);
     adjustLabel->setBuddy(hijriAdjust_);
-    hijriFromMaghrib_ = new QCheckBox(QStringLiteral("يبدأ اليوم الهجري عند المغرب"), frame);
+    hijriFromMaghrib_ = new QCheckBox(QStringLiteral("يبدأ عند المغرب"), this);
     hijriFromMaghrib_->setObjectName(QStringLiteral("hijriFromMaghrib"));
-    grid->addWidget(hijriDate_, 0, 0, 1, 3);
-    grid->addWidget(adjustLabel, 1, 0);
-    grid->addWidget(hijriAdjust_, 1, 1);
-    grid->addWidget(hijriFromMaghrib_, 1, 2);
-    grid->setColumnStretch(2, 1);
-    static_cast<QBoxLayout*>(layout())->addWidget(frame);
+    hijriFromMaghrib_->setToolTip(QStringLiteral("يبدأ اليوم الهجري عند المغرب لا عند منتصف الليل"));
+    row->addWidget(adjustLabel);
+    row->addWidget(hijriAdjust_);
+    row->addWidget(hijriFromMaghrib_);
+    row->addStretch();
+    static_cast<QBoxLayout*>(layout())->addLayout(row);
     connect(hijriAdjust_, &QComboBox::currentIndexChanged, this, &PrayerTab::showHijriDate);
 }
 
@@ -238,13 +233,14 @@ bool PrayerTab::hijriDayBeginsAtMaghrib() const
 
 QString PrayerTab::shownHijriDate() const
 {
-    return hijriDate_->text();
+    return hijriDate_;
 }
 
 void PrayerTab::showHijriDate()
 {
-    hijriDate_->setText(
-        hijri::arabicDateLine(date_, hijri::hijriDateOf(date_, hijriAdjustDays()), hijri::Digits::Latin));
+    // Today's Hijri date stands in the title of today's times.
+    hijriDate_ = hijri::arabicDateLine(date_, hijri::hijriDateOf(date_, hijriAdjustDays()), hijri::Digits::Latin);
+    timesFrame_->setTitle(QStringLiteral("مواقيت اليوم، %1").arg(hijriDate_));
 }
 
 void PrayerTab::load(const PrayerChoice& choice)
