@@ -167,7 +167,6 @@ void PrayerTab::buildTimes()
 {
     auto* frame = new QGroupBox(QStringLiteral("مواقيت اليوم"), this);
     frame->setObjectName(QStringLiteral("timesFrame"));
-    timesFrame_ = frame;
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(1);
@@ -201,12 +200,14 @@ void PrayerTab::buildHijri()
                                 QStringLiteral("زائد يوم"), QStringLiteral("زائد يومين")};
     for (int days = hijri::kMinAdjustDays; days <= hijri::kMaxAdjustDays; ++days)
         hijriAdjust_->addItem(shifts.value(days - hijri::kMinAdjustDays), days);
-    auto* adjustLabel = new QLabel(QStringLiteral("التاريخ الهجري :"), this);
-    adjustLabel->setBuddy(hijriAdjust_);
-    hijriFromMaghrib_ = new QCheckBox(QStringLiteral("يبدأ عند المغرب"), this);
+    // Today's Hijri date leads the row of its options.
+    hijriDate_ = new QLabel(this);
+    hijriDate_->setObjectName(QStringLiteral("hijriDate"));
+    hijriDate_->setBuddy(hijriAdjust_);
+    hijriFromMaghrib_ = new QCheckBox(QStringLiteral("من المغرب"), this);
     hijriFromMaghrib_->setObjectName(QStringLiteral("hijriFromMaghrib"));
     hijriFromMaghrib_->setToolTip(QStringLiteral("يبدأ اليوم الهجري عند المغرب لا عند منتصف الليل"));
-    row->addWidget(adjustLabel);
+    row->addWidget(hijriDate_);
     row->addWidget(hijriAdjust_);
     row->addWidget(hijriFromMaghrib_);
     row->addStretch();
@@ -233,14 +234,13 @@ bool PrayerTab::hijriDayBeginsAtMaghrib() const
 
 QString PrayerTab::shownHijriDate() const
 {
-    return hijriDate_;
+    return hijriDate_->text();
 }
 
 void PrayerTab::showHijriDate()
 {
-    // Today's Hijri date stands in the title of today's times.
-    hijriDate_ = hijri::arabicDateLine(date_, hijri::hijriDateOf(date_, hijriAdjustDays()), hijri::Digits::Latin);
-    timesFrame_->setTitle(QStringLiteral("مواقيت اليوم، %1").arg(hijriDate_));
+    hijriDate_->setText(
+        hijri::arabicDateLine(date_, hijri::hijriDateOf(date_, hijriAdjustDays()), hijri::Digits::Latin));
 }
 
 void PrayerTab::load(const PrayerChoice& choice)

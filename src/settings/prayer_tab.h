@@ -2,8 +2,8 @@
 // The settings dialog's tab of the prayer times kept in extras.txt: the place (from the system's time zone, a city
 // of the list, or latitude and longitude), the method, the Asr shadow, the quiet after each prayer, and today's six
 // times for the choices shown, so that the user can check them against the mosque's. Places are named in Arabic,
-// and when Makkah stands in for a zone that names no city, a line under the place says so. The Hijri date's
-// adjustment and whether its day begins at Maghrib; today's Hijri date heads today's times.
+// and when Makkah stands in for a zone that names no city, a line under the place says so. Today's Hijri date with
+// its adjustment, and whether the Hijri day begins at Maghrib.
 
 #include "core/extra_settings.h"
 #include "prayer/prayer_choice.h"
@@ -15,7 +15,6 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
-class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
@@ -69,8 +68,7 @@ private:
     QLabel* place_ = nullptr;
     QLabel* placeNote_ = nullptr;  // why Makkah stands in, when it does
     std::array<QLabel*, prayer::TimeCount> times_{};
-    QGroupBox* timesFrame_ = nullptr;
-    QString hijriDate_;
+    QLabel* hijriDate_ = nullptr;
     QComboBox* hijriAdjust_ = nullptr;
     QCheckBox* hijriFromMaghrib_ = nullptr;
 };

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -113,7 +112,7 @@ private slots:
         adjust->setCurrentIndex(adjust->findData(chosen));
         QCOMPARE(tab.hijriAdjustDays(), chosen);
         QCOMPARE(tab.shownHijriDate(), shown);
-        QCOMPARE(child<QGroupBox>(&tab, "timesFrame")->title(), u"مواقيت اليوم، "_qs + shown);
+        QCOMPARE(child<QLabel>(&tab, "hijriDate")->text(), shown);
         child<QCheckBox>(&tab, "hijriFromMaghrib")->toggle();
         QCOMPARE(tab.hijriDayBeginsAtMaghrib(), loaded <= 0);
     }
