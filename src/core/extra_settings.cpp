@@ -18,6 +18,14 @@ const QString kReadingSpeed = QStringLiteral("reading_words_per_minute");
 const QString kPausedUntil = QStringLiteral("paused_until");
 const QString kHijriAdjustDays = QStringLiteral("hijri_adjust_days");
 const QString kHijriDayBeginsAtMaghrib = QStringLiteral("hijri_day_begins_at_maghrib");
+const QString kOccasionFriday = QStringLiteral("occasion_friday");
+const QString kOccasionFridayMinutes = QStringLiteral("occasion_friday_minutes_before_dhuhr");
+const QString kOccasionFast = QStringLiteral("occasion_fast_tomorrow");
+const QString kOccasionDhulHijjah = QStringLiteral("occasion_dhul_hijjah_ten");
+const QString kOccasionLastThird = QStringLiteral("occasion_last_third_of_night");
+const QString kOccasionPrayerAlert = QStringLiteral("occasion_prayer_alert");
+const QString kOccasionPrayerAlertMinutes = QStringLiteral("occasion_prayer_alert_minutes_before");
+const QString kOccasionShown = QStringLiteral("occasion_shown");
 
 const QString kShowOnce = QStringLiteral("show_once");
 const QString kSkip = QStringLiteral("skip");
@@ -26,7 +34,10 @@ bool isKnown(const QString& key)
 {
     return key == kHoldWhileFullScreen || key == kAfterFullScreen || key == kPauseWhileAway || key == kAwayMinutes ||
            key == kDisplayFollowsText || key == kReadingSpeed || key == kPausedUntil || key == kHijriAdjustDays ||
-           key == kHijriDayBeginsAtMaghrib || prayer::isChoiceKey(key);
+           key == kHijriDayBeginsAtMaghrib || key == kOccasionFriday || key == kOccasionFridayMinutes ||
+           key == kOccasionFast || key == kOccasionDhulHijjah || key == kOccasionLastThird ||
+           key == kOccasionPrayerAlert || key == kOccasionPrayerAlertMinutes || key == kOccasionShown ||
+           prayer::isChoiceKey(key);
 }
 
 void readFlag(const QString& value, bool& target)
@@ -103,6 +114,22 @@ ExtraSettings parse(const QString& text)
             readWhole(value, hijri::kMinAdjustDays, hijri::kMaxAdjustDays, s.hijriAdjustDays);
         } else if (key == kHijriDayBeginsAtMaghrib) {
             readFlag(value, s.hijriDayBeginsAtMaghrib);
+        } else if (key == kOccasionFriday) {
+            readFlag(value, s.occasions.friday);
+        } else if (key == kOccasionFridayMinutes) {
+            readWhole(value, 0, OccasionSettings::kMaxMinutesBefore, s.occasions.fridayMinutesBeforeDhuhr);
+        } else if (key == kOccasionFast) {
+            readFlag(value, s.occasions.fastTomorrow);
+        } else if (key == kOccasionDhulHijjah) {
+            readFlag(value, s.occasions.dhulHijjahTen);
+        } else if (key == kOccasionLastThird) {
+            readFlag(value, s.occasions.lastThirdOfNight);
+        } else if (key == kOccasionPrayerAlert) {
+            readFlag(value, s.occasions.prayerAlert);
+        } else if (key == kOccasionPrayerAlertMinutes) {
+            readWhole(value, 0, OccasionSettings::kMaxMinutesBefore, s.occasions.prayerAlertMinutesBefore);
+        } else if (key == kOccasionShown) {
+            readInstant(value, s.occasionShown);
         } else if (key == kPausedUntil) {
             readInstant(value, s.pausedUntil);
         } else if (prayer::readChoiceKey(key, value, s.prayer)) {
@@ -138,6 +165,24 @@ QString format(const ExtraSettings& s)
         line(kHijriAdjustDays, QString::number(s.hijriAdjustDays));
     if (s.hijriDayBeginsAtMaghrib)
         line(kHijriDayBeginsAtMaghrib, flag(true));
+    // The occasions' options too, and the last occasion shown.
+    const OccasionSettings occasionDefaults;
+    const auto option = [&](const QString& key, auto value, auto byDefault, const QString& text) {
+        if (value != byDefault)
+            line(key, text);
+    };
+    const OccasionSettings& o = s.occasions;
+    option(kOccasionFriday, o.friday, occasionDefaults.friday, flag(o.friday));
+    option(kOccasionFridayMinutes, o.fridayMinutesBeforeDhuhr, occasionDefaults.fridayMinutesBeforeDhuhr,
+           QString::number(o.fridayMinutesBeforeDhuhr));
+    option(kOccasionFast, o.fastTomorrow, occasionDefaults.fastTomorrow, flag(o.fastTomorrow));
+    option(kOccasionDhulHijjah, o.dhulHijjahTen, occasionDefaults.dhulHijjahTen, flag(o.dhulHijjahTen));
+    option(kOccasionLastThird, o.lastThirdOfNight, occasionDefaults.lastThirdOfNight, flag(o.lastThirdOfNight));
+    option(kOccasionPrayerAlert, o.prayerAlert, occasionDefaults.prayerAlert, flag(o.prayerAlert));
+    option(kOccasionPrayerAlertMinutes, o.prayerAlertMinutesBefore, occasionDefaults.prayerAlertMinutesBefore,
+           QString::number(o.prayerAlertMinutesBefore));
+    if (s.occasionShown.isValid())
+        line(kOccasionShown, instant(s.occasionShown));
     if (s.pausedUntil.isValid())
         line(kPausedUntil, instant(s.pausedUntil));
     for (const auto& [key, value] : s.otherKeys) {

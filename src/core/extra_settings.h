@@ -5,6 +5,7 @@
 // are written back as they were read, so a newer program's settings survive this one. It also keeps the pause the
 // user set from the notification area, so that the pause outlasts a restart.
 
+#include "core/occasion_plan.h"
 #include "prayer/prayer_choice.h"
 
 #include <QDateTime>
@@ -30,6 +31,11 @@ struct ExtraSettings {
     // whether the Hijri day begins at Maghrib rather than at midnight.
     int hijriAdjustDays = 0;
     bool hijriDayBeginsAtMaghrib = false;
+
+    // The occasions of the week and the Hijri year, each on or off; and the last one shown, as its instant in UTC,
+    // so that none shows twice, across a restart too.
+    OccasionSettings occasions;
+    QDateTime occasionShown;
 
     // The end of the user's pause, kept as an instant in UTC; invalid when there is none.
     QDateTime pausedUntil;

@@ -27,11 +27,18 @@ public:
         if (onReminder)
             onReminder();
     }
+    void showOccasion(const QString& text) override
+    {
+        occasions << text;
+        if (onReminder)
+            onReminder();
+    }
     void stopTimers() override { ++timersStopped; }
     void hidePopup() override { ++hidden; }
 
     int shownCollapsed = 0;
     int reminders = 0;
+    QStringList occasions;
     int timersStopped = 0;
     int hidden = 0;
     std::function<void()> onReminder;
