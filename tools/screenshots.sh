@@ -51,8 +51,10 @@ portable() {
   cp "$build/Qorvel" "$build/newalert.wav" "$build"/*.so "$work/app/"  # with the modules loaded on first use
   cp -r data/qorvel "$work/app/qorvel"
   printf '%s\r\n' "$1" | iconv -f UTF-8 -t CP1256 >"$work/app/qorvel/background.txt"
-  # No quiet after prayers: the reminder's picture must not depend on the hour the script runs at.
-  printf 'quiet_after_prayer=0\r\n' >"$work/app/qorvel/extras.txt"
+  # No quiet after prayers and no occasions: the reminder's picture must not depend on the day and the hour the
+  # script runs at.
+  printf 'quiet_after_prayer=0\r\noccasion_friday=0\r\noccasion_fast_tomorrow=0\r\noccasion_dhul_hijjah_ten=0\r\n' \
+    >"$work/app/qorvel/extras.txt"
 }
 
 start_program() {

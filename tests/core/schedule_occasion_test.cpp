@@ -11,6 +11,8 @@
 
 namespace {
 
+// The occasions at their defaults, the quiet off.
+const QByteArray kQuietOff = "quiet_after_prayer=0\r\n";
 const QByteArray kMakkah =
     "prayer_place=coords\r\nprayer_lat=21.4225\r\nprayer_lon=39.8262\r\n"
     "prayer_method=umm-al-qura\r\n";
@@ -71,7 +73,7 @@ private slots:
     void fastReminderAtMaghribOnce()
     {
         const QDateTime maghrib = makkahOn(QDate(2025, 6, 11))[prayer::Maghrib];
-        OccasionFixture f(QByteArray(testsupport::kQuietOffExtras) + kMakkah, maghrib.addSecs(-2), "30", true);
+        OccasionFixture f(kQuietOff + kMakkah, maghrib.addSecs(-2), "30", true);
         QVERIFY(f.schedule->nextOccasion().has_value());
         QCOMPARE(f.schedule->nextOccasion()->kind, occasions::Kind::FastTomorrow);
         QCOMPARE(f.schedule->nextOccasion()->at, maghrib);
@@ -101,7 +103,7 @@ private slots:
     void fridayMorningRidesTheNextReminder()
     {
         const QDateTime due = makkahOn(QDate(2025, 6, 13))[prayer::Sunrise].addSecs(3600);
-        OccasionFixture f(QByteArray(testsupport::kQuietOffExtras) + kMakkah, due.addSecs(-2), "5", false);
+        OccasionFixture f(kQuietOff + kMakkah, due.addSecs(-2), "5", false);
         QCOMPARE(f.schedule->nextOccasion()->kind, occasions::Kind::FridayMorning);
         QTRY_VERIFY_WITH_TIMEOUT(f.last != nullptr, 8000);
         QCOMPARE(f.occasions().size(), 1);
@@ -112,9 +114,9 @@ private slots:
     // Every occasion off: no timer, nothing computed for it.
     void allOff()
     {
-        OccasionFixture f(QByteArray(testsupport::kQuietOffExtras) + kMakkah +
-                              "occasion_friday=0\r\noccasion_fast_tomorrow=0\r\noccasion_dhul_hijjah_ten=0\r\n",
-                          QDateTime(QDate(2025, 6, 11), QTime(12, 0), Qt::UTC), "30", true);
+        OccasionFixture f(
+            kQuietOff + kMakkah + "occasion_friday=0\r\noccasion_fast_tomorrow=0\r\noccasion_dhul_hijjah_ten=0\r\n",
+            QDateTime(QDate(2025, 6, 11), QTime(12, 0), Qt::UTC), "30", true);
         QVERIFY(!f.schedule->nextOccasion().has_value());
     }
 };
