@@ -292,8 +292,10 @@ void Schedule::armOccasionTimer()
     const QDateTime now = clock_();
     // From where the occasions were last taken: one that fell due a moment ago (the day's rhythm may wake first
     // at the same prayer time) is still taken, and none twice, the one already shown before a restart included.
+    // A Start takes the occasions still within their time: the program started on a Friday at ten still gives
+    // al-Kahf, on a Wednesday night the fast of Thursday.
     if (!occasionsTakenUntil_.isValid())
-        occasionsTakenUntil_ = now;
+        occasionsTakenUntil_ = now.addSecs(-occasionLifetimeSeconds(occasions::Kind::FastTomorrow));
     if (extras.occasionShown.isValid())
         occasionsTakenUntil_ = std::max(occasionsTakenUntil_, extras.occasionShown);
     nextOccasion_ = occasions::nextAfter(occasionsTakenUntil_, rhythm_.calendar().daysAround(now), extras.occasions,
@@ -311,8 +313,12 @@ void Schedule::occasionDue()
         armOccasionTimer();  // woke early (a clock change), or to look again
         return;
     }
+    occasionsTakenUntil_ = nextOccasion_->at;
+    if (nextOccasion_->at.secsTo(clock_()) > occasionLifetimeSeconds(nextOccasion_->kind)) {
+        armOccasionTimer();  // its time has passed (the program started later, or the machine slept)
+        return;
+    }
     pendingOccasion_ = nextOccasion_;
-    occasionsTakenUntil_ = pendingOccasion_->at;
     armOccasionTimer();
     if (!ridesTheNextReminder(pendingOccasion_->kind) && !showing_ && !gate_.holding())
         reminderDue();  // the gate decides, as for any reminder; the interval starts again after it

@@ -111,6 +111,26 @@ private slots:
         QCOMPARE(f.last->reminders, 0);
     }
 
+    // Started two hours after it on that Friday, the program still gives al-Kahf with its first reminder; started
+    // the next morning, it doesn't.
+    void startedLaterTheSameDay_data()
+    {
+        QTest::addColumn<int>("hoursAfter");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("two hours later") << 2 << 1;
+        QTest::newRow("the next morning") << 20 << 0;
+    }
+    void startedLaterTheSameDay()
+    {
+        QFETCH(int, hoursAfter);
+        QFETCH(int, shown);
+        const QDateTime due = makkahOn(QDate(2025, 6, 13))[prayer::Sunrise].addSecs(3600);
+        OccasionFixture f(kQuietOff + kMakkah, due.addSecs(hoursAfter * 3600), "2", false);
+        QTRY_VERIFY_WITH_TIMEOUT(f.last != nullptr, 8000);
+        QCOMPARE(f.occasions().size(), shown);
+        QCOMPARE(f.last->reminders, 1 - shown);
+    }
+
     // Every occasion off: no timer, nothing computed for it.
     void allOff()
     {
