@@ -76,7 +76,7 @@ endfunction()
 # load-on-demand modules take them from the program instead of carrying copies of their own, so that every
 # function, resource and static exists once in the process (a qobject_cast or a "done once" flag across a
 # module's edge stays true). Test programs that load the modules hold them the same way.
-set(QORVEL_PROGRAM_LIBRARIES qorvel_platform qorvel_command_line qorvel_core qorvel_prayer qorvel_controls
+set(QORVEL_PROGRAM_LIBRARIES qorvel_platform qorvel_command_line qorvel_hijri qorvel_core qorvel_prayer qorvel_controls
     qorvel_popup qorvel_shell qorvel_main_window qorvel_startup)
 
 # qorvel_hold_program_libraries(<executable>)

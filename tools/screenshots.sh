@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built program under a virtual X display and saves pictures of its windows to docs/screenshots/:
-# the main window, a reminder in its corner, the settings dialog on each tab, the group chooser and the
-# editor. The program runs from a temporary copy of the delivered data folder, so the pictures never
+# the main window, a reminder in its corner, the settings dialog on each tab, the group chooser, the
+# editor and the notification area's tip. The program runs from a temporary copy of the delivered data folder, so the pictures never
 # depend on anyone's settings. Usage: tools/screenshots.sh [build-dir [output-folder]]
 # Needs (tools/setup.sh installs them): Xvfb, openbox, trayer, xdotool, xwininfo, xsetroot, ImageMagick.
 set -euo pipefail
@@ -51,8 +51,10 @@ portable() {
   cp "$build/Qorvel" "$build/newalert.wav" "$build"/*.so "$work/app/"  # with the modules loaded on first use
   cp -r data/qorvel "$work/app/qorvel"
   printf '%s\r\n' "$1" | iconv -f UTF-8 -t CP1256 >"$work/app/qorvel/background.txt"
-  # No quiet after prayers: the reminder's picture must not depend on the hour the script runs at.
-  printf 'quiet_after_prayer=0\r\n' >"$work/app/qorvel/extras.txt"
+  # No quiet after prayers and no occasions: the reminder's picture must not depend on the day and the hour the
+  # script runs at.
+  printf 'quiet_after_prayer=0\r\noccasion_friday=0\r\noccasion_fast_tomorrow=0\r\noccasion_dhul_hijjah_ten=0\r\n' \
+    >"$work/app/qorvel/extras.txt"
 }
 
 start_program() {
@@ -119,6 +121,44 @@ sleep 0.3
 xdotool mousemove --window "$chooser" 60 117 click 1
 editor=$(wait_new_active "$chooser" "the morning group's button")
 shot "$editor" editor
+stop_program
+
+# The notification area's tip (the schedule, the next prayer, the Hijri date): the program started from a
+# stored interval of 10 minutes hides in the tray at once; the pointer rests on its icon until the tip shows.
+portable '"1","MS Sans Serif","0","10","10",#TRUE#,#FALSE#'
+start_program
+# "x y width height" of the program's shown windows that bypass the window manager, narrower or wider than $1.
+unmanaged_windows() {
+  local w
+  for w in $(xdotool search --pid "$program" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+      /Width/{w=$NF} /Height/{h=$NF} /IsViewable/{v=1} /Override Redirect State: yes/{o=1}
+      END{if (v && o) print x, y, w, h}'
+  done
+}
+icon=""
+for _ in $(seq 100); do
+  icon=$(unmanaged_windows | awk '$3 <= 48' | head -1)
+  [ -n "$icon" ] && break
+  sleep 0.1
+done
+[ -n "$icon" ] || { echo "screenshots: no tray icon appeared" >&2; exit 1; }
+read -r x y w h <<<"$icon"
+xdotool mousemove --sync $((x + w / 2)) $((y + h / 2))
+tip=""
+for _ in $(seq 50); do
+  tip=$(unmanaged_windows | awk '$3 > 48' | head -1)
+  [ -n "$tip" ] && break
+  sleep 0.1
+done
+[ -n "$tip" ] || { echo "screenshots: no tip appeared over the tray icon" >&2; exit 1; }
+sleep 0.4
+read -r x y w h <<<"$tip"
+left=$((x - 24 < 0 ? 0 : x - 24))
+import -silent -define png:exclude-chunks=date,time -window root \
+  -crop "$((screen_w - left))x$((y + h + 24))+$left+0" +repage "$out/tray-tip.png"
+echo "wrote $out/tray-tip.png"
+xdotool mousemove 0 $((screen_h / 2))
 stop_program
 
 # A reminder: interval 1 second, display 20 seconds, so the schedule starts at once and the first popup

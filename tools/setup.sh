@@ -21,14 +21,18 @@ node=()
 command -v node >/dev/null && command -v npm >/dev/null || node=(nodejs npm)
 tools/install-missing.sh "${packages[@]}" "${node[@]}"
 
-# The prayer-times comparison's reference library, at the version its lock file pins.
-reference=tests/prayer/reference
-installed=$(cd "$reference" && node -e "const f=require('fs');const v=(p)=>JSON.parse(f.readFileSync(p)).version;
-  try{console.log(v('node_modules/adhan/package.json')===require('./package.json').dependencies.adhan?'yes':'no')}
-  catch{console.log('no')}")
-if [ "$installed" != yes ]; then
-  (cd "$reference" && npm ci --no-audit --no-fund --loglevel=error)
-fi
+# The reference libraries of the prayer-times and the Hijri-date comparisons, at the versions their lock files pin.
+install_reference() {
+  local folder=$1 package=$2 installed
+  installed=$(cd "$folder" && PACKAGE="$package" node -e "const f=require('fs');const p=process.env.PACKAGE;
+    try{console.log(JSON.parse(f.readFileSync('node_modules/'+p+'/package.json')).version===
+      require('./package.json').dependencies[p]?'yes':'no')}catch{console.log('no')}")
+  if [ "$installed" != yes ]; then
+    (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+install_reference tests/prayer/reference adhan
+install_reference tests/hijri/reference @tabby_ai/hijri-converter
 
 build_dir=${1:-build}
 shift || true

@@ -5,7 +5,9 @@
 #include "controls/png_pictures.h"
 #include "controls/standard_words.h"
 #include "core/data_folder.h"
+#include "core/extra_settings.h"
 #include "core/resources.h"
+#include "hijri/hijri_command.h"
 #include "platform/termination_signals.h"
 #include "platform/window_system.h"
 #include "prayer/prayer_command.h"
@@ -39,9 +41,25 @@ int runPrayerTimes(int& argc, char** argv, const QStringList& arguments)
     return result.exitCode;
 }
 
+// `--hijri` answers on the terminal too, with the adjustment the user saved unless it is given.
+int runHijri(int& argc, char** argv, const QStringList& arguments)
+{
+    const QCoreApplication core(argc, argv);
+    const QString dataFolder = DataFolder::existingDataFolder(QCoreApplication::applicationDirPath());
+    const int savedAdjustDays =
+        dataFolder.isEmpty()
+            ? 0
+            : extrasettings::read(dataFolder + u'/' + QLatin1String(datafiles::kExtras)).hijriAdjustDays;
+    const hijri::CommandAnswer answer = hijri::runHijriCommand(arguments, QDate::currentDate(), savedAdjustDays);
+    commandline::print(stdout, answer.output);
+    commandline::print(stderr, answer.errors);
+    return answer.exitCode;
+}
+
 // The commands of the terminal; any other argument must be one of Qt's own options for the windows.
 constexpr commandline::Command commands[] = {
     {prayer::prayerTimesCommand, prayer::commandUsage, runPrayerTimes},
+    {hijri::hijriCommand, hijri::hijriCommandUsage, runHijri},
 };
 
 }  // namespace

@@ -74,6 +74,7 @@ inline constexpr char kPictureCounter[] = "bakg/num.txt";
 inline constexpr char kFirstPicture[] = "1.jpg";
 inline constexpr char kMailForm[] = "mailform.txt";
 inline constexpr char kExtras[] = "extras.txt";
+inline constexpr char kOccasions[] = "occasions.txt";
 inline constexpr char kVersionWorkFile[] = "text8.txt";
 inline constexpr char kOldVersionWorkFile[] = "wjk/text8.txt";
 inline constexpr char kAlertSound[] = "newalert.wav";

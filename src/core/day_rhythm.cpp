@@ -1,6 +1,14 @@
 #include "core/day_rhythm.h"
 
-DayRhythm::DayRhythm(Clock clock, QObject* parent) : QObject(parent), clock_(std::move(clock)) {}
+#include "hijri/hijri_calendar.h"
+#include "hijri/hijri_names.h"
+
+DayRhythm::DayRhythm(Clock clock, QObject* parent) : QObject(parent), clock_(std::move(clock))
+{
+    midnightTimer_.setSingleShot(true);
+    midnightTimer_.setTimerType(Qt::VeryCoarseTimer);
+    connect(&midnightTimer_, &QTimer::timeout, this, &DayRhythm::changed);
+}
 
 DayRhythm::~DayRhythm() = default;
 
@@ -83,6 +91,28 @@ QString DayRhythm::nextPrayerLine() const
         return {};
     const QString time = next->time.toTimeZone(calendar().zone()).toString(QStringLiteral("HH:mm"));
     return QStringLiteral("الصلاة القادمة: %1 %2").arg(prayer::arabicNameOf(next->prayer), time);
+}
+
+void DayRhythm::setHijriOptions(int adjustDays, bool dayBeginsAtMaghrib)
+{
+    if (adjustDays == hijriAdjustDays_ && dayBeginsAtMaghrib == hijriDayBeginsAtMaghrib_)
+        return;
+    hijriAdjustDays_ = adjustDays;
+    hijriDayBeginsAtMaghrib_ = dayBeginsAtMaghrib;
+    emit changed();
+}
+
+QString DayRhythm::hijriDateLine() const
+{
+    const QDateTime now = clock_().toLocalTime();
+    std::optional<QDateTime> maghrib;
+    if (hijriDayBeginsAtMaghrib_)
+        maghrib = calendar().timesOn(now.date())[prayer::Maghrib];
+    const QDate civilDay = hijri::civilDayForHijri(now, maghrib, hijriDayBeginsAtMaghrib_);
+    // A second past midnight, so that the clock has surely turned when the timer fires.
+    const QDateTime nextMidnight(now.date().addDays(1), QTime(0, 0, 1), now.timeZone());
+    midnightTimer_.start(std::chrono::milliseconds(std::max<qint64>(1000, now.msecsTo(nextMidnight))));
+    return hijri::arabicDateLine(civilDay, hijri::hijriDateOf(civilDay, hijriAdjustDays_), hijri::Digits::Latin);
 }
 
 void DayRhythm::refresh()

@@ -1,12 +1,13 @@
 #pragma once
 // The day's rhythm for the reminders, from the prayer choices of extras.txt: the group the time of day calls for,
-// the quiet after each prayer, and the next prayer for the tooltip. One single-shot timer, set to the next change,
-// tells when the group or the quiet changes; nothing wakes in between.
+// the quiet after each prayer, and the next prayer and the Hijri date for the tooltip. One single-shot timer, set to
+// the next change, tells when the group or the quiet changes; nothing wakes in between.
 
 #include "prayer/prayer_choice.h"
 #include "prayer/prayer_watch.h"
 
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 class DayRhythm : public QObject {
@@ -29,6 +30,12 @@ public:
     QDateTime quietUntil(const QDateTime& moment) const;
     // "الصلاة القادمة: العصر 15:32", in the place's local time; empty when unknown.
     QString nextPrayerLine() const;
+
+    // The Hijri date's adjustment and whether its day begins at Maghrib (else at midnight).
+    void setHijriOptions(int adjustDays, bool dayBeginsAtMaghrib);
+    // "الاثنين 5 رجب 1448 هـ" for now, in Latin digits as the rest of the tip. Asking arms one timer for the next
+    // midnight, when the line changes (at Maghrib the next prayer changes it anyway).
+    QString hijriDateLine() const;
 
     // Answers again from the clock: after a clock or time-zone change, a resume, or before a reminder.
     void refresh();
@@ -57,4 +64,7 @@ private:
     bool chosen_ = false;
     mutable QByteArray resolvedZone_;
     mutable std::unique_ptr<prayer::PrayerWatch> watch_;
+    int hijriAdjustDays_ = 0;
+    bool hijriDayBeginsAtMaghrib_ = false;
+    mutable QTimer midnightTimer_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/text_codec.h"
+#include "hijri/hijri_calendar.h"
 
 #include <QHash>
 #include <algorithm>
@@ -59,41 +60,94 @@ Key afterFullScreenKey()
             [](const ExtraSettings& s) -> Value { return s.afterFullScreen == After::Skip ? skip : showOnce; }};
 }
 
-// An ISO 8601 date and time; one written without a zone is taken as UTC, as this file writes it. Written only while
-// there is a pause.
-Key pausedUntilKey()
+// An ISO 8601 date and time in UTC; one written without a zone is taken as UTC, as this file writes it. Written
+// only while it is set (a pause, the last occasion shown).
+Key instantKey(const char* name, QDateTime ExtraSettings::*field)
 {
-    return {QStringLiteral("paused_until"),
-            [](const QString& value, ExtraSettings& s) {
+    return {QLatin1String(name),
+            [field](const QString& value, ExtraSettings& s) {
                 QDateTime t = QDateTime::fromString(value, Qt::ISODateWithMs);
                 if (!t.isValid())
                     return;
                 if (t.timeSpec() == Qt::LocalTime)
                     t.setTimeSpec(Qt::UTC);
-                s.pausedUntil = t.toUTC();
+                s.*field = t.toUTC();
             },
-            [](const ExtraSettings& s) -> Value {
-                if (!s.pausedUntil.isValid())
+            [field](const ExtraSettings& s) -> Value {
+                if (!(s.*field).isValid())
                     return {};
-                const QDateTime utc = s.pausedUntil.toUTC();
+                const QDateTime utc = (s.*field).toUTC();
                 return utc.toString(utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
             }};
 }
 
-// A choice written only once made: the file of a user who never made it stays as it was.
-Key chosenFlagKey(const char* name, bool ExtraSettings::*field)
+// Where an option lives: in the settings themselves or among the occasions.
+template <typename Owner>
+Owner& ownerIn(ExtraSettings& s);
+template <>
+ExtraSettings& ownerIn<ExtraSettings>(ExtraSettings& s)
 {
-    Key key = flagKey(name, field);
-    key.write = [field](const ExtraSettings& s) -> Value {
-        if (!(s.*field))
-            return {};
-        return QStringLiteral("1");
-    };
-    return key;
+    return s;
+}
+template <>
+OccasionSettings& ownerIn<OccasionSettings>(ExtraSettings& s)
+{
+    return s.occasions;
+}
+template <typename Owner>
+const Owner& ownerIn(const ExtraSettings& s);
+template <>
+const ExtraSettings& ownerIn<ExtraSettings>(const ExtraSettings& s)
+{
+    return s;
+}
+template <>
+const OccasionSettings& ownerIn<OccasionSettings>(const ExtraSettings& s)
+{
+    return s.occasions;
 }
 
-// Every key, in the order a rewrite puts them: the options always, the prayer choice where it differs from its
-// defaults, the pause while there is one, the desktop's notifications once chosen.
+// An option written, like the prayer choice, only once it differs from its default: the file of a user who
+// never changed it stays as it was.
+template <typename Owner>
+Key changedFlagKey(const char* name, bool Owner::*field)
+{
+    return {QLatin1String(name),
+            [field](const QString& value, ExtraSettings& s) {
+                if (value == u"1")
+                    ownerIn<Owner>(s).*field = true;
+                else if (value == u"0")
+                    ownerIn<Owner>(s).*field = false;
+            },
+            [field](const ExtraSettings& s) -> Value {
+                const bool on = ownerIn<Owner>(s).*field;
+                if (on == Owner{}.*field)
+                    return {};
+                return on ? QStringLiteral("1") : QStringLiteral("0");
+            }};
+}
+
+template <typename Owner>
+Key changedWholeKey(const char* name, int Owner::*field, int low, int high)
+{
+    return {QLatin1String(name),
+            [field, low, high](const QString& value, ExtraSettings& s) {
+                bool ok = false;
+                const int n = value.toInt(&ok);
+                if (ok && n >= low && n <= high)
+                    ownerIn<Owner>(s).*field = n;
+            },
+            [field](const ExtraSettings& s) -> Value {
+                const int n = ownerIn<Owner>(s).*field;
+                if (n == Owner{}.*field)
+                    return {};
+                return QString::number(n);
+            }};
+}
+
+// Every key, in the order a rewrite puts them: the options always, the prayer choice, the Hijri date's and the
+// occasions' options where they differ from their defaults, the last occasion shown and the pause while there
+// are, the desktop's notifications once chosen.
 const QList<Key>& keys()
 {
     static const QList<Key> table = [] {
@@ -111,8 +165,23 @@ const QList<Key>& keys()
             t.append({k.name, [read = k.read](const QString& value, ExtraSettings& s) { read(value, s.prayer); },
                       [write = k.write](const ExtraSettings& s) { return write(s.prayer); }});
         }
-        t.append(pausedUntilKey());
-        t.append(chosenFlagKey("desktop_notifications", &ExtraSettings::desktopNotifications));
+        t.append({
+            changedWholeKey("hijri_adjust_days", &ExtraSettings::hijriAdjustDays, hijri::kMinAdjustDays,
+                            hijri::kMaxAdjustDays),
+            changedFlagKey("hijri_day_begins_at_maghrib", &ExtraSettings::hijriDayBeginsAtMaghrib),
+            changedFlagKey("occasion_friday", &OccasionSettings::friday),
+            changedWholeKey("occasion_friday_minutes_before_dhuhr", &OccasionSettings::fridayMinutesBeforeDhuhr, 0,
+                            OccasionSettings::kMaxMinutesBefore),
+            changedFlagKey("occasion_fast_tomorrow", &OccasionSettings::fastTomorrow),
+            changedFlagKey("occasion_dhul_hijjah_ten", &OccasionSettings::dhulHijjahTen),
+            changedFlagKey("occasion_last_third_of_night", &OccasionSettings::lastThirdOfNight),
+            changedFlagKey("occasion_prayer_alert", &OccasionSettings::prayerAlert),
+            changedWholeKey("occasion_prayer_alert_minutes_before", &OccasionSettings::prayerAlertMinutesBefore, 0,
+                            OccasionSettings::kMaxMinutesBefore),
+            instantKey("occasion_shown", &ExtraSettings::occasionShown),
+            instantKey("paused_until", &ExtraSettings::pausedUntil),
+        });
+        t.append(changedFlagKey("desktop_notifications", &ExtraSettings::desktopNotifications));
         return t;
     }();
     return table;

@@ -5,6 +5,7 @@
 // are written back as they were read, where they stood. It also keeps the pause the user set from the notification
 // area, so that the pause outlasts a restart.
 
+#include "core/occasion_plan.h"
 #include "prayer/prayer_choice.h"
 
 #include <QDateTime>
@@ -26,6 +27,16 @@ struct ExtraSettings {
 
     // The prayer times: place, method, the quiet after each prayer, the group outside morning and evening.
     prayer::PrayerChoice prayer;
+
+    // The Hijri date: the user's adjustment in days (the month begins by sighting in many countries), and
+    // whether the Hijri day begins at Maghrib rather than at midnight.
+    int hijriAdjustDays = 0;
+    bool hijriDayBeginsAtMaghrib = false;
+
+    // The occasions of the week and the Hijri year, each on or off; and the last one shown, as its instant in UTC,
+    // so that none shows twice, across a restart too.
+    OccasionSettings occasions;
+    QDateTime occasionShown;
 
     // The end of the user's pause, kept as an instant in UTC; invalid when there is none.
     QDateTime pausedUntil;

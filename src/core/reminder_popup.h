@@ -13,6 +13,8 @@ public:
     virtual void showCollapsed() = 0;
     // Starts one reminder.
     virtual void Timer_Click() = 0;
+    // Starts one reminder with this text instead of an entry of the list: an occasion of the day.
+    virtual void showOccasion(const QString& text) = 0;
     // Switches off the grow, stay and shrink timers.
     virtual void stopTimers() = 0;
     virtual void hidePopup() = 0;

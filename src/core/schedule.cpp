@@ -2,6 +2,7 @@
 
 #include "core/active_group.h"
 #include "core/builtin_list.h"
+#include "core/occasion_texts.h"
 #include "core/settings_files.h"
 #include "core/value_of.h"
 #include "platform/desktop_probe.h"
@@ -16,6 +17,25 @@ namespace {
 
 // No pause the menu offers is longer; a stored one that ends later is damage, not the user's.
 constexpr qint64 kLongestPauseSeconds = 2 * 24 * 3600;
+
+// The morning's al-Kahf and the day's takbir come with the day's next reminder; the others at their own instant,
+// when the gate lets a reminder show then.
+bool ridesTheNextReminder(occasions::Kind kind)
+{
+    return kind == occasions::Kind::FridayMorning || kind == occasions::Kind::DhulHijjahTen;
+}
+
+// How long a due occasion may wait for the gate (a full screen, an absence, a pause, the quiet after a prayer)
+// before it has passed: a prayer's alert half an hour, the others six hours.
+qint64 occasionLifetimeSeconds(occasions::Kind kind)
+{
+    return kind == occasions::Kind::PrayerAlert ? 30 * 60 : 6 * 3600;
+}
+
+bool anyOccasionOn(const OccasionSettings& o)
+{
+    return o.friday || o.fastTomorrow || o.dhulHijjahTen || o.lastThirdOfNight || o.prayerAlert;
+}
 
 }  // namespace
 
@@ -44,6 +64,9 @@ Schedule::Schedule(const DataFolder& folder, PopupFactory makePopup, QObject* pa
     });
     settleTimer_.setSingleShot(true);
     connect(&settleTimer_, &QTimer::timeout, this, &Schedule::afterFullScreen);
+    occasionTimer_.setSingleShot(true);
+    occasionTimer_.setTimerType(Qt::VeryCoarseTimer);
+    connect(&occasionTimer_, &QTimer::timeout, this, &Schedule::occasionDue);
 }
 
 Schedule::~Schedule()
@@ -100,6 +123,7 @@ bool Schedule::Start(PauseOnStart pause)
         armLongTimer();
     }
     savePause();
+    armOccasionTimer();
     emit stateChanged(true);
     emit statusChanged();
     if (!saved && !toldSaveFailure_) {
@@ -117,6 +141,10 @@ void Schedule::Stop()
     timer1_.setEnabled(false);
     endHolding();
     resumeTimer_.stop();  // the pause itself stays for the next Start
+    occasionTimer_.stop();
+    nextOccasion_.reset();
+    pendingOccasion_.reset();
+    occasionsTakenUntil_ = QDateTime();
     showing_ = false;
     if (popup_) {
         popup_->stopTimers();
@@ -199,7 +227,8 @@ void Schedule::afterQuiet()
 void Schedule::showReminder()
 {
     showing_ = true;
-    ensurePopup().Timer_Click();
+    if (!showPendingOccasion())
+        ensurePopup().Timer_Click();
     // The popup switches the timer on again once the reminder has withdrawn, so reminders never overlap.
     timer1_.setEnabled(false);
 }
@@ -262,7 +291,78 @@ void Schedule::useExtraSettings()
 {
     gate_.setSettings(extras_);
     rhythm_.setChoice(extras_.prayer);
+    rhythm_.setHijriOptions(extras_.hijriAdjustDays, extras_.hijriDayBeginsAtMaghrib);
     savePause();
+    if (running_)
+        armOccasionTimer();
+}
+
+void Schedule::armOccasionTimer()
+{
+    occasionTimer_.stop();
+    nextOccasion_.reset();
+    const ExtraSettings& extras = gate_.settings();
+    if (!running_ || !anyOccasionOn(extras.occasions))
+        return;
+    const QDateTime now = clock_();
+    // From where the occasions were last taken: one that fell due a moment ago (the day's rhythm may wake first
+    // at the same prayer time) is still taken, and none twice, the one already shown before a restart included.
+    // A Start takes the occasions still within their time: the program started on a Friday at ten still gives
+    // al-Kahf, on a Wednesday night the fast of Thursday.
+    if (!occasionsTakenUntil_.isValid())
+        occasionsTakenUntil_ = now.addSecs(-occasionLifetimeSeconds(occasions::Kind::FastTomorrow));
+    if (extras.occasionShown.isValid())
+        occasionsTakenUntil_ = std::max(occasionsTakenUntil_, extras.occasionShown);
+    nextOccasion_ = occasions::nextAfter(occasionsTakenUntil_, rhythm_.calendar().daysAround(now), extras.occasions,
+                                         extras.hijriAdjustDays);
+    // None in the days at hand: look again in a day.
+    const QDateTime wake = nextOccasion_ ? nextOccasion_->at.addSecs(1) : now.addDays(1);
+    occasionTimer_.start(int(std::clamp<qint64>(now.msecsTo(wake), 0, std::numeric_limits<int>::max())));
+}
+
+void Schedule::occasionDue()
+{
+    if (!running_)
+        return;
+    if (!nextOccasion_ || clock_() < nextOccasion_->at) {
+        armOccasionTimer();  // woke early (a clock change), or to look again
+        return;
+    }
+    occasionsTakenUntil_ = nextOccasion_->at;
+    if (nextOccasion_->at.secsTo(clock_()) > occasionLifetimeSeconds(nextOccasion_->kind)) {
+        armOccasionTimer();  // its time has passed (the program started later, or the machine slept)
+        return;
+    }
+    pendingOccasion_ = nextOccasion_;
+    armOccasionTimer();
+    if (!ridesTheNextReminder(pendingOccasion_->kind) && !showing_ && !gate_.holding())
+        reminderDue();  // the gate decides, as for any reminder; the interval starts again after it
+}
+
+bool Schedule::showPendingOccasion()
+{
+    if (!pendingOccasion_)
+        return false;
+    const occasions::Due due = *pendingOccasion_;
+    pendingOccasion_.reset();
+    if (due.at.secsTo(clock_()) > occasionLifetimeSeconds(due.kind))
+        return false;  // its moment has passed
+    const ExtraSettings& extras = gate_.settings();
+    ensurePopup().showOccasion(occasiontexts::textOf(due, folder_.file(datafiles::kOccasions), extras.hijriAdjustDays,
+                                                     extras.occasions.prayerAlertMinutesBefore));
+    // Kept, so that it doesn't show again after a restart: the file as last read or written, with the occasion.
+    ExtraSettings shown = extras_;
+    shown.occasionShown = due.at;
+    const QString path = folder_.file(datafiles::kExtras);
+    QString error;
+    if (extrasettings::write(path, shown, &error))
+        extras_ = shown;
+    else
+        qWarning() << "the occasion shown could not be kept in" << path << error;
+    ExtraSettings used = extras;
+    used.occasionShown = due.at;  // holds for this run all the same
+    gate_.setSettings(used);
+    return true;
 }
 
 int Schedule::staySeconds(int displaySeconds, const QString& text) const
@@ -406,6 +506,8 @@ void Schedule::dayRhythmChanged()
     // The part of the day turned: the popup's list follows at once, not at the next Start.
     if (listGroup() != loadedGroup_)
         seldate_click();
+    if (running_)
+        armOccasionTimer();  // the place or the day changed
     emit statusChanged();
 }
 

@@ -5,6 +5,7 @@
 #include "core/data_folder.h"
 #include "core/day_rhythm.h"
 #include "core/extra_timer.h"
+#include "core/occasion_plan.h"
 #include "core/reminder_gate.h"
 #include "core/reminder_popup.h"
 #include "core/settings_files.h"
@@ -103,6 +104,10 @@ public:
     ReminderPopup* shownPopup() const { return showing_ ? popup_.get() : nullptr; }
     QDateTime now() const { return clock_(); }
 
+    // The next occasion of the week or the Hijri year the one timer waits for; nothing while stopped or when
+    // every occasion is off.
+    std::optional<occasions::Due> nextOccasion() const { return nextOccasion_; }
+
     // Stand-ins for tests: the desktop (not owned) and the clock.
     void setDesktopProbe(DesktopProbe* probe);
     void setClock(ReminderGate::Clock clock);
@@ -139,6 +144,10 @@ private:
     void savePause();
     void readExtraSettingsOnce();
     void useExtraSettings();
+    void armOccasionTimer();
+    void occasionDue();
+    // The text of a pending occasion, shown in place of the next entry; false when none is pending.
+    bool showPendingOccasion();
 
     DataFolder folder_;
     PopupFactory makePopup_;
@@ -157,7 +166,11 @@ private:
     DayRhythm rhythm_;
     int loadedGroup_ = 0;  // the group the popup's list was filled from
     ReminderGate gate_;
-    QTimer resumeTimer_;  // one shot, to the end of a pause
-    QTimer settleTimer_;  // one shot, a moment after a full screen ended
-    QTimer quietTimer_;   // one shot, to the end of the quiet after a prayer
+    QTimer resumeTimer_;    // one shot, to the end of a pause
+    QTimer settleTimer_;    // one shot, a moment after a full screen ended
+    QTimer quietTimer_;     // one shot, to the end of the quiet after a prayer
+    QTimer occasionTimer_;  // one shot, to the next occasion
+    std::optional<occasions::Due> nextOccasion_;
+    std::optional<occasions::Due> pendingOccasion_;  // due, waiting for the gate to let a reminder show
+    QDateTime occasionsTakenUntil_;                  // occasions up to this instant are taken; invalid while stopped
 };

@@ -322,6 +322,7 @@ QString Form2::trayTipText() const
     QStringList more;
     if (const QString prayer = schedule_.dayRhythm().nextPrayerLine(); !prayer.isEmpty())
         more << prayer;
+    more << schedule_.dayRhythm().hijriDateLine();
     return traytip::text(schedule_.status(), schedule_.now(), more);
 }
 

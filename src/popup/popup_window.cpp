@@ -246,6 +246,13 @@ void Form1::Timer_Click()
     SetOnTop(this, true);
 }
 
+void Form1::showOccasion(const QString& text)
+{
+    PlacePopup();
+    showText(text);
+    SetOnTop(this, true);
+}
+
 void Form1::PlacePopup()
 {
     const QRect screen = primaryScreenPixels();

@@ -41,6 +41,7 @@ public:
     ReminderList& List1() override { return List1_; }
     void showCollapsed() override;
     void Timer_Click() override;
+    void showOccasion(const QString& text) override;
     void stopTimers() override;
     void hidePopup() override;
 

@@ -1,5 +1,6 @@
 #include "prayer_times.h"
 
+#include "hijri/hijri_calendar.h"
 #include "solar_position.h"
 
 #include <QCalendar>
@@ -417,8 +418,7 @@ QString positionProblem(GeoPosition position)
 
 bool isInRamadan(QDate date)
 {
-    const QCalendar islamic(QCalendar::System::IslamicCivil);
-    return islamic.isValid() && islamic.partsFromDate(date).month == 9;
+    return hijri::hijriDateOf(date).month == hijri::Ramadan;
 }
 
 DayTimes computeDayTimes(GeoPosition position, QDate date, const PrayerSettings& settings, const QTimeZone& zone)

@@ -55,7 +55,7 @@ struct DayTimes {
     const QDateTime& operator[](TimeIndex index) const { return times[index]; }
 };
 
-// Whether a date falls in Ramadan, by the tabular (civil) Islamic calendar.
+// Whether a date falls in Ramadan, by the Umm al-Qura calendar (the tabular one outside its table).
 bool isInRamadan(QDate date);
 
 // The six times of `date` at `position` (which must be valid: positionProblem() empty), the date being the civil day

@@ -1,5 +1,7 @@
 #include "settings/prayer_tab.h"
 
+#include "hijri/hijri_calendar.h"
+#include "hijri/hijri_names.h"
 #include "prayer/prayer_choice.h"
 #include "prayer/prayer_moments.h"
 #include "settings/count_spin_box.h"
@@ -68,13 +70,16 @@ PrayerTab::PrayerTab(const prayer::ZoneDirectory& directory, const QByteArray& s
     setObjectName(QStringLiteral("prayerOptions"));
     setLayoutDirection(Qt::RightToLeft);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(4);
+    column->setContentsMargins(6, 4, 6, 4);
+    column->setSpacing(2);
     buildPlace();
     buildMethod();
     buildQuiet();
+    buildHijri();
     buildTimes();
+    static_cast<QBoxLayout*>(layout())->addStretch();
     load(PrayerChoice{});
+    loadHijri(0, false);
 }
 
 void PrayerTab::buildPlace()
@@ -169,22 +174,74 @@ void PrayerTab::buildTimes()
     place_ = new QLabel(frame);
     place_->setObjectName(QStringLiteral("timesPlace"));
     place_->setWordWrap(true);
-    grid->addWidget(place_, 0, 0, 1, 4);
+    grid->addWidget(place_, 0, 0, 1, 6);
     placeNote_ = new QLabel(frame);
     placeNote_->setObjectName(QStringLiteral("placeNote"));
     placeNote_->setWordWrap(true);
     placeNote_->hide();
-    grid->addWidget(placeNote_, 1, 0, 1, 4);
+    grid->addWidget(placeNote_, 1, 0, 1, 6);
     for (int i = 0; i < prayer::TimeCount; ++i) {
         auto* name = new QLabel(prayer::arabicNameOf(prayer::TimeIndex(i)), frame);
         times_[i] = new QLabel(frame);
         times_[i]->setObjectName(QStringLiteral("time%1").arg(i));
-        // Three rows of two: Fajr and sunrise, Dhuhr and Asr, Maghrib and Isha.
-        grid->addWidget(name, 2 + i / 2, (i % 2) * 2);
-        grid->addWidget(times_[i], 2 + i / 2, (i % 2) * 2 + 1);
+        // Two rows of three: Fajr, sunrise and Dhuhr, then Asr, Maghrib and Isha.
+        grid->addWidget(name, 2 + i / 3, (i % 3) * 2);
+        grid->addWidget(times_[i], 2 + i / 3, (i % 3) * 2 + 1);
     }
     static_cast<QBoxLayout*>(layout())->addWidget(frame);
-    static_cast<QBoxLayout*>(layout())->addStretch();
+}
+
+void PrayerTab::buildHijri()
+{
+    auto* row = new QHBoxLayout;
+    hijriAdjust_ = new QComboBox(this);
+    hijriAdjust_->setObjectName(QStringLiteral("hijriAdjust"));
+    // The month begins by sighting in many countries, a day or two from the calendar.
+    const QStringList shifts = {QStringLiteral("ناقص يومين"), QStringLiteral("ناقص يوم"), QStringLiteral("بلا تعديل"),
+                                QStringLiteral("زائد يوم"), QStringLiteral("زائد يومين")};
+    for (int days = hijri::kMinAdjustDays; days <= hijri::kMaxAdjustDays; ++days)
+        hijriAdjust_->addItem(shifts.value(days - hijri::kMinAdjustDays), days);
+    // Today's Hijri date leads the row of its options.
+    hijriDate_ = new QLabel(this);
+    hijriDate_->setObjectName(QStringLiteral("hijriDate"));
+    hijriDate_->setBuddy(hijriAdjust_);
+    hijriFromMaghrib_ = new QCheckBox(QStringLiteral("من المغرب"), this);
+    hijriFromMaghrib_->setObjectName(QStringLiteral("hijriFromMaghrib"));
+    hijriFromMaghrib_->setToolTip(QStringLiteral("يبدأ اليوم الهجري عند المغرب لا عند منتصف الليل"));
+    row->addWidget(hijriDate_);
+    row->addWidget(hijriAdjust_);
+    row->addWidget(hijriFromMaghrib_);
+    row->addStretch();
+    static_cast<QBoxLayout*>(layout())->addLayout(row);
+    connect(hijriAdjust_, &QComboBox::currentIndexChanged, this, &PrayerTab::showHijriDate);
+}
+
+void PrayerTab::loadHijri(int adjustDays, bool dayBeginsAtMaghrib)
+{
+    hijriAdjust_->setCurrentIndex(std::max(0, hijriAdjust_->findData(adjustDays)));
+    hijriFromMaghrib_->setChecked(dayBeginsAtMaghrib);
+    showHijriDate();
+}
+
+int PrayerTab::hijriAdjustDays() const
+{
+    return hijriAdjust_->currentData().toInt();
+}
+
+bool PrayerTab::hijriDayBeginsAtMaghrib() const
+{
+    return hijriFromMaghrib_->isChecked();
+}
+
+QString PrayerTab::shownHijriDate() const
+{
+    return hijriDate_->text();
+}
+
+void PrayerTab::showHijriDate()
+{
+    hijriDate_->setText(
+        hijri::arabicDateLine(date_, hijri::hijriDateOf(date_, hijriAdjustDays()), hijri::Digits::Latin));
 }
 
 void PrayerTab::load(const PrayerChoice& choice)
@@ -229,6 +286,7 @@ void PrayerTab::setDate(QDate date)
 {
     date_ = date;
     showTimes();
+    showHijriDate();
 }
 
 QStringList PrayerTab::shownTimes() const

@@ -48,50 +48,65 @@ ReminderOptionsTab::ReminderOptionsTab(QWidget* parent) : QWidget(parent)
     buildReadingFrame();
     desktopNotices_ =
         build::choice<QCheckBox>(this, "desktopNotices", interfacetexts::notificationOption(), {240, 4500, 4395, 300});
+    buildOccasionsFrame();
     load(ExtraSettings{});
 }
 
 void ReminderOptionsTab::buildFullScreenFrame()
 {
     fullScreenFrame_ = makeFrame(this, "fullScreenFrame", QStringLiteral("عند عرض فيلم أو عرض تقديمي بملء الشاشة"),
-                                 {120, 120, 4515, 1530});
+                                 {120, 90, 4515, 1320});
     holdFullScreen_ =
         build::choice<QCheckBox>(fullScreenFrame_, "holdFullScreen",
-                                 QStringLiteral("لا تعرض التذكير فوق نافذة بملء الشاشة"), {180, 330, 4155, 300});
+                                 QStringLiteral("لا تعرض التذكير فوق نافذة بملء الشاشة"), {180, 300, 4155, 300});
     showOnceAfter_ =
         build::choice<QRadioButton>(fullScreenFrame_, "showOnceAfter",
-                                    QStringLiteral("اعرض تذكيراً واحداً بعد انتهاء ملء الشاشة"), {180, 720, 3915, 300});
+                                    QStringLiteral("اعرض تذكيراً واحداً بعد انتهاء ملء الشاشة"), {180, 630, 3915, 300});
     skipAfter_ = build::choice<QRadioButton>(fullScreenFrame_, "skipAfter", QStringLiteral("تخطَّ التذكير الفائت"),
-                                             {180, 1080, 3915, 300});
+                                             {180, 960, 3915, 300});
     connect(holdFullScreen_, &QCheckBox::toggled, this, &ReminderOptionsTab::enableDependents);
 }
 
 void ReminderOptionsTab::buildAwayFrame()
 {
-    awayFrame_ = makeFrame(this, "awayFrame", QStringLiteral("عند الابتعاد عن الجهاز"), {120, 1800, 4515, 1230});
+    awayFrame_ = makeFrame(this, "awayFrame", QStringLiteral("عند الابتعاد عن الجهاز"), {120, 1470, 4515, 1080});
     pauseAway_ = build::choice<QCheckBox>(
-        awayFrame_, "pauseAway", QStringLiteral("لا تعرض التذكير في غيابي أو إذا أُقفلت الشاشة"), {180, 330, 4155, 300});
+        awayFrame_, "pauseAway", QStringLiteral("لا تعرض التذكير في غيابي أو إذا أُقفلت الشاشة"), {180, 300, 4155, 300});
     awayLabel_ =
-        build::fittedLabel(awayFrame_, "awayLabel", QStringLiteral("أعدّني غائباً بعد :"), {2280, 750, 2055, 300});
+        build::fittedLabel(awayFrame_, "awayLabel", QStringLiteral("أعدّني غائباً بعد :"), {2280, 675, 2055, 300});
     awayMinutes_ = makeCount(awayFrame_, "awayMinutes", ExtraSettings::kMinAwayMinutes, ExtraSettings::kMaxAwayMinutes,
-                             arabiccount::kMinutes, {}, {780, 735, 1440, 330});
+                             arabiccount::kMinutes, {}, {780, 660, 1440, 330});
     awayLabel_->setBuddy(awayMinutes_);
     connect(pauseAway_, &QCheckBox::toggled, this, &ReminderOptionsTab::enableDependents);
 }
 
 void ReminderOptionsTab::buildReadingFrame()
 {
-    readingFrame_ = makeFrame(this, "readingFrame", QStringLiteral("مدة بقاء شاشة التذكير"), {120, 3180, 4515, 1230});
+    readingFrame_ = makeFrame(this, "readingFrame", QStringLiteral("مدة بقاء شاشة التذكير"), {120, 2700, 4515, 1080});
     followText_ =
         build::choice<QCheckBox>(readingFrame_, "followText",
-                                 QStringLiteral("أطِل مدة البقاء بقدر ما يحتاجه النص للقراءة"), {180, 330, 4155, 300});
+                                 QStringLiteral("أطِل مدة البقاء بقدر ما يحتاجه النص للقراءة"), {180, 300, 4155, 300});
     speedLabel_ =
-        build::fittedLabel(readingFrame_, "speedLabel", QStringLiteral("سرعة القراءة :"), {2280, 750, 2055, 300});
+        build::fittedLabel(readingFrame_, "speedLabel", QStringLiteral("سرعة القراءة :"), {2280, 675, 2055, 300});
     wordsPerMinute_ =
         makeCount(readingFrame_, "wordsPerMinute", ExtraSettings::kMinWordsPerMinute, ExtraSettings::kMaxWordsPerMinute,
-                  arabiccount::kWords, QStringLiteral(" في الدقيقة"), {180, 735, 2040, 330});
+                  arabiccount::kWords, QStringLiteral(" في الدقيقة"), {180, 660, 2040, 330});
     speedLabel_->setBuddy(wordsPerMinute_);
     connect(followText_, &QCheckBox::toggled, this, &ReminderOptionsTab::enableDependents);
+}
+
+void ReminderOptionsTab::buildOccasionsFrame()
+{
+    occasionsFrame_ = makeFrame(this, "occasionsFrame", QStringLiteral("التذكير بالمناسبات"), {120, 3870, 4515, 1020});
+    const auto box = [this](const char* name, const QString& caption, const twips::Rect& place) {
+        return build::choice<QCheckBox>(occasionsFrame_, name, caption, place);
+    };
+    // Three on the first row, two on the second, from the right as the tab reads.
+    occasionFriday_ = box("occasionFriday", QStringLiteral("يوم الجمعة"), {3035, 300, 1300, 300});
+    occasionFast_ = box("occasionFast", QStringLiteral("صيام الغد"), {1685, 300, 1300, 300});
+    occasionDhulHijjah_ = box("occasionDhulHijjah", QStringLiteral("عشر ذي الحجة"), {180, 300, 1455, 300});
+    occasionLastThird_ = box("occasionLastThird", QStringLiteral("ثلث الليل الأخير"), {2280, 630, 2055, 300});
+    occasionPrayerAlert_ = box("occasionPrayerAlert", QStringLiteral("دخول وقت الصلاة"), {180, 630, 2055, 300});
 }
 
 void ReminderOptionsTab::load(const ExtraSettings& settings)
@@ -106,6 +121,11 @@ void ReminderOptionsTab::load(const ExtraSettings& settings)
     followText_->setChecked(settings.displayFollowsText);
     desktopNotices_->setChecked(settings.desktopNotifications);
     wordsPerMinute_->setValue(settings.readingWordsPerMinute);
+    occasionFriday_->setChecked(settings.occasions.friday);
+    occasionFast_->setChecked(settings.occasions.fastTomorrow);
+    occasionDhulHijjah_->setChecked(settings.occasions.dhulHijjahTen);
+    occasionLastThird_->setChecked(settings.occasions.lastThirdOfNight);
+    occasionPrayerAlert_->setChecked(settings.occasions.prayerAlert);
     enableDependents();
 }
 
@@ -120,6 +140,11 @@ ExtraSettings ReminderOptionsTab::values() const
     s.displayFollowsText = followText_->isChecked();
     s.desktopNotifications = desktopNotices_->isChecked();
     s.readingWordsPerMinute = wordsPerMinute_->value();
+    s.occasions.friday = occasionFriday_->isChecked();
+    s.occasions.fastTomorrow = occasionFast_->isChecked();
+    s.occasions.dhulHijjahTen = occasionDhulHijjah_->isChecked();
+    s.occasions.lastThirdOfNight = occasionLastThird_->isChecked();
+    s.occasions.prayerAlert = occasionPrayerAlert_->isChecked();
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The settings dialog's tab of reminder options kept in extras.txt: waiting while the screen is taken by a
-// full-screen window, staying away while the user is away, and a display time that follows the text.
+// full-screen window, staying away while the user is away, a display time that follows the text, and the occasions
+// of the week and the Hijri year, each on or off (their minutes before Dhuhr or a prayer stay in extras.txt).
 
 #include "core/extra_settings.h"
 
@@ -25,6 +26,7 @@ private:
     void buildFullScreenFrame();
     void buildAwayFrame();
     void buildReadingFrame();
+    void buildOccasionsFrame();
     void enableDependents();
 
     ExtraSettings loaded_;
@@ -44,4 +46,11 @@ private:
     QCheckBox* desktopNotices_ = nullptr;  // reminders as the desktop's notifications
     QLabel* speedLabel_ = nullptr;
     QSpinBox* wordsPerMinute_ = nullptr;
+
+    QGroupBox* occasionsFrame_ = nullptr;
+    QCheckBox* occasionFriday_ = nullptr;
+    QCheckBox* occasionFast_ = nullptr;
+    QCheckBox* occasionDhulHijjah_ = nullptr;
+    QCheckBox* occasionLastThird_ = nullptr;
+    QCheckBox* occasionPrayerAlert_ = nullptr;
 };

@@ -101,6 +101,7 @@ void Form3::load()
     const ExtraSettings extras = extrasettings::read(folder_.file(QString::fromLatin1(datafiles::kExtras)));
     reminderOptions_->load(extras);
     prayerOptions_->load(extras.prayer);
+    prayerOptions_->loadHijri(extras.hijriAdjustDays, extras.hijriDayBeginsAtMaghrib);
 
     programTab_->takeRunAtLogonFlag(main_->Text6());
     programTab_->setFontName(main_->Text4());
@@ -183,6 +184,8 @@ AppliedSettings Form3::appliedSettings() const
 
     applied.extras = reminderOptions_->values();
     applied.extras.prayer = prayerOptions_->choice();
+    applied.extras.hijriAdjustDays = prayerOptions_->hijriAdjustDays();
+    applied.extras.hijriDayBeginsAtMaghrib = prayerOptions_->hijriDayBeginsAtMaghrib();
     const BackgroundGallery* pictures = gallery();
     applied.pictureNames = pictures->displayNames();
     applied.pictureFiles = pictures->List2();

@@ -1,4 +1,5 @@
 #include "core/day_rhythm.h"
+#include "support/system_zone.h"
 #include "support/test_main.h"
 
 #include <QSignalSpy>
@@ -61,6 +62,38 @@ private slots:
         else
             qputenv("TZ", before);
         QCOMPARE(after, QByteArray("Asia/Tokyo"));
+    }
+
+    // The tip's Hijri line in Makkah's zone around the end of Ramadan 1446 (Maghrib near 18:35): the civil day's
+    // date, or the next day's from Maghrib on when the day begins then, moved by the adjustment.
+    void hijriDateLine_data()
+    {
+        QTest::addColumn<QTime>("utc");
+        QTest::addColumn<int>("adjust");
+        QTest::addColumn<bool>("beginsAtMaghrib");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("afternoon") << QTime(12, 0) << 0 << false << QStringLiteral("السبت 29 رمضان 1446 هـ");
+        QTest::newRow("afternoon, from Maghrib")
+            << QTime(12, 0) << 0 << true << QStringLiteral("السبت 29 رمضان 1446 هـ");
+        QTest::newRow("evening") << QTime(17, 0) << 0 << false << QStringLiteral("السبت 29 رمضان 1446 هـ");
+        QTest::newRow("evening, from Maghrib") << QTime(17, 0) << 0 << true << QStringLiteral("الأحد 1 شوال 1446 هـ");
+        QTest::newRow("after midnight") << QTime(21, 30) << 0 << false << QStringLiteral("الأحد 1 شوال 1446 هـ");
+        QTest::newRow("+1") << QTime(12, 0) << 1 << false << QStringLiteral("السبت 1 شوال 1446 هـ");
+        QTest::newRow("-2") << QTime(12, 0) << -2 << false << QStringLiteral("السبت 27 رمضان 1446 هـ");
+    }
+    void hijriDateLine()
+    {
+        QFETCH(QTime, utc);
+        QFETCH(int, adjust);
+        QFETCH(bool, beginsAtMaghrib);
+        QFETCH(QString, expected);
+        testsupport::SystemZone zone("Asia/Riyadh");
+        DayRhythm rhythm([utc] { return QDateTime(QDate(2025, 3, 29), utc, Qt::UTC); });
+        rhythm.setChoice(at(21.4225, 39.8262));
+        QSignalSpy changed(&rhythm, &DayRhythm::changed);
+        rhythm.setHijriOptions(adjust, beginsAtMaghrib);
+        QCOMPARE(changed.count(), adjust != 0 || beginsAtMaghrib ? 1 : 0);  // only a change is news
+        QCOMPARE(rhythm.hijriDateLine(), expected);
     }
 
 private:

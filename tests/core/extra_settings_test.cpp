@@ -47,6 +47,12 @@ private slots:
         QTest::newRow("flag other than 0 or 1") << "hold_while_full_screen=yes\npause_while_away=2\n"
                                                 << ExtraSettings{};
         QTest::newRow("unknown choice") << "after_full_screen=later\n" << ExtraSettings{};
+        QTest::newRow("Hijri options") << "hijri_adjust_days=-2\nhijri_day_begins_at_maghrib=1\n"
+                                       << changed([](ExtraSettings& s) {
+                                              s.hijriAdjustDays = -2;
+                                              s.hijriDayBeginsAtMaghrib = true;
+                                          });
+        QTest::newRow("Hijri adjustment beyond two days") << "hijri_adjust_days=3\n" << ExtraSettings{};
         QTest::newRow("blanks around, LF or CR alone") << "  away_minutes =  7 \rdisplay_follows_text=1\n"
                                                        << changed([](ExtraSettings& s) {
                                                               s.awayMinutes = 7;
@@ -112,6 +118,13 @@ private slots:
         s.desktopNotifications = true;
         QVERIFY(extrasettings::write(path, s));
         QVERIFY(data.read("extras.txt").contains("\r\ndesktop_notifications=1\r\n"));
+        QCOMPARE(extrasettings::read(path), s);
+
+        // The Hijri options, once changed.
+        s.hijriAdjustDays = -1;
+        s.hijriDayBeginsAtMaghrib = true;
+        QVERIFY(extrasettings::write(path, s));
+        QVERIFY(data.read("extras.txt").contains("\r\nhijri_adjust_days=-1\r\nhijri_day_begins_at_maghrib=1\r\n"));
         QCOMPARE(extrasettings::read(path), s);
     }
 

@@ -27,6 +27,12 @@ public:
         if (onReminder)
             onReminder();
     }
+    void showOccasion(const QString& text) override
+    {
+        occasions << text;
+        if (onReminder)
+            onReminder();
+    }
     void stopTimers() override { ++timersStopped; }
     void hidePopup() override { ++hidden; }
     void holdOrContinue() override { asked << QStringLiteral("hold"); }
@@ -35,6 +41,7 @@ public:
 
     int shownCollapsed = 0;
     int reminders = 0;
+    QStringList occasions;
     int timersStopped = 0;
     int hidden = 0;
     QStringList asked;  // what the tray asked of the reminder on screen

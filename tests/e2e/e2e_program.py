@@ -87,7 +87,9 @@ class Display:
 
 # extras.txt with the quiet after prayers off: a test that is not about that quiet must not depend on the hour it
 # runs at (the prayer times of the machine's zone would hold its reminders back for 20 minutes five times a day).
-QUIET_OFF = "quiet_after_prayer=0\n"
+# The quiet after prayers off, and the occasions that are on by default: a script's reminders never depend on the
+# day and the hour it runs at.
+QUIET_OFF = "quiet_after_prayer=0\noccasion_friday=0\noccasion_fast_tomorrow=0\noccasion_dhul_hijjah_ten=0\n"
 
 
 def portable_copy(build, background, option="2", group_entries=None, sc=None, extras=QUIET_OFF):

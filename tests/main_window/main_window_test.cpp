@@ -426,10 +426,15 @@ private slots:
         QVERIFY(f.find<QAction>("group4")->isChecked() && !f.find<QAction>("group2")->isChecked());
 
         f.window->Command2_Click();
-        // The schedule's line, then the next prayer and its time.
+        // The schedule's line, then the next prayer and its time, then the Hijri date.
         const QStringList tipLines = tip->toolTip().split(u'\n');
         QCOMPARE(tipLines.mid(0, 2), (QStringList{QStringLiteral("برنامج Qorvel"), QStringLiteral("التذكير متوقف")}));
-        QCOMPARE(tipLines.size(), 3);
+        QCOMPARE(tipLines.size(), 4);
+        QCOMPARE(tipLines[3], f.window->schedule().dayRhythm().hijriDateLine());
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\S+ \\d{1,2} \\S+( \\S+)? \\d{4} هـ( \\(تقريبي\\))?$"))
+                     .match(tipLines[3])
+                     .hasMatch(),
+                 qPrintable(tipLines[3]));
         QVERIFY2(QRegularExpression(QStringLiteral("^الصلاة القادمة: (الفجر|الظهر|العصر|المغرب|العشاء) \\d\\d:\\d\\d$"))
                      .match(tipLines[2])
                      .hasMatch(),

@@ -15,7 +15,7 @@ namespace {
 struct OpenMenu {
     OpenMenu()
     {
-        data.write("extras.txt", "quiet_after_prayer=0\r\n");
+        data.write("extras.txt", testsupport::kQuietOffExtras);
         schedule = std::make_unique<Schedule>(data.folder(), [] { return std::make_unique<RecordingPopup>(); });
         schedule->setDesktopProbe(&probe);
         schedule->setClock([this] { return now; });

@@ -135,8 +135,9 @@ private slots:
         }
     }
 
-    // Umm al-Qura: Isha 90 minutes after Maghrib, 120 in Ramadan (1447 runs from 18 February to 19 March 2026 by
-    // the tabular calendar).
+    // Umm al-Qura: Isha 90 minutes after Maghrib, 120 in Ramadan by the Umm al-Qura calendar (1447 runs from
+    // 18 February to 19 March 2026). The Eids of 2025, 2027, 2028 and 2029 and 1 Ramadan 1451 are days on which the
+    // tabular calendar says otherwise.
     void ummAlQuraIshaInRamadan_data()
     {
         QTest::addColumn<QDate>("date");
@@ -146,6 +147,11 @@ private slots:
         QTest::newRow("middle") << QDate(2026, 3, 5) << 120;
         QTest::newRow("last day") << QDate(2026, 3, 19) << 120;
         QTest::newRow("Eid") << QDate(2026, 3, 20) << 90;
+        QTest::newRow("Eid 2025") << QDate(2025, 3, 30) << 90;
+        QTest::newRow("Eid 2027") << QDate(2027, 3, 9) << 90;
+        QTest::newRow("Eid 2028") << QDate(2028, 2, 26) << 90;
+        QTest::newRow("Eid 2029") << QDate(2029, 2, 14) << 90;
+        QTest::newRow("1 Ramadan 1451") << QDate(2030, 1, 5) << 120;
     }
     void ummAlQuraIshaInRamadan()
     {

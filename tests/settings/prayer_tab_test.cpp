@@ -2,6 +2,7 @@
 #include "support/test_main.h"
 #include "support/zone_fixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -83,6 +84,37 @@ private slots:
         QCOMPARE(cities->itemData(names.indexOf(u"القاهرة"_qs)).toString(), u"Africa/Cairo"_qs);
         // The city shown first is the system zone's.
         QCOMPARE(cities->currentText(), u"القاهرة"_qs);
+    }
+
+    // Today's Hijri date follows the adjustment chosen, and the options come back as they were loaded or changed.
+    void hijriDate_data()
+    {
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << 0 << 0 << u"الجمعة 29 شعبان 1446 هـ"_qs;
+        QTest::newRow("+1 loaded") << 1 << 1 << u"الجمعة 1 رمضان 1446 هـ"_qs;
+        QTest::newRow("+1 chosen") << 0 << 1 << u"الجمعة 1 رمضان 1446 هـ"_qs;
+        QTest::newRow("-2 chosen") << 2 << -2 << u"الجمعة 27 شعبان 1446 هـ"_qs;
+        QTest::newRow("out of range loads as none") << 7 << 0 << u"الجمعة 29 شعبان 1446 هـ"_qs;
+    }
+    void hijriDate()
+    {
+        QFETCH(int, loaded);
+        QFETCH(int, chosen);
+        QFETCH(QString, shown);
+        ZoneFolderFixture folder;
+        PrayerTab tab(prayer::ZoneDirectory::load(folder.path()), "Asia/Riyadh");
+        tab.setDate(QDate(2025, 2, 28));
+        tab.loadHijri(loaded, loaded > 0);
+        QCOMPARE(tab.hijriDayBeginsAtMaghrib(), loaded > 0);
+        auto* adjust = child<QComboBox>(&tab, "hijriAdjust");
+        adjust->setCurrentIndex(adjust->findData(chosen));
+        QCOMPARE(tab.hijriAdjustDays(), chosen);
+        QCOMPARE(tab.shownHijriDate(), shown);
+        QCOMPARE(child<QLabel>(&tab, "hijriDate")->text(), shown);
+        child<QCheckBox>(&tab, "hijriFromMaghrib")->toggle();
+        QCOMPARE(tab.hijriDayBeginsAtMaghrib(), loaded <= 0);
     }
 };
 

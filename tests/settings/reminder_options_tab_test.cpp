@@ -61,6 +61,29 @@ private slots:
         QCOMPARE(child<QSpinBox>(form.get(), "awayMinutes")->value(), 5);
         QVERIFY(!child<QCheckBox>(form.get(), "followText")->isChecked());
         QCOMPARE(child<QSpinBox>(form.get(), "wordsPerMinute")->value(), 130);
+        // The occasions: Friday, the fasts and Dhul-Hijjah on; the night and the prayers' alert off.
+        QVERIFY(child<QCheckBox>(form.get(), "occasionFriday")->isChecked());
+        QVERIFY(child<QCheckBox>(form.get(), "occasionFast")->isChecked());
+        QVERIFY(child<QCheckBox>(form.get(), "occasionDhulHijjah")->isChecked());
+        QVERIFY(!child<QCheckBox>(form.get(), "occasionLastThird")->isChecked());
+        QVERIFY(!child<QCheckBox>(form.get(), "occasionPrayerAlert")->isChecked());
+    }
+
+    // Each occasion's box is read from extras.txt and stored back there, with the minutes the tab doesn't show.
+    void occasionsRoundTrip()
+    {
+        SettingsFixture f;
+        f.write(QStringLiteral("extras.txt"),
+                QByteArray("occasion_friday=0\r\noccasion_friday_minutes_before_dhuhr=30\r\n"
+                           "occasion_prayer_alert=1\r\n"));
+        auto form = f.open();
+        QVERIFY(!child<QCheckBox>(form.get(), "occasionFriday")->isChecked());
+        QVERIFY(child<QCheckBox>(form.get(), "occasionPrayerAlert")->isChecked());
+        child<QCheckBox>(form.get(), "occasionFast")->setChecked(false);
+        child<QCheckBox>(form.get(), "occasionLastThird")->setChecked(true);
+        form->Command2_Click();
+        const ExtraSettings stored = extrasettings::parse(textcodec::decode(f.read(QStringLiteral("extras.txt"))));
+        QCOMPARE(stored.occasions, (OccasionSettings{false, 30, false, true, true, true, 0}));
     }
 
     void applyStoresThemAndKeepsOtherKeys()

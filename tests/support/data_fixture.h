@@ -9,10 +9,12 @@
 
 namespace testsupport {
 
-// extras.txt with the quiet after prayers off. A test that is not about that quiet writes it, so that its
-// reminders never wait on the prayer times of the machine's zone and clock; the tests of the quiet give a place
-// and a clock of their own.
-inline constexpr char kQuietOffExtras[] = "quiet_after_prayer=0\r\n";
+// extras.txt with the quiet after prayers off, and the occasions of the week and the Hijri year that are on by
+// default off too. A test that is not about them writes it, so that its reminders never wait on the prayer times
+// of the machine's zone and clock, nor give way to a Friday's or a fast's reminder on the day it runs; the tests of
+// the quiet and of the occasions give a place and a clock of their own.
+inline constexpr char kQuietOffExtras[] =
+    "quiet_after_prayer=0\r\noccasion_friday=0\r\noccasion_fast_tomorrow=0\r\noccasion_dhul_hijjah_ten=0\r\n";
 
 class DataFixture {
 public:
