@@ -7,10 +7,10 @@
 #include "controls/twips.h"
 #include "core/data_folder.h"
 #include "core/extra_timer.h"
-#include "shell/main_window_link.h"
 #include "core/settings_record.h"
 #include "popup/popup_geometry.h"
 #include "popup/popup_window.h"
+#include "shell/main_window_link.h"
 
 #include <QApplication>
 #include <QDir>

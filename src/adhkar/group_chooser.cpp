@@ -8,9 +8,9 @@
 #include "controls/window_builder.h"
 #include "controls/window_placement.h"
 #include "core/extra_settings.h"
+#include "core/settings_files.h"
 #include "shell/active_group_save.h"
 #include "shell/main_window_link.h"
-#include "core/settings_files.h"
 
 #include <QComboBox>
 #include <QLabel>

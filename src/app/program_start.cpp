@@ -1,8 +1,8 @@
 #include "program_start.h"
 
 #include "controls/message_box.h"
-#include "main_window/main_window.h"
 #include "core/single_instance.h"
+#include "main_window/main_window.h"
 #include "startup_heap.h"
 #include "window_catalog.h"
 

@@ -2,8 +2,8 @@
 // Knows how to build every window of the program and opens them for the main window.
 
 #include "core/data_folder.h"
-#include "shell/app_window.h"
 #include "core/schedule.h"
+#include "shell/app_window.h"
 
 class Form2;
 class WindowsModule;

@@ -6,12 +6,12 @@
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "controls/window_builder.h"
-#include "shell/main_window_link.h"
 #include "core/web_browser.h"
 #include "info/author_details.h"
 #include "info/info_texts.h"
 #include "info/info_widgets.h"
 #include "info/wrapping_push_button.h"
+#include "shell/main_window_link.h"
 
 #include <QFile>
 #include <QLabel>

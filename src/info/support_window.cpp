@@ -4,11 +4,11 @@
 #include "controls/message_box.h"
 #include "controls/window_builder.h"
 #include "controls/window_placement.h"
-#include "shell/app_window.h"
-#include "shell/main_window_link.h"
 #include "info/clipboard_copy.h"
 #include "info/info_texts.h"
 #include "info/info_widgets.h"
+#include "shell/app_window.h"
+#include "shell/main_window_link.h"
 
 Form6::Form6(const DataFolder&, MainWindowLink* main, QWidget* parent)
     : QDialog(parent), main_(main), Text2_(infotexts::advertisementPost())

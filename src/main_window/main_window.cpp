@@ -10,15 +10,15 @@
 #include "controls/window_builder.h"
 #include "controls/window_placement.h"
 #include "core/font_substitutions.h"
-#include "shell/active_group_save.h"
-#include "main_window/digits_line_edit.h"
-#include "main_window/schedule_messages.h"
-#include "main_window/tray_menu.h"
 #include "core/resources.h"
 #include "core/service_addresses.h"
 #include "core/settings_files.h"
 #include "core/web_browser.h"
+#include "main_window/digits_line_edit.h"
+#include "main_window/schedule_messages.h"
+#include "main_window/tray_menu.h"
 #include "platform/window_frame.h"
+#include "shell/active_group_save.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

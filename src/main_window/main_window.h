@@ -3,9 +3,9 @@
 // open every other window, and the notification-area icon.
 
 #include "controls/named_action.h"
+#include "core/schedule.h"
 #include "shell/app_window.h"
 #include "shell/main_window_link.h"
-#include "core/schedule.h"
 
 #include <QMainWindow>
 #include <QTimer>

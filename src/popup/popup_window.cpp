@@ -5,7 +5,6 @@
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "core/extra_timer.h"
-#include "shell/main_window_link.h"
 #include "core/value_of.h"
 #include "platform/arabic_keyboard.h"
 #include "popup/alert_sound.h"
@@ -14,6 +13,7 @@
 #include "popup/reminder_label.h"
 #include "popup/reminder_text.h"
 #include "popup/resting_pointer.h"
+#include "shell/main_window_link.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -8,12 +8,12 @@
 #include "controls/twips.h"
 #include "controls/window_builder.h"
 #include "core/list_file.h"
-#include "shell/main_window_link.h"
 #include "core/picture_file.h"
 #include "settings/add_background_window.h"
 #include "settings/gallery_rules.h"
 #include "settings/rename_background_window.h"
 #include "settings/settings_rules.h"
+#include "shell/main_window_link.h"
 
 #include <QDir>
 #include <QEvent>

@@ -1,11 +1,13 @@
 #include "settings/corner_tab.h"
 
 #include "controls/command_button.h"
+#include "controls/interface_texts.h"
 #include "controls/twips.h"
 #include "controls/window_builder.h"
 #include "settings/corner_picker.h"
 #include "settings/settings_rules.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 
@@ -45,6 +47,8 @@ CornerTab::CornerTab(QWidget* parent) : QWidget(parent)
     Command3 = build::button(this, "Command3", QStringLiteral("السرعة الافتراضية"), {1230, 3660, 2295, 495});
     Command3->setLightColor(colour::Bgr(0x00C0C0C0));
     connect(Command3, &Command::Click, this, &CornerTab::Command3_Click);
+    desktopNotices_ =
+        build::choice<QCheckBox>(this, "desktopNotices", interfacetexts::notificationOption(), {240, 4500, 4335, 300});
 }
 
 void CornerTab::load(const PopupSettings& s)
@@ -68,4 +72,14 @@ void CornerTab::Command3_Click()
 {
     for (QComboBox* speeds : Combo1)
         speeds->setCurrentIndex(speeds->findText(QString::fromLatin1(kDefaultSpeed)));
+}
+
+void CornerTab::setDesktopNotifications(bool on)
+{
+    desktopNotices_->setChecked(on);
+}
+
+bool CornerTab::desktopNotifications() const
+{
+    return desktopNotices_->isChecked();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The settings dialog's tab "خصائص إخرى": the corner the popup comes out of, and how fast it appears and
-// disappears.
+// The settings dialog's tab "خصائص إخرى": the corner the popup comes out of, how fast it appears and
+// disappears, and whether reminders go to the desktop's notifications instead.
 
 #include "core/popup_settings_file.h"
 
@@ -8,6 +8,7 @@
 
 class Command;
 class CornerPicker;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -23,6 +24,10 @@ public:
 
     void Command3_Click();  // default speed
 
+    // The choice of the desktop's notifications in place of the popup (kept in extras.txt).
+    void setDesktopNotifications(bool on);
+    bool desktopNotifications() const;
+
     CornerPicker* Picture1() const { return Picture1_; }
 
 private:
@@ -32,4 +37,5 @@ private:
     QLabel* Label5 = nullptr;
     QComboBox* Combo1[2] = {};
     Command* Command3 = nullptr;
+    QCheckBox* desktopNotices_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "settings/reminder_options_tab.h"
 
-#include "controls/interface_texts.h"
 #include "controls/window_builder.h"
 #include "settings/count_spin_box.h"
 
@@ -46,8 +45,6 @@ ReminderOptionsTab::ReminderOptionsTab(QWidget* parent) : QWidget(parent)
     buildFullScreenFrame();
     buildAwayFrame();
     buildReadingFrame();
-    desktopNotices_ =
-        build::choice<QCheckBox>(this, "desktopNotices", interfacetexts::notificationOption(), {240, 4500, 4395, 300});
     buildOccasionsFrame();
     load(ExtraSettings{});
 }
@@ -119,7 +116,6 @@ void ReminderOptionsTab::load(const ExtraSettings& settings)
     pauseAway_->setChecked(settings.pauseWhileAway);
     awayMinutes_->setValue(settings.awayMinutes);
     followText_->setChecked(settings.displayFollowsText);
-    desktopNotices_->setChecked(settings.desktopNotifications);
     wordsPerMinute_->setValue(settings.readingWordsPerMinute);
     occasionFriday_->setChecked(settings.occasions.friday);
     occasionFast_->setChecked(settings.occasions.fastTomorrow);
@@ -138,7 +134,6 @@ ExtraSettings ReminderOptionsTab::values() const
     s.pauseWhileAway = pauseAway_->isChecked();
     s.awayMinutes = awayMinutes_->value();
     s.displayFollowsText = followText_->isChecked();
-    s.desktopNotifications = desktopNotices_->isChecked();
     s.readingWordsPerMinute = wordsPerMinute_->value();
     s.occasions.friday = occasionFriday_->isChecked();
     s.occasions.fastTomorrow = occasionFast_->isChecked();

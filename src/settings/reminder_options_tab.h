@@ -43,7 +43,6 @@ private:
 
     QGroupBox* readingFrame_ = nullptr;
     QCheckBox* followText_ = nullptr;
-    QCheckBox* desktopNotices_ = nullptr;  // reminders as the desktop's notifications
     QLabel* speedLabel_ = nullptr;
     QSpinBox* wordsPerMinute_ = nullptr;
 

@@ -8,7 +8,6 @@
 #include "controls/window_placement.h"
 #include "core/active_group.h"
 #include "core/applied_settings.h"
-#include "shell/main_window_link.h"
 #include "core/popup_settings_file.h"
 #include "settings/background_gallery.h"
 #include "settings/background_tab.h"
@@ -18,6 +17,7 @@
 #include "settings/program_tab.h"
 #include "settings/reminder_options_tab.h"
 #include "settings/settings_rules.h"
+#include "shell/main_window_link.h"
 #include "startup/startup_module.h"
 
 #include <QTabBar>
@@ -100,6 +100,7 @@ void Form3::load()
     backgroundTab_->load(stored);
     const ExtraSettings extras = extrasettings::read(folder_.file(QString::fromLatin1(datafiles::kExtras)));
     reminderOptions_->load(extras);
+    cornerTab_->setDesktopNotifications(extras.desktopNotifications);
     prayerOptions_->load(extras.prayer);
     prayerOptions_->loadHijri(extras.hijriAdjustDays, extras.hijriDayBeginsAtMaghrib);
 
@@ -184,6 +185,7 @@ AppliedSettings Form3::appliedSettings() const
 
     applied.extras = reminderOptions_->values();
     applied.extras.prayer = prayerOptions_->choice();
+    applied.extras.desktopNotifications = cornerTab_->desktopNotifications();
     applied.extras.hijriAdjustDays = prayerOptions_->hijriAdjustDays();
     applied.extras.hijriDayBeginsAtMaghrib = prayerOptions_->hijriDayBeginsAtMaghrib();
     const BackgroundGallery* pictures = gallery();

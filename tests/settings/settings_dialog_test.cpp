@@ -10,8 +10,8 @@
 #include "core/popup_settings_file.h"
 #include "settings/background_gallery.h"
 #include "settings/corner_picker.h"
-#include "startup/startup_module.h"
 #include "settings_fixture.h"
+#include "startup/startup_module.h"
 #include "support/colour_test_support.h"
 #include "support/full_disk.h"
 #include "support/test_main.h"
@@ -98,6 +98,7 @@ private slots:
     void failedApplyKeepsTheDialogAndWritesNothing();
     void applyOnANearlyFullDiskChangesNothing();
     void failedUndoIsTold();
+    void desktopNotificationsChoiceIsLoadedAndStored();
     void timerBlinksThreeThings();
     void viewForScreenshots();
 };
@@ -744,6 +745,29 @@ void SettingsDialogTest::failedApplyKeepsTheDialogAndWritesNothing()
     QCOMPARE(f.main.text6, QStringLiteral("1"));
     QCOMPARE(readBackgroundSettings(f.path(QStringLiteral("background.txt"))).Text6, QStringLiteral("1"));
     QCOMPARE(f.autostartEntries(), QStringList{ownedEntry()});
+}
+
+// The choice of the desktop's notifications stands on the corner tab: shown as extras.txt holds it, stored by
+// Apply beside the file's other lines, and gone from the file when turned off.
+void SettingsDialogTest::desktopNotificationsChoiceIsLoadedAndStored()
+{
+    SettingsFixture f;
+    f.write(QStringLiteral("extras.txt"), QByteArray(testsupport::kQuietOffExtras) + "desktop_notifications=1\r\n");
+    auto form = f.open();
+    auto* choice = child<QCheckBox>(form.get(), "desktopNotices");
+    QVERIFY(choice->isChecked());
+    click(choice);
+    click(child<Command>(form.get(), "Command2"));
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QVERIFY(!f.read(QStringLiteral("extras.txt")).contains("desktop_notifications"));
+    QVERIFY(f.read(QStringLiteral("extras.txt")).contains("quiet_after_prayer=0"));
+
+    auto again = f.open();
+    auto* choiceAgain = child<QCheckBox>(again.get(), "desktopNotices");
+    QVERIFY(!choiceAgain->isChecked());
+    click(choiceAgain);
+    click(child<Command>(again.get(), "Command2"));
+    QVERIFY(f.read(QStringLiteral("extras.txt")).contains("\r\ndesktop_notifications=1\r\n"));
 }
 
 // With room for one small file but not for four, Apply fails before it changes anything, and says so truly.

@@ -1,9 +1,9 @@
 #include "adhkar/adhkar_editor.h"
+#include "adhkar/editor_fixture.h"
 #include "adhkar/group_chooser.h"
 #include "controls/command_button.h"
 #include "core/font_substitutions.h"
 #include "core/text_codec.h"
-#include "adhkar/editor_fixture.h"
 #include "support/test_main.h"
 
 #include <QApplication>

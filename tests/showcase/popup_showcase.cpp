@@ -1,7 +1,7 @@
 #include "controls/twips.h"
 #include "core/extra_timer.h"
-#include "popup/popup_window.h"
 #include "popup/popup_fonts.h"
+#include "popup/popup_window.h"
 #include "support/data_fixture.h"
 #include "support/recording_main_window.h"
 #include "support/test_main.h"

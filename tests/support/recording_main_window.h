@@ -2,9 +2,9 @@
 // A stand-in for the main window in tests: keeps the shared fields and records every call.
 
 #include "core/data_folder.h"
+#include "core/settings_files.h"
 #include "shell/app_window.h"
 #include "shell/main_window_link.h"
-#include "core/settings_files.h"
 
 #include <QList>
 #include <QPoint>
