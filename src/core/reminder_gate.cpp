@@ -20,10 +20,11 @@ ReminderGate::Verdict ReminderGate::due()
     // The full screen comes first: a film is watched without touching anything, which is not being away. The
     // desktop's do-not-disturb holds as a full screen does, whatever the full-screen option says: it is the
     // user's own word on the desktop.
-    if ((settings_.holdWhileFullScreen && fullScreen()) || doNotDisturb()) {
+    if (const std::optional<HoldCause> cause = holdCause(settings_.holdWhileFullScreen)) {
         if (settings_.afterFullScreen == ExtraSettings::AfterFullScreen::Skip)
             return Verdict::Skip;
         holding_ = true;
+        holdCause_ = *cause;
         return Verdict::Hold;
     }
     if (away())
@@ -47,8 +48,10 @@ ReminderGate::Verdict ReminderGate::fullScreenEnded()
         holding_ = false;
         return Verdict::Paused;
     }
-    if (fullScreen() || doNotDisturb())
+    if (const std::optional<HoldCause> cause = holdCause(true)) {
+        holdCause_ = *cause;
         return Verdict::Hold;
+    }
     holding_ = false;
     if (settings_.pauseWhileAway && locked())
         return Verdict::Away;
@@ -82,6 +85,16 @@ QDateTime ReminderGate::nextMorning(const QDateTime& now, const prayer::PrayerCa
     const QDateTime local = now.toLocalTime();
     const QTime morning(kMorningHour, 0);
     return QDateTime(local.time() < morning ? local.date() : local.date().addDays(1), morning);
+}
+
+// The do-not-disturb is told first: it is the user's own word and usually outlasts a film.
+std::optional<ReminderGate::HoldCause> ReminderGate::holdCause(bool fullScreenHolds)
+{
+    if (doNotDisturb())
+        return HoldCause::DoNotDisturb;
+    if (fullScreenHolds && fullScreen())
+        return HoldCause::FullScreen;
+    return std::nullopt;
 }
 
 bool ReminderGate::fullScreen()

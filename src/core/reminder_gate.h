@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <functional>
+#include <optional>
 
 class DesktopProbe;
 
@@ -44,6 +45,9 @@ public:
     Verdict quietEnded();
     QDateTime quietUntil() const { return quietUntil_; }
     bool holding() const { return holding_; }
+    // What a held reminder (not one held by a quiet) waits for to end.
+    enum class HoldCause { FullScreen, DoNotDisturb };
+    HoldCause holdCause() const { return holdCause_; }
     void cancelHold()
     {
         holding_ = false;
@@ -63,6 +67,7 @@ public:
     static constexpr int kMorningHour = 6;
 
 private:
+    std::optional<HoldCause> holdCause(bool fullScreenHolds);
     bool fullScreen();
     bool doNotDisturb();
     bool locked();
@@ -75,4 +80,5 @@ private:
     QDateTime pausedUntil_;
     QDateTime quietUntil_;  // set while the held reminder waits for a quiet to end
     bool holding_ = false;
+    HoldCause holdCause_ = HoldCause::FullScreen;
 };

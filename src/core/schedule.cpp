@@ -439,6 +439,8 @@ TrayStatus Schedule::status() const
     else
         s.status = ScheduleStatus::Waiting;
     s.nextDue = nextDue_;
+    s.heldByDoNotDisturb =
+        s.status == ScheduleStatus::Held && gate_.holdCause() == ReminderGate::HoldCause::DoNotDisturb;
     s.pausedUntil = s.status == ScheduleStatus::Quiet ? gate_.quietUntil() : gate_.pausedUntil();
     if (s.status == ScheduleStatus::Quiet)
         s.prayerZone = rhythm_.calendar().zone();

@@ -17,7 +17,8 @@ QString scheduleLine(const TrayStatus& s, const QDateTime& now)
         case ScheduleStatus::Showing:
             return QStringLiteral("التذكير يعمل، وذكر معروض الآن");
         case ScheduleStatus::Held:
-            return QStringLiteral("التذكير ينتظر انتهاء ملء الشاشة");
+            return s.heldByDoNotDisturb ? QStringLiteral("التذكير ينتظر انتهاء وضع عدم الإزعاج")
+                                        : QStringLiteral("التذكير ينتظر انتهاء ملء الشاشة");
         case ScheduleStatus::Quiet: {
             const QDateTime end =
                 s.prayerZone.isValid() ? s.pausedUntil.toTimeZone(s.prayerZone) : s.pausedUntil.toLocalTime();

@@ -20,6 +20,7 @@ struct TrayStatus {
     QDateTime pausedUntil;  // Paused, and Quiet: when the reminders come back
     // Quiet: the zone of the prayer times, in which the quiet's end is told, as the next prayer is.
     QTimeZone prayerZone{};
+    bool heldByDoNotDisturb = false;  // Held: by the desktop's do-not-disturb rather than a full screen
 };
 
 namespace traytip {

@@ -89,7 +89,7 @@ QString hijriCommandUsage()
         "Prints the day's Hijri date by the Umm al-Qura calendar as YYYY-MM-DD, then the day's occasions:\n"
         "friday, ramadan, eid-al-fitr, eid-al-adha, tashreeq, dhul-hijjah-ten, arafah, tasua, ashura, white-day,\n"
         "fast-tomorrow (the next day is a recommended fast), and tabular when the date lies outside the published\n"
-        "table (1356-1500 AH) and comes from the tabular calendar. The day is the civil day, today without --date.\n"
+        "table (1343-1500 AH) and comes from the tabular calendar. The day is the civil day, today without --date.\n"
         "--adjust moves the Hijri date by -2 to +2 days (+1 shows the next day's date); without it the adjustment\n"
         "set in the settings holds.\n");
 }

@@ -5,7 +5,7 @@
 
 namespace hijri::ummalqura {
 
-inline constexpr int kFirstYear = 1356;
+inline constexpr int kFirstYear = 1343;
 inline constexpr int kLastYear = 1500;
 
 // 1 Muharram of the first year.
@@ -13,7 +13,7 @@ QDate firstDay();
 // The day after the last day of the last year.
 QDate endDay();
 
-// Days in the month (28 to 30); year within the table, month 1..12.
+// Days in the month (28 to 31); year within the table, month 1..12.
 int monthLength(int year, int month);
 
 }  // namespace hijri::ummalqura

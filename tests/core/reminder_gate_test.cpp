@@ -72,6 +72,7 @@ Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(QList<Step>)
 Q_DECLARE_METATYPE(ExtraSettings)
 Q_DECLARE_METATYPE(TrayStatus)
+Q_DECLARE_METATYPE(ReminderGate::HoldCause)
 
 // The decision at each due moment: show, hold, skip, away, paused; and one reminder after a hold.
 class ReminderGateTest : public QObject {
@@ -165,6 +166,45 @@ private slots:
         }
     }
 
+    // What a held reminder waits for, as the tray tells it, follows the desktop at each moment it is asked.
+    void holdTellsWhatItWaitsFor_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("doNotDisturb");
+        QTest::addColumn<bool>("thenFullScreen");
+        QTest::addColumn<bool>("thenDoNotDisturb");
+        QTest::addColumn<ReminderGate::HoldCause>("cause");
+        QTest::addColumn<ReminderGate::HoldCause>("thenCause");
+        using C = ReminderGate::HoldCause;
+        QTest::newRow("full screen throughout") << true << false << true << false << C::FullScreen << C::FullScreen;
+        QTest::newRow("do-not-disturb throughout")
+            << false << true << false << true << C::DoNotDisturb << C::DoNotDisturb;
+        QTest::newRow("both: do-not-disturb told")
+            << true << true << true << true << C::DoNotDisturb << C::DoNotDisturb;
+        QTest::newRow("do-not-disturb off, the film on")
+            << true << true << true << false << C::DoNotDisturb << C::FullScreen;
+        QTest::newRow("film over, do-not-disturb turned on")
+            << true << false << false << true << C::FullScreen << C::DoNotDisturb;
+    }
+    void holdTellsWhatItWaitsFor()
+    {
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, doNotDisturb);
+        QFETCH(bool, thenFullScreen);
+        QFETCH(bool, thenDoNotDisturb);
+        QFETCH(ReminderGate::HoldCause, cause);
+        QFETCH(ReminderGate::HoldCause, thenCause);
+        GateFixture f;
+        f.probe.fullScreen = fullScreen;
+        f.probe.quiet = doNotDisturb;
+        QCOMPARE(f.gate.due(), Verdict::Hold);
+        QCOMPARE(f.gate.holdCause(), cause);
+        f.probe.fullScreen = thenFullScreen;
+        f.probe.quiet = thenDoNotDisturb;
+        QCOMPARE(f.gate.fullScreenEnded(), Verdict::Hold);
+        QCOMPARE(f.gate.holdCause(), thenCause);
+    }
+
     void unknownIdleTimeIsNotAway()
     {
         GateFixture f;
@@ -253,6 +293,8 @@ private slots:
                                  << "التذكير يعمل، والتذكير التالي الساعة 12:05";
         QTest::newRow("showing") << TrayStatus{ScheduleStatus::Showing, {}, {}} << "التذكير يعمل، وذكر معروض الآن";
         QTest::newRow("held") << TrayStatus{ScheduleStatus::Held, {}, {}} << "التذكير ينتظر انتهاء ملء الشاشة";
+        QTest::newRow("held by do-not-disturb")
+            << TrayStatus{ScheduleStatus::Held, {}, {}, {}, true} << "التذكير ينتظر انتهاء وضع عدم الإزعاج";
         QTest::newRow("paused an hour") << TrayStatus{ScheduleStatus::Paused, {}, kNoon.addSecs(3600)}
                                         << "التذكير متوقف مؤقتاً حتى الساعة 13:00";
         QTest::newRow("paused until the next morning")

@@ -48,17 +48,28 @@ struct RunningSchedule {
 class ScheduleOptionsTest : public QObject {
     Q_OBJECT
 private slots:
+    // A full screen, or the desktop's do-not-disturb, holds one reminder; the tray tells which it waits for.
+    void fullScreenHoldsOneReminderUntilItEnds_data()
+    {
+        QTest::addColumn<bool>("doNotDisturb");
+        QTest::newRow("full screen") << false;
+        QTest::newRow("do-not-disturb") << true;
+    }
     void fullScreenHoldsOneReminderUntilItEnds()
     {
+        QFETCH(bool, doNotDisturb);
         RunningSchedule f;
-        f.probe.fullScreen = true;
+        f.probe.fullScreen = !doNotDisturb;
+        f.probe.quiet = doNotDisturb;
         QTRY_VERIFY_WITH_TIMEOUT(f.probe.watching, 1000);
         QCOMPARE(f.status(), ScheduleStatus::Held);
+        QCOMPARE(f.schedule->status().heldByDoNotDisturb, doNotDisturb);
         // Many intervals pass under the full screen: nothing shows, nothing is queued.
         QTest::qWait(200);
         QCOMPARE(f.reminders(), 0);
         QVERIFY(!f.schedule->Timer1().enabled());
 
+        f.probe.quiet = false;
         f.probe.endFullScreen();
         QTRY_COMPARE_WITH_TIMEOUT(f.reminders(), 1, 1000);
         QCOMPARE(f.status(), ScheduleStatus::Showing);

@@ -46,11 +46,14 @@ private slots:
         QTest::newRow("1 Shawwal 1445") << QDate(2024, 4, 10) << HijriDate{1445, 10, 1};
         // A month where older lists of month starts put the first a day late.
         QTest::newRow("1 Jumada al-Akhirah 1446") << QDate(2024, 12, 2) << HijriDate{1446, 6, 1};
-        QTest::newRow("first day of the table") << QDate(1937, 3, 14) << HijriDate{1356, 1, 1};
+        QTest::newRow("first day of the table") << QDate(1924, 8, 1) << HijriDate{1343, 1, 1};
+        QTest::newRow("1 Muharram 1356") << QDate(1937, 3, 14) << HijriDate{1356, 1, 1};
+        QTest::newRow("a month of 31 days ends") << QDate(1926, 12, 6) << HijriDate{1345, 5, 31};
+        QTest::newRow("and the next begins") << QDate(1926, 12, 7) << HijriDate{1345, 6, 1};
         QTest::newRow("last day of the table") << QDate(2077, 11, 16) << HijriDate{1500, 12, 30};
         QTest::newRow("the month of 28 days ends") << QDate(1945, 8, 7) << HijriDate{1364, 8, 28};
-        QTest::newRow("and the next begins") << QDate(1945, 8, 8) << HijriDate{1364, 9, 1};
-        QTest::newRow("day before the table") << QDate(1937, 3, 13) << tabularDateOf(QDate(1937, 3, 13));
+        QTest::newRow("the next begins") << QDate(1945, 8, 8) << HijriDate{1364, 9, 1};
+        QTest::newRow("day before the table") << QDate(1924, 7, 31) << tabularDateOf(QDate(1924, 7, 31));
         QTest::newRow("day after the table") << QDate(2077, 11, 17) << tabularDateOf(QDate(2077, 11, 17));
         QTest::newRow("far future") << QDate(2300, 6, 1) << tabularDateOf(QDate(2300, 6, 1));
     }
@@ -66,8 +69,8 @@ private slots:
     // Every day of the table maps back to itself and follows the day before it.
     void tableRunsDayByDay()
     {
-        HijriDate previous = hijriDateOf(QDate(1937, 3, 14));
-        for (QDate day(1937, 3, 15); day <= QDate(2077, 11, 16); day = day.addDays(1)) {
+        HijriDate previous = hijriDateOf(QDate(1924, 8, 1));
+        for (QDate day(1924, 8, 2); day <= QDate(2077, 11, 16); day = day.addDays(1)) {
             const HijriDate date = hijriDateOf(day);
             QVERIFY(!date.tabular);
             QCOMPARE(civilDayOf(date), day);
@@ -77,7 +80,7 @@ private slots:
                                    (date.month == previous.month + 1 ||
                                     (date.month == 1 && previous.month == 12 && date.year == previous.year + 1));
             QVERIFY2(nextDay || nextMonth, qPrintable(day.toString(Qt::ISODate)));
-            QVERIFY2((previous.day >= 28 && previous.day <= 30) || nextDay, qPrintable(day.toString(Qt::ISODate)));
+            QVERIFY2((previous.day >= 28 && previous.day <= 31) || nextDay, qPrintable(day.toString(Qt::ISODate)));
             previous = date;
         }
     }

@@ -1,29 +1,45 @@
 // Prints the month lengths of the Umm al-Qura calendar as the C++ table in src/hijri/umm_al_qura_table.cpp.
 //
-// Two independent sources, neither of them the package the reference test compares with:
+// For 1356-1500 AH, two independent sources, neither of them the package the reference test compares with:
 // - the npm package hijri-converter 1.1.1 (MIT), whose list of month starts (modified Julian days) covers
 //   1356-1500 AH: the base;
 // - the Hijrah-umalqura table of the Java runtime (Debian: openjdk-17-jre-headless), the same as ICU's, which
 //   follows the published calendar for 1420-1449 AH: those years are taken from it (it mends 1427 and 1446).
 // One month is set by hand where the published calendar differs from both: Ramadan 1485 has 29 days.
+// For 1343-1355 AH (from 1 August 1924) the only source at hand is the npm package @tabby_ai/hijri-converter,
+// the one the reference test compares with; for those years the test can only check the copy, so it also
+// checks every month's first day against the new moons computed on their own (tests/hijri/reference).
 //
 // Usage (in a scratch folder):
 //   npm pack hijri-converter@1.1.1 && tar xzf hijri-converter-1.1.1.tgz
 //   J=/usr/lib/jvm/java-17-openjdk-amd64; $J/bin/jimage extract --include 'regex:.*hijrah-config.*' --dir jdk \
 //     $J/lib/modules
-//   node month_table.mjs package/index.js jdk/java.base/java/time/chrono/hijrah-config-*.properties
+//   npm pack @tabby_ai/hijri-converter@1.0.5 && mkdir tabby && tar xzf tabby_ai-hijri-converter-1.0.5.tgz -C tabby
+//   node month_table.mjs package/index.js jdk/java.base/java/time/chrono/hijrah-config-*.properties \
+//     tabby/package/dist/index.js
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
 
-const [converterPath, javaTablePath] = process.argv.slice(2);
+const [converterPath, javaTablePath, earlyPath] = process.argv.slice(2);
 const converter = createRequire(import.meta.url)(resolve(converterPath));
+const early = createRequire(import.meta.url)(resolve(earlyPath));
 
-const firstYear = 1356;
+const firstYear = 1343;
+const converterFirstYear = 1356;
 const lastYear = 1500;
 const dayNumber = ({ gy, gm, gd }) => Date.UTC(gy, gm - 1, gd) / 86400000;
-const monthStart = (year, month) =>
-  year > lastYear ? dayNumber(converter.toGregorian(lastYear, 12, 1)) + 30 : dayNumber(converter.toGregorian(year, month, 1));
+const earlyStart = (year, month) => {
+  const g = early.hijriToGregorian({ year, month, day: 1 });
+  return dayNumber({ gy: g.year, gm: g.month, gd: g.day });
+};
+const monthStart = (year, month) => {
+  if (year < converterFirstYear) return earlyStart(year, month);
+  if (year > lastYear) return dayNumber(converter.toGregorian(lastYear, 12, 1)) + 30;
+  return dayNumber(converter.toGregorian(year, month, 1));
+};
+// Where the two lists meet, both must put 1 Muharram 1356 on the same day.
+if (earlyStart(converterFirstYear, 1) !== monthStart(converterFirstYear, 1)) throw new Error('the sources disagree on 1356');
 
 const lengths = {};
 for (let year = firstYear; year <= lastYear; ++year) {

@@ -2,9 +2,11 @@
 // 1343-1500 AH) for every civil day it covers, and the occasion keys of three Hijri years with rules written
 // here again, on their own. Fails on any difference.
 //
-// Qorvel's table begins at 1356 AH (1937-03-14): no source independent of this package holds the published
-// months of 1343-1355, so Qorvel gives those days by the tabular calendar and marks them `tabular`; they are
-// checked for that mark and counted, not compared.
+// For 1343-1355 AH this package is the only source of Qorvel's table, so comparing with it checks only the copy.
+// Every month of the table is therefore also judged by the sky: its first day must come after its new moon
+// (computed here from Meeus' series, to a few minutes), within three days at Mecca, and from 1420 AH, when the
+// calendar's rule became "the conjunction before sunset and the moon setting after the sun", the next day or
+// the one after.
 // Usage: node compare.mjs <hijri_days executable> <Qorvel executable>
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -62,11 +64,8 @@ const fail = (text) => {
 // 1. Every day of the published table.
 const first = civilOf({ year: 1343, month: 1, day: 1 });
 const last = civilOf({ year: 1500, month: 12, day: 30 });
-const tableStart = Date.UTC(1937, 2, 14);
 const all = qorvelDays(first, last);
 let compared = 0;
-let tabularDays = 0;
-let tabularSame = 0;
 for (let t = first; t <= last; t += day) {
   const civil = iso(t);
   const ours = all.get(civil);
@@ -75,23 +74,54 @@ for (let t = first; t <= last; t += day) {
     continue;
   }
   const expected = hijriText(hijriOf(t));
-  const tabular = ours.keys.includes('tabular');
-  if (t < tableStart) {
-    ++tabularDays;
-    if (!tabular) fail(`${civil}: before 1356 AH but not marked tabular`);
-    if (ours.date === expected) ++tabularSame;
-    continue;
-  }
   ++compared;
   if (ours.date !== expected) fail(`${civil}: Qorvel ${ours.date}, published ${expected}`);
-  if (tabular) fail(`${civil}: marked tabular inside the table`);
+  if (ours.keys.includes('tabular')) fail(`${civil}: marked tabular inside the table`);
 }
 for (const [civil, when] of [[iso(last + day), 'after'], [iso(first - day), 'before']]) {
   const edge = qorvelDays(Date.parse(civil), Date.parse(civil)).get(civil);
   if (!edge.keys.includes('tabular')) fail(`${civil} (${when} the table): not marked tabular`);
 }
 
-// 2. The occasion keys of three Hijri years, by the rules written again here.
+// 2. Each month's first day in Qorvel's table against its new moon.
+const rad = Math.PI / 180;
+// The moment of the mean lunation k's new moon (k = 0: 6 January 2000), corrected by the periodic terms of
+// Meeus, Astronomical Algorithms, chapter 49; as a Julian Ephemeris Day.
+function newMoon(k) {
+  const T = k / 1236.85;
+  const E = 1 - 0.002516 * T - 0.0000074 * T * T;
+  const M = (2.5534 + 29.1053567 * k - 0.0000014 * T * T - 0.00000011 * T ** 3) * rad;
+  const Mp = (201.5643 + 385.81693528 * k + 0.0107582 * T * T + 0.00001238 * T ** 3 - 0.000000058 * T ** 4) * rad;
+  const F = (160.7108 + 390.67050284 * k - 0.0016118 * T * T - 0.00000227 * T ** 3 + 0.000000011 * T ** 4) * rad;
+  const O = (124.7746 - 1.56375588 * k + 0.0020672 * T * T + 0.00000215 * T ** 3) * rad;
+  const s = Math.sin;
+  return 2451550.09766 + 29.530588861 * k + 0.00015437 * T * T - 0.00000015 * T ** 3 + 0.00000000073 * T ** 4 -
+    0.4072 * s(Mp) + 0.17241 * E * s(M) + 0.01608 * s(2 * Mp) + 0.01039 * s(2 * F) + 0.00739 * E * s(Mp - M) -
+    0.00514 * E * s(Mp + M) + 0.00208 * E * E * s(2 * M) - 0.00111 * s(Mp - 2 * F) - 0.00057 * s(Mp + 2 * F) +
+    0.00056 * E * s(2 * Mp + M) - 0.00042 * s(3 * Mp) + 0.00042 * E * s(M + 2 * F) + 0.00038 * E * s(M - 2 * F) -
+    0.00024 * E * s(2 * Mp - M) - 0.00017 * s(O) - 0.00007 * s(Mp + 2 * M) + 0.00004 * s(2 * Mp - 2 * F) +
+    0.00004 * s(3 * M) + 0.00003 * s(Mp + M - 2 * F) + 0.00003 * s(2 * Mp + 2 * F) - 0.00003 * s(Mp + M + 2 * F) +
+    0.00003 * s(Mp - M + 2 * F) - 0.00002 * s(Mp - M - 2 * F) - 0.00002 * s(3 * Mp + M) + 0.00002 * s(4 * Mp);
+}
+// The civil day at Mecca (UTC+3) of a Julian Day, as days since 1970-01-01.
+const meccaDay = (jd) => Math.floor(jd - 2440587.5 + 3 / 24);
+const lags = {};
+let monthsJudged = 0;
+let lunation = Math.round((1924.5 - 2000) * 12.3685) - 2;
+for (let t = first; t <= last; t += day) {
+  const ours = all.get(iso(t));
+  if (!ours || !ours.date.endsWith('-01')) continue;
+  const start = t / day;
+  while (meccaDay(newMoon(lunation + 1)) <= start) ++lunation;
+  const lag = start - meccaDay(newMoon(lunation));
+  const year = Number(ours.date.slice(0, 4));
+  const [low, high] = year >= 1420 ? [1, 2] : [0, 3];
+  ++monthsJudged;
+  lags[lag] = (lags[lag] || 0) + 1;
+  if (lag < low || lag > high) fail(`${ours.date} (${iso(t)}): begins ${lag} days after its new moon at Mecca`);
+}
+
+// 3. The occasion keys of three Hijri years, by the rules written again here.
 const weekday = (t) => new Date(t).getUTCDay(); // 0 Sunday .. 6 Saturday
 const forbidden = (h) => (h.month === 10 && h.day === 1) || (h.month === 12 && h.day >= 10 && h.day <= 13);
 const white = (h) => h.day >= 13 && h.day <= 15 && !(h.month === 12 && h.day === 13);
@@ -131,7 +161,7 @@ for (const year of keyYears) {
   }
 }
 
-// 3. The adjustment: +1 and -2 show the dates of the next day and of two days before, for one year.
+// 4. The adjustment: +1 and -2 show the dates of the next day and of two days before, for one year.
 for (const adjust of [1, -2]) {
   const from = civilOf({ year: 1447, month: 1, day: 1 });
   const to = civilOf({ year: 1448, month: 1, day: 1 });
@@ -142,7 +172,7 @@ for (const adjust of [1, -2]) {
   }
 }
 
-// 4. The program itself prints the same line as the range printer, for days spread over the table.
+// 5. The program itself prints the same line as the range printer, for days spread over the table.
 let programRuns = 0;
 for (let t = first; t <= last + 400 * day; t += 997 * day) {
   const civil = iso(t);
@@ -156,9 +186,9 @@ for (let t = first; t <= last + 400 * day; t += 997 * day) {
 }
 
 console.log(`@tabby_ai/hijri-converter ${version}`);
-console.log(`days compared with the published table (1356-1500 AH): ${compared}`);
-console.log(`days of 1343-1355 AH given by the tabular calendar: ${tabularDays} ` +
-  `(the same date as published on ${tabularSame}, ${(100 * tabularSame / tabularDays).toFixed(1)} %)`);
+console.log(`days compared with the published table (1343-1500 AH): ${compared}`);
+console.log(`months judged by their new moon: ${monthsJudged}; days from the new moon's day at Mecca to the ` +
+  `month's first: ` + Object.entries(lags).map(([lag, n]) => `${lag}: ${n}`).join(', '));
 console.log(`occasion keys checked for ${keyDays} days of ${keyYears.join(', ')} AH: ` +
   Object.entries(counts).map(([k, n]) => `${k} ${n}`).join(', '));
 console.log(`the program's own --hijri compared on ${programRuns} days`);
