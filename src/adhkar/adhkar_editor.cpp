@@ -77,7 +77,8 @@ Form4::Form4(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     connect(saver_, &GroupFileSaver::finished, this, &Form4::saveEnded);
     buildControls();
 
-    group_ = main_ ? main_->Text9() : QString();
+    const ActiveGroup active = main_ ? main_->activeGroup() : ActiveGroup::None;
+    group_ = active == ActiveGroup::None ? QString() : QString::number(int(active));
     loadList();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -540,7 +541,7 @@ int Form4::selectedRow() const
 
 bool Form4::confirmShownWhole(const QStringList& entries)
 {
-    const QString fontName = main_ ? main_->Text4() : QString();
+    const QString fontName = main_ ? main_->popupFontName() : QString();
     int hidden = 0;
     for (const QString& entry : entries) {
         if (!entrytext::isBlank(entry) && !entrytext::showsWholeInReminder(entry, fontName))

@@ -23,17 +23,17 @@ using testsupport::RecordingMainWindow;
 
 namespace {
 
-using WindowMaker = std::function<QDialog*(MainWindowLink*)>;
+using WindowMaker = std::function<QDialog*(RecordingMainWindow*)>;
 
 WindowMaker makerOf(const QString& name)
 {
     if (name == QLatin1String("program"))
-        return [](MainWindowLink* m) { return new program(m->dataFolder(), m); };
+        return [](RecordingMainWindow* m) { return new program(m->dataFolder(), m); };
     if (name == QLatin1String("aboutmeform"))
-        return [](MainWindowLink* m) { return new aboutmeform(m->dataFolder(), m); };
+        return [](RecordingMainWindow* m) { return new aboutmeform(m->dataFolder(), m); };
     if (name == QLatin1String("Instruction"))
-        return [](MainWindowLink* m) { return new Instruction(m->dataFolder(), m); };
-    return [](MainWindowLink* m) { return new Form6(m->dataFolder(), m); };
+        return [](RecordingMainWindow* m) { return new Instruction(m->dataFolder(), m); };
+    return [](RecordingMainWindow* m) { return new Form6(m->dataFolder(), m); };
 }
 
 }  // namespace
