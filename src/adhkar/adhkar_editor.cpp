@@ -124,7 +124,6 @@ void Form4::buildControls()
     Command4_ = button("Command4", QStringLiteral("الحذف"), twips::rect(240, 120, 1335, 975));
     for (Command* b : {Command2_, Command3_, Command4_}) {
         b->setForeColor(colour::Bgr(0x000000));
-        b->setLeftMargin(3);
     }
 
     Label1_ = label("Label1", QStringLiteral(" العبارات المضافة لهذا القسم من البرنامح :"),
