@@ -145,28 +145,6 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
     }
-
-    // For looking at a window on a real display: QORVEL_INFO_SHOW=<window name> [QORVEL_INFO_SHOW_MS=<ms>];
-    // QORVEL_INFO_SCROLL_END=1 scrolls the texts to their ends, QORVEL_INFO_COPY=1 presses the copy button.
-    void showForALook()
-    {
-        const QString name = qEnvironmentVariable("QORVEL_INFO_SHOW");
-        if (name.isEmpty())
-            QSKIP("set QORVEL_INFO_SHOW to a window name to look at it");
-        RecordingMainWindow main;
-        std::unique_ptr<QDialog> dialog(makerOf(name)(&main));
-        dialog->show();
-        if (qEnvironmentVariableIsSet("QORVEL_INFO_SCROLL_END"))
-            for (auto* text : dialog->findChildren<QPlainTextEdit*>())
-                text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
-        if (auto* copy = dialog->findChild<Command*>(QStringLiteral("Command3"));
-            copy && qEnvironmentVariableIsSet("QORVEL_INFO_COPY"))
-            QTimer::singleShot(500, copy, [copy] { emit copy->Click(); });
-        QTest::qWait(qEnvironmentVariableIntValue("QORVEL_INFO_SHOW_MS") > 0
-                         ? qEnvironmentVariableIntValue("QORVEL_INFO_SHOW_MS")
-                         : 5000);
-        QVERIFY(dialog->isVisible());
-    }
 };
 
 QORVEL_TEST(InfoWindowsTest)
