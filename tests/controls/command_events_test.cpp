@@ -17,6 +17,19 @@ struct ClickCount {
     }
 };
 
+// Counts the events of one type that reach a widget.
+struct EventCounter : QObject {
+    QEvent::Type type;
+    int count = 0;
+    EventCounter(QWidget& widget, QEvent::Type counted) : type(counted) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == type)
+            ++count;
+        return false;
+    }
+};
+
 Qt::MouseButton buttonNamed(const QString& name)
 {
     if (name == QLatin1String("left")) {
@@ -214,23 +227,30 @@ private slots:
         // Keys the button has no use for go on to the window that holds it.
         QWidget window;
         Command b(&window);
-        int seenByWindow = 0;
-        struct Catcher : QObject {
-            int* count;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                if (e->type() == QEvent::KeyPress) {
-                    ++*count;
-                }
-                return false;
-            }
-        } catcher;
-        catcher.count = &seenByWindow;
-        window.installEventFilter(&catcher);
+        EventCounter seenByWindow(window, QEvent::KeyPress);
         QTest::keyClick(&b, Qt::Key_Escape);
-        QCOMPARE(seenByWindow, 1);
+        QCOMPARE(seenByWindow.count, 1);
         QTest::keyClick(&b, Qt::Key_Return);
-        QCOMPARE(seenByWindow, 1);
+        QCOMPARE(seenByWindow.count, 1);
+    }
+
+    void releasesAndMovesStayWithTheButton()
+    {
+        // The window sees neither the key releases nor the pointer's moves over its button (a gallery page that
+        // follows the pointer over itself must not take them for its own).
+        QWidget window;
+        window.setMouseTracking(true);
+        Command b(&window);
+        b.resize(100, 30);
+        EventCounter releases(window, QEvent::KeyRelease);
+        EventCounter moves(window, QEvent::MouseMove);
+        QTest::keyClick(&b, Qt::Key_Escape);
+        QTest::keyClick(&b, Qt::Key_A);
+        const QPoint at(10, 10);
+        QMouseEvent move(QEvent::MouseMove, at, b.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&b, &move);
+        QCOMPARE(releases.count, 0);
+        QCOMPARE(moves.count, 0);
     }
 };
 
