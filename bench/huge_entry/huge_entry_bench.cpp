@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         data.write(QStringLiteral("mor10.txt"),
                    data.read(QStringLiteral("mor10.txt")) + textcodec::encode(mb) + "|pkdk\r\n");
         testsupport::RecordingMainWindow main(data.folder());
-        main.text9 = QStringLiteral("2");
+        main.group = ActiveGroup::Morning;
         std::unique_ptr<Form4> editor;
         measure("editor opens on a group with a 1 MB entry", [&] {
             editor = std::make_unique<Form4>(data.folder(), &main);
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         const QByteArray tenMb = textcodec::encode(hugeEntry(10 * 1024 * 1024));
         data.write(QStringLiteral("mor10.txt"), data.read(QStringLiteral("mor10.txt")) + tenMb + "|pkdk\r\n");
         testsupport::RecordingMainWindow main(data.folder());
-        main.text9 = QStringLiteral("2");
+        main.group = ActiveGroup::Morning;
         testsupport::MessageRecorder recorder;
         std::unique_ptr<Form4> editor;
         measure("editor opens on a group with a 10 MB entry",
@@ -178,7 +178,7 @@ int main(int argc, char** argv)
                 textcodec::encode(QStringLiteral("سبحان الله وبحمده سبحان الله العظيم - ذكر رقم %1|pkdk\r\n").arg(i));
         data.write(QStringLiteral("mor10.txt"), lines);
         testsupport::RecordingMainWindow main(data.folder());
-        main.text9 = QStringLiteral("2");
+        main.group = ActiveGroup::Morning;
         const QByteArray opens = QStringLiteral("editor opens on a group of %1 entries").arg(count).toUtf8();
         std::unique_ptr<Form4> editor;
         measure(opens.constData(), [&] {

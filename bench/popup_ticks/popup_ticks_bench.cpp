@@ -110,14 +110,12 @@ public:
     explicit BenchMainWindow(const DataFolder& folder) : folder_(folder) {}
     int longTimerSwitchedOn = 0;
 
-    QString Text4() const override { return QStringLiteral("MS Sans Serif"); }
-    void setText4(const QString&) override {}
-    QString Text5() const override { return QStringLiteral("1"); }
-    QString Text6() const override { return QStringLiteral("0"); }
-    void setText6(const QString&) override {}
-    QString Text9() const override { return QStringLiteral("1"); }
-    QString Text2() const override { return QStringLiteral("1"); }
-    bool longTimerEnabled() const override { return false; }
+    QString popupFontName() const override { return QStringLiteral("MS Sans Serif"); }
+    void setPopupFontName(const QString&) override {}
+    std::optional<bool> runsAtLogon() const override { return false; }
+    void setRunsAtLogon(bool) override {}
+    ActiveGroup activeGroup() const override { return ActiveGroup::Builtin; }
+    int displaySeconds() const override { return 1; }
     void setLongTimerEnabled(bool on) override { longTimerSwitchedOn += on ? 1 : 0; }
     BackgroundSettings backgroundSettings() const override { return {}; }
     void Wiswis2_click() override {}
@@ -127,7 +125,7 @@ public:
     void Command4_Click() override {}
     void showWindow(AppWindow) override {}
     void popupTryMenu(const QPoint&) override {}
-    const DataFolder& dataFolder() const override { return folder_; }
+    const DataFolder& dataFolder() const { return folder_; }
     QWidget* widget() override { return nullptr; }
 
 private:

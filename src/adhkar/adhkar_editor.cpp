@@ -77,7 +77,8 @@ Form4::Form4(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     connect(saver_, &GroupFileSaver::finished, this, &Form4::saveEnded);
     buildControls();
 
-    group_ = main_ ? main_->Text9() : QString();
+    const ActiveGroup active = main_ ? main_->activeGroup() : ActiveGroup::None;
+    group_ = active == ActiveGroup::None ? QString() : QString::number(int(active));
     loadList();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -123,7 +124,6 @@ void Form4::buildControls()
     Command4_ = button("Command4", QStringLiteral("الحذف"), twips::rect(240, 120, 1335, 975));
     for (Command* b : {Command2_, Command3_, Command4_}) {
         b->setForeColor(colour::Bgr(0x000000));
-        b->setLeftMargin(3);
     }
 
     Label1_ = label("Label1", QStringLiteral(" العبارات المضافة لهذا القسم من البرنامح :"),
@@ -540,7 +540,7 @@ int Form4::selectedRow() const
 
 bool Form4::confirmShownWhole(const QStringList& entries)
 {
-    const QString fontName = main_ ? main_->Text4() : QString();
+    const QString fontName = main_ ? main_->popupFontName() : QString();
     int hidden = 0;
     for (const QString& entry : entries) {
         if (!entrytext::isBlank(entry) && !entrytext::showsWholeInReminder(entry, fontName))

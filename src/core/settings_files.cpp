@@ -3,8 +3,11 @@
 #include "core/active_group.h"
 #include "core/file_io.h"
 #include "core/settings_record.h"
+#include "core/value_of.h"
 
 #include <QDir>
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 int readActiveGroup(const QString& path)
@@ -35,6 +38,23 @@ BackgroundSettings readBackgroundSettings(const QString& path)
     r.readText(s.Text5) && r.readText(s.Text4) && r.readText(s.Text6) && r.readText(s.Text1) && r.readText(s.Text2) &&
         r.readBoolean(s.Option1) && r.readBoolean(s.Option2);
     return s;
+}
+
+int BackgroundSettings::displaySeconds() const
+{
+    const double seconds = valueOf(Text2);
+    const double limit = std::numeric_limits<int>::max() / 1000;
+    return int(roundHalfEven(std::clamp(seconds, 0.0, limit)));
+}
+
+std::optional<bool> BackgroundSettings::runsAtLogon() const
+{
+    const double v = valueOf(Text6);
+    if (v == 1)
+        return true;
+    if (v == 0)
+        return false;
+    return std::nullopt;
 }
 
 namespace {

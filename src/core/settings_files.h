@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // option.txt: the active group, 1 to 4 or "by the time of day". A file that is missing or names no such group
 // (junk, another number) gives the fallback group, so that the main window and the group chooser always agree.
@@ -19,6 +20,12 @@ struct BackgroundSettings {
     QString Text2;         // display time in seconds, as typed
     bool Option1 = false;  // unit seconds
     bool Option2 = false;  // unit minutes
+
+    // The display time in whole seconds, as the popup counts it: the number the text starts with, rounded half to
+    // even, within 0 and what a count of milliseconds can hold.
+    int displaySeconds() const;
+    // Text6 as a flag: none when it holds a number other than 1 and 0 (text that is no number reads as 0).
+    std::optional<bool> runsAtLogon() const;
 };
 BackgroundSettings readBackgroundSettings(const QString& path);
 QByteArray formatBackgroundSettings(const BackgroundSettings& s);

@@ -397,14 +397,18 @@ void Form2::watchActiveGroup()
     }
 }
 
-bool Form2::longTimerEnabled() const
+void Form2::setRunsAtLogon(bool on)
 {
-    return const_cast<Schedule&>(schedule_).Timer1().enabled();
+    schedule_.background.Text6 = on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-void Form2::setLongTimerEnabled(bool on)
+ActiveGroup Form2::activeGroup() const
 {
-    schedule_.setLongTimerEnabled(on);
+    // Text9 holds option.txt's number once it is read, and its own name before.
+    bool number = false;
+    const int group = schedule_.Text9.toInt(&number);
+    const bool named = number && activegroup::isStoredGroup(group) && schedule_.Text9 == QString::number(group);
+    return named ? ActiveGroup(group) : ActiveGroup::None;
 }
 
 void Form2::Command1_Click()

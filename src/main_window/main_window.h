@@ -42,15 +42,13 @@ public:
     Schedule& schedule() { return schedule_; }
 
     // MainWindowLink
-    QString Text4() const override { return schedule_.background.Text4; }
-    void setText4(const QString& fontName) override { schedule_.background.Text4 = fontName; }
-    QString Text5() const override { return schedule_.background.Text5; }
-    QString Text6() const override { return schedule_.background.Text6; }
-    void setText6(const QString& flag) override { schedule_.background.Text6 = flag; }
-    QString Text9() const override { return schedule_.Text9; }
-    QString Text2() const override { return schedule_.background.Text2; }
-    bool longTimerEnabled() const override;
-    void setLongTimerEnabled(bool on) override;
+    QString popupFontName() const override { return schedule_.background.Text4; }
+    void setPopupFontName(const QString& fontName) override { schedule_.background.Text4 = fontName; }
+    std::optional<bool> runsAtLogon() const override { return schedule_.background.runsAtLogon(); }
+    void setRunsAtLogon(bool on) override;
+    ActiveGroup activeGroup() const override;
+    int displaySeconds() const override { return schedule_.background.displaySeconds(); }
+    void setLongTimerEnabled(bool on) override { schedule_.setLongTimerEnabled(on); }
     BackgroundSettings backgroundSettings() const override { return schedule_.background; }
     void Wiswis2_click() override { schedule_.Wiswis2_click(); }
     void seldate_click() override { schedule_.seldate_click(); }
@@ -60,7 +58,6 @@ public:
     void Command4_Click() override;
     void showWindow(AppWindow window) override;
     void popupTryMenu(const QPoint& globalPos) override;
-    const DataFolder& dataFolder() const override { return schedule_.folder(); }
     QWidget* widget() override { return this; }
 
     // The notification area.

@@ -27,7 +27,6 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -46,13 +45,6 @@ QRect primaryScreenPixels()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-}
-
-int stayCountFrom(const QString& displayTime)
-{
-    const double seconds = valueOf(displayTime);
-    const double limit = std::numeric_limits<int>::max() / 1000;
-    return int(roundHalfEven(std::clamp(seconds, 0.0, limit)));
 }
 
 // What a screen reader finds of the popup: an alert, so that it is read out as it appears, named as a reminder;
@@ -118,7 +110,7 @@ Form1::Form1(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     connect(&Timer3, &QTimer::timeout, this, &Form1::shrinkTick);
 
     buildControls();
-    look_ = readPopupLook(folder_, main_ ? main_->Text4() : QString());
+    look_ = readPopupLook(folder_, main_ ? main_->popupFontName() : QString());
     applyLook();
 }
 
@@ -289,7 +281,7 @@ void Form1::deliverToDesktop()
         notice_ = new DesktopNotice(this);
         connect(notice_, &DesktopNotice::copyChosen, this, &Form1::copyText);
     }
-    const int seconds = stayFor(stayCountFrom(main_ ? main_->Text2() : QString()));
+    const int seconds = stayFor(main_ ? main_->displaySeconds() : 0);
     if (!notice_->show(Label1->text(), seconds)) {
         // The service refused it or went away: the popup shows this reminder, so none is lost.
         PlacePopup();
@@ -304,7 +296,7 @@ void Form1::deliverToDesktop()
 
 void Form1::startStay()
 {
-    Timer2->setCount(stayFor(stayCountFrom(main_ ? main_->Text2() : QString())));
+    Timer2->setCount(stayFor(main_ ? main_->displaySeconds() : 0));
     Timer2->setEnabled(true);
     Timer1.stop();
     notePhase();

@@ -103,9 +103,9 @@ void ProgramTab::load(const PopupSettings& s)
         Check2->setChecked(s.sound == 1);
 }
 
-void ProgramTab::takeRunAtLogonFlag(const QString& flag)
+void ProgramTab::takeRunAtLogonFlag(std::optional<bool> flag)
 {
-    Check1->setChecked(runAtLogonFromFlag(flag, Check1->isChecked()));
+    Check1->setChecked(flag.value_or(Check1->isChecked()));
     Check1_Click();
 }
 

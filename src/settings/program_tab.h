@@ -5,6 +5,7 @@
 #include "core/popup_settings_file.h"
 
 #include <QWidget>
+#include <optional>
 
 class Command;
 class QCheckBox;
@@ -20,8 +21,8 @@ public:
 
     // Shows run at logon, the sound and the font's size, bold and italic of the stored settings.
     void load(const PopupSettings& s);
-    // The main window's run-at-logon flag decides the box when it is plainly "1" or "0".
-    void takeRunAtLogonFlag(const QString& flag);
+    // The main window's run-at-logon flag decides the box when it holds one; the box stays as it is otherwise.
+    void takeRunAtLogonFlag(std::optional<bool> flag);
     // The font name comes from the main window.
     void setFontName(const QString& name);
     // Puts run at logon, the sound and the font's size, bold and italic into `s`.

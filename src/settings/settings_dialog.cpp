@@ -6,7 +6,6 @@
 #include "controls/twips.h"
 #include "controls/window_builder.h"
 #include "controls/window_placement.h"
-#include "core/active_group.h"
 #include "core/applied_settings.h"
 #include "core/popup_settings_file.h"
 #include "settings/background_gallery.h"
@@ -104,8 +103,8 @@ void Form3::load()
     prayerOptions_->load(extras.prayer);
     prayerOptions_->loadHijri(extras.hijriAdjustDays, extras.hijriDayBeginsAtMaghrib);
 
-    programTab_->takeRunAtLogonFlag(main_->Text6());
-    programTab_->setFontName(main_->Text4());
+    programTab_->takeRunAtLogonFlag(main_->runsAtLogon());
+    programTab_->setFontName(main_->popupFontName());
     main_->setLongTimerEnabled(false);
     backgroundTab_->selectStoredBackground();
     backgroundTab_->Check3_Click();
@@ -220,11 +219,11 @@ void Form3::Command2_Click()
         }
         return;
     }
-    main_->setText6(applied.background.Text6);
-    main_->setText4(applied.background.Text4);
+    main_->setRunsAtLogon(programTab_->runAtLogon());
+    main_->setPopupFontName(applied.background.Text4);
     StartUP::applyRunAtLogon(programTab_->runAtLogon());
     // The list follows a new place or method of the time of day at once.
-    if (main_->Text9() == QString::number(activegroup::kByTimeOfDay))
+    if (main_->activeGroup() == ActiveGroup::ByTimeOfDay)
         main_->Wiswis2_click();
     hide();
     accept();

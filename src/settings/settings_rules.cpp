@@ -69,16 +69,6 @@ QString fontNameAfterDialog(const QString& storedName, const QString& offeredFam
     return chosenFamily;
 }
 
-bool runAtLogonFromFlag(const QString& flag, bool current)
-{
-    const double v = valueOf(flag);
-    if (v == 1)
-        return true;
-    if (v == 0)
-        return false;
-    return current;
-}
-
 colour::Bgr blink(colour::Bgr value, colour::Bgr a, colour::Bgr b)
 {
     if (value == a)

@@ -41,10 +41,6 @@ inline constexpr char kDefaultFont[] = "Times New Roman";
 // (an installed one that stands in for a Windows font); choosing that family again keeps the stored name.
 QString fontNameAfterDialog(const QString& storedName, const QString& offeredFamily, const QString& chosenFamily);
 
-// The run-at-logon box at load after the main window's flag: 1 ticks it, 0 or no number unticks it, any
-// other number keeps `current`.
-bool runAtLogonFromFlag(const QString& flag, bool current);
-
 // A blinking value: a becomes b, b becomes a, any other value stays.
 colour::Bgr blink(colour::Bgr value, colour::Bgr a, colour::Bgr b);
 

@@ -2,30 +2,40 @@
 // What the other windows may use of the main window: its shared fields and its public procedures.
 // The main window implements it; a window gets a pointer to it when it is created.
 
+#include "core/active_group.h"
 #include "core/settings_files.h"
 
 #include <QString>
+#include <optional>
 
 class QPoint;
 class QWidget;
-class DataFolder;
 enum class AppWindow;
+
+// The group the reminders come from, by option.txt's number.
+enum class ActiveGroup {
+    None = 0,     // before option.txt is read
+    Builtin = 1,  // the built-in remembrances and the user's own
+    Morning = 2,
+    Evening = 3,
+    QuranSupplications = 4,
+    ByTimeOfDay = activegroup::kByTimeOfDay,  // morning, evening or the user's other group by the hour
+};
 
 class MainWindowLink {
 public:
     virtual ~MainWindowLink() = default;
 
-    // Hidden fields shared by name.
-    virtual QString Text4() const = 0;  // popup font name
-    virtual void setText4(const QString& fontName) = 0;
-    virtual QString Text5() const = 0;  // carried value
-    virtual QString Text6() const = 0;  // run at logon, "1" or "0"
-    virtual void setText6(const QString& flag) = 0;
-    virtual QString Text9() const = 0;  // active group, "1" to "4"
-    virtual QString Text2() const = 0;  // display time in seconds, as typed
+    // The main window's hidden fields, typed.
+    virtual QString popupFontName() const = 0;  // Text4
+    virtual void setPopupFontName(const QString& fontName) = 0;
+    // Text6: none when the field holds a number other than 1 and 0 (the settings dialog then keeps its box).
+    virtual std::optional<bool> runsAtLogon() const = 0;
+    virtual void setRunsAtLogon(bool on) = 0;
+    virtual ActiveGroup activeGroup() const = 0;  // Text9
+    virtual int displaySeconds() const = 0;       // Text2, the display time box, as a whole number of seconds
 
-    // The long-interval timer's enabled flag.
-    virtual bool longTimerEnabled() const = 0;
+    // Switches the long-interval timer.
     virtual void setLongTimerEnabled(bool on) = 0;
 
     // The fields its Svsetting saves in background.txt; the settings dialog's Apply writes them, with the
@@ -42,7 +52,6 @@ public:
     // Pops up the hidden menu "try" (more backgrounds from the web) at a screen position.
     virtual void popupTryMenu(const QPoint& globalPos) = 0;
 
-    virtual const DataFolder& dataFolder() const = 0;
     // The main window itself, as parent of modal windows and message boxes.
     virtual QWidget* widget() = 0;
 };

@@ -74,19 +74,20 @@ private slots:
 
 void AdhkarEditorTest::opensWithTheGroupsEntries_data()
 {
-    QTest::addColumn<QString>("group");
+    QTest::addColumn<ActiveGroup>("group");
     QTest::addColumn<QStringList>("entries");
 
-    QTest::newRow("1 all10") << u"1"_qs << QStringList{u"مضافة"_qs};
-    QTest::newRow("2 mor10") << u"2"_qs << QStringList{u"صباح 1"_qs, u"صباح 2"_qs};
-    QTest::newRow("3 aft10") << u"3"_qs << QStringList{u"مساء 1"_qs, u"مساء 2"_qs, u"مساء 3"_qs};
-    QTest::newRow("4 has no file here") << u"4"_qs << QStringList{};
-    QTest::newRow("7 has no file") << u"7"_qs << QStringList{};
+    QTest::newRow("1 all10") << ActiveGroup::Builtin << QStringList{u"مضافة"_qs};
+    QTest::newRow("2 mor10") << ActiveGroup::Morning << QStringList{u"صباح 1"_qs, u"صباح 2"_qs};
+    QTest::newRow("3 aft10") << ActiveGroup::Evening << QStringList{u"مساء 1"_qs, u"مساء 2"_qs, u"مساء 3"_qs};
+    QTest::newRow("4 has no file here") << ActiveGroup::QuranSupplications << QStringList{};
+    QTest::newRow("by the time of day has no file") << ActiveGroup::ByTimeOfDay << QStringList{};
+    QTest::newRow("none read yet has no file") << ActiveGroup::None << QStringList{};
 }
 
 void AdhkarEditorTest::opensWithTheGroupsEntries()
 {
-    QFETCH(QString, group);
+    QFETCH(ActiveGroup, group);
     QFETCH(QStringList, entries);
     EditorFixture f(group);
     f.writeGroup({u"مضافة"_qs}, u"all10.txt"_qs);
@@ -106,7 +107,7 @@ void AdhkarEditorTest::opensWithTheGroupsEntries()
 
 void AdhkarEditorTest::groupOneEditsOnlyTheAddedEntries()
 {
-    EditorFixture f(u"1"_qs);
+    EditorFixture f(ActiveGroup::Builtin);
     f.writeGroup({u"أولى"_qs, u"ثانية"_qs}, u"all10.txt"_qs);
     f.open();
     QCOMPARE(f.items(), (QStringList{u"أولى"_qs, u"ثانية"_qs}));

@@ -17,7 +17,7 @@
 
 class EditorFixture {
 public:
-    explicit EditorFixture(const QString& group = QStringLiteral("2")) : main(data.folder()) { main.text9 = group; }
+    explicit EditorFixture(ActiveGroup group = ActiveGroup::Morning) : main(data.folder()) { main.group = group; }
 
     static QByteArray entryLines(const QStringList& entries)
     {

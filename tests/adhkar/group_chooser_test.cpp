@@ -336,7 +336,7 @@ void GroupChooserTest::editorButtonsOpenTheEditor()
     data.write("option.txt", QByteArray::number(group) + "\r\n");
     // The main window's copy still names another group: it follows option.txt only within a second.
     RecordingMainWindow main(data.folder());
-    main.text9 = u"4"_qs;
+    main.group = ActiveGroup::QuranSupplications;
     Form5 chooser(data.folder(), &main);
     chooser.show();
 

@@ -1,4 +1,6 @@
 #include "controls/command_button.h"
+#include "controls/command_face.h"
+#include "controls/system_colours.h"
 #include "support/colour_test_support.h"
 #include "support/test_main.h"
 
@@ -203,42 +205,10 @@ private slots:
     }
 };
 
-// Where the picture and the caption go.
+// Where the caption goes.
 class CommandLayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void placePicture_data()
-    {
-        QTest::addColumn<QSize>("picture");
-        QTest::addColumn<int>("alignment");
-        QTest::addColumn<QPoint>("at");
-        QTest::addColumn<QRect>("text");  // left, top, right, bottom kept as the four corners' numbers
-        // A 100 x 30 button (W 99, H 29), margins 10, a 16 x 12 picture; the previous layout is (7,7)/(5,6,50,20).
-        QTest::newRow("no picture") << QSize() << 0 << QPoint(7, 7) << QRect(QPoint(2, 2), QPoint(97, 27));
-        QTest::newRow("left") << QSize(16, 12) << 0 << QPoint(10, 8) << QRect(QPoint(28, 2), QPoint(97, 27));
-        QTest::newRow("right") << QSize(16, 12) << 1 << QPoint(73, 8) << QRect(QPoint(2, 2), QPoint(71, 27));
-        QTest::newRow("top") << QSize(16, 12) << 2 << QPoint(41, 10) << QRect(QPoint(2, 24), QPoint(97, 27));
-        QTest::newRow("other keeps the text area")
-            << QSize(16, 12) << 3 << QPoint(0, 0) << QRect(QPoint(5, 6), QPoint(50, 27));
-        QTest::newRow("odd height difference truncates")
-            << QSize(16, 13) << 0 << QPoint(10, 8) << QRect(QPoint(28, 2), QPoint(97, 27));
-        QTest::newRow("picture taller than the button")
-            << QSize(16, 40) << 0 << QPoint(10, -5) << QRect(QPoint(28, 2), QPoint(97, 27));
-    }
-    void placePicture()
-    {
-        QFETCH(QSize, picture);
-        QFETCH(int, alignment);
-        QFETCH(QPoint, at);
-        QFETCH(QRect, text);
-        CommandPictureLayout previous;
-        previous.picture = QPoint(7, 7);
-        previous.text = {5, 6, 50, 20};
-        const CommandPictureLayout out = PlaceCommandPicture(picture, alignment, 10, 10, 10, 99, 29, previous);
-        QCOMPARE(out.picture, at);
-        QCOMPARE(QRect(QPoint(out.text.left, out.text.top), QPoint(out.text.right, out.text.bottom)), text);
-    }
-
     void captionOrigin_data()
     {
         QTest::addColumn<int>("tw");
@@ -258,34 +228,6 @@ private slots:
         QFETCH(int, th);
         QFETCH(int, p);
         QTEST(CommandCaptionOrigin(CommandTextArea{2, 2, 97, 27}, tw, th, p), "origin");
-    }
-
-    void scaleUnits_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QPointF>("converted");  // of the pixel point (12, 24)
-        QTest::newRow("User") << "User" << 0 << QPointF(12, 24);
-        QTest::newRow("Twip") << "Twip" << 1 << QPointF(180, 360);
-        QTest::newRow("Point") << "Point" << 2 << QPointF(9, 18);
-        QTest::newRow("Pixel") << "Pixel" << 3 << QPointF(12, 24);
-        QTest::newRow("Character") << "Character" << 4 << QPointF(1.5, 1.5);
-        QTest::newRow("Inch") << "Inch" << 5 << QPointF(0.125, 0.25);
-        QTest::newRow("Millimeter") << "Millimeter" << 6 << QPointF(3.175, 6.35);
-        QTest::newRow("Centimeter") << "Centimeter" << 7 << QPointF(0.3175, 0.635);
-        QTest::newRow("case matters") << "twip" << 0 << QPointF(12, 24);
-        QTest::newRow("unknown") << "Furlong" << 0 << QPointF(12, 24);
-        QTest::newRow("empty") << "" << 0 << QPointF(12, 24);
-    }
-    void scaleUnits()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, code);
-        QFETCH(QPointF, converted);
-        QCOMPARE(ScaleUnitsCode(name), code);
-        const QPointF got = PixelsToScaleUnits(QPointF(12, 24), code);
-        QVERIFY2(qAbs(got.x() - converted.x()) < 1e-9 && qAbs(got.y() - converted.y()) < 1e-9,
-                 qPrintable(QStringLiteral("%1, %2").arg(got.x()).arg(got.y())));
     }
 };
 
@@ -339,7 +281,7 @@ private slots:
         }
     }
 
-    void pressedShiftsCaptionAndPicture()
+    void pressedShiftsTheCaption()
     {
         Command b;
         b.resize(100, 30);
@@ -348,11 +290,7 @@ private slots:
         b.setForeColor(rgb(255, 0, 0));
         b.setFont(bigFont());
         b.setCaption(QStringLiteral("H"));
-        QPixmap picture(8, 8);
-        picture.fill(QColor(0, 0, 255));
-        b.setPicture(picture);
         const auto red = [](const QColor& c) { return c.red() > 200 && c.green() < 60; };
-        const auto blue = [](const QColor& c) { return c.blue() == 255 && c.red() == 0 && c.green() == 0; };
 
         hover(b);
         const QImage up = render(b);
@@ -363,8 +301,6 @@ private slots:
         const QRect captionUp = boxOf(up, red);
         QVERIFY(!captionUp.isEmpty());
         QCOMPARE(boxOf(down, red), captionUp.translated(1, 1));
-        QCOMPARE(boxOf(up, blue), QRect(10, 10, 8, 8));  // left margin 10, (29 - 8) \ 2 = 10
-        QCOMPARE(boxOf(down, blue), QRect(11, 11, 8, 8));
     }
 
     void hoverClampsWhite()
@@ -440,16 +376,6 @@ private slots:
             QCOMPARE(pixel(image, 50, row), rgb(10, 120, 30));
         }
         QCOMPARE(pixel(image, 50, 1), ShadeColor(ShadeColor(rgb(10, 120, 30), -20), -10));
-    }
-
-    void defaultButtonHasBlackOutline()
-    {
-        PlainButton b(kGrey200);
-        b.button.setDefault(true);
-        const QImage image = render(b.button);
-        QCOMPARE(pixel(image, 50, 0), Bgr(0));
-        QCOMPARE(pixel(image, 0, 15), Bgr(0));
-        QCOMPARE(pixel(image, 1, 1), Bgr(0));
     }
 
     void focusRingInFocusColour()
@@ -550,10 +476,6 @@ private slots:
         QCOMPARE(b.UseLightColor(), true);
         QCOMPARE(b.BackStyle(), 0);
         QCOMPARE(b.Caption(), QStringLiteral("Lumo"));
-        QCOMPARE(b.PictureAlignment(), 0);
-        QCOMPARE(b.LeftMargin(), 10);
-        QCOMPARE(b.RightMargin(), 10);
-        QCOMPARE(b.TopMargin(), 10);
         QCOMPARE(b.state(), Command::Normal);
         QCOMPARE(b.focusPolicy(), Qt::StrongFocus);
         QCOMPARE(b.accessibleName(), QStringLiteral("Lumo"));

@@ -8,27 +8,25 @@
 
 namespace {
 
-// Writes down every event the button raises, in order, as short lines ("MouseDown 1 0 150 300", "Click").
-struct EventLog {
-    QStringList lines;
-    explicit EventLog(Command& b)
+// Counts the Click notifications the button raises.
+struct ClickCount {
+    int clicks = 0;
+    explicit ClickCount(Command& b)
     {
-        const auto mouse = [this](const char* name) {
-            return [this, name](int button, int shift, float x, float y) {
-                lines << QStringLiteral("%1 %2 %3 %4 %5").arg(QLatin1String(name)).arg(button).arg(shift).arg(x).arg(y);
-            };
-        };
-        QObject::connect(&b, &Command::Click, &b, [this] { lines << QStringLiteral("Click"); });
-        QObject::connect(&b, &Command::KeyDown, &b, [this](int& key, int& shift) {
-            lines << QStringLiteral("KeyDown %1 %2").arg(key).arg(shift);
-        });
-        QObject::connect(&b, &Command::KeyPress, &b,
-                         [this](int& ascii) { lines << QStringLiteral("KeyPress %1").arg(ascii); });
-        QObject::connect(&b, &Command::KeyUp, &b,
-                         [this](int& key, int& shift) { lines << QStringLiteral("KeyUp %1 %2").arg(key).arg(shift); });
-        QObject::connect(&b, &Command::MouseDown, &b, mouse("MouseDown"));
-        QObject::connect(&b, &Command::MouseUp, &b, mouse("MouseUp"));
-        QObject::connect(&b, &Command::MouseMove, &b, mouse("MouseMove"));
+        QObject::connect(&b, &Command::Click, &b, [this] { ++clicks; });
+    }
+};
+
+// Counts the events of one type that reach a widget.
+struct EventCounter : QObject {
+    QEvent::Type type;
+    int count = 0;
+    EventCounter(QWidget& widget, QEvent::Type counted) : type(counted) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == type)
+            ++count;
+        return false;
     }
 };
 
@@ -53,7 +51,7 @@ QString stateName(Command::State s)
     return {};
 }
 
-// Plays one step of a script on the button. Points: "in" is (10, 20), "out" (150, 20); the unit is pixels.
+// Plays one step of a script on the button. Points: "in" is (10, 20), "out" (150, 20).
 void play(Command& b, const QString& step)
 {
     const QStringList w = step.split(QLatin1Char(' '));
@@ -80,7 +78,9 @@ void play(Command& b, const QString& step)
                             : w[1] == QLatin1String("Enter") ? Qt::Key_Enter
                             : w[1] == QLatin1String("Space") ? Qt::Key_Space
                                                              : Qt::Key_A;
-        const Qt::KeyboardModifiers mods = w[1] == QLatin1String("Enter") ? Qt::KeypadModifier : Qt::NoModifier;
+        const Qt::KeyboardModifiers mods = w[1] == QLatin1String("Enter")                 ? Qt::KeypadModifier
+                                           : w.size() > 2 && w[2] == QLatin1String("alt") ? Qt::AltModifier
+                                                                                          : Qt::NoModifier;
         QTest::keyClick(&b, key, mods);
     } else if (w[0] == QLatin1String("is")) {
         QCOMPARE(stateName(b.state()), w[1]);
@@ -91,74 +91,50 @@ void play(Command& b, const QString& step)
 
 }  // namespace
 
-// What the button raises, and how it looks, for each thing the user does with mouse and keyboard.
+// Whether the button clicks, and how it looks, for each thing the user does with mouse and keyboard.
 class CommandEventTest : public QObject {
     Q_OBJECT
 private slots:
     void events_data()
     {
         QTest::addColumn<QStringList>("script");
-        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("clicks");
         QTest::addColumn<QString>("finalState");
-        QTest::newRow("pointer over and away")
-            << QStringList{"enter", "is hover", "leave"} << QStringList{} << "normal";
-        QTest::newRow("left click") << QStringList{"enter", "press left", "is pressed", "release left"}
-                                    << QStringList{"MouseDown 1 0 10 20", "MouseUp 1 0 10 20", "Click"} << "hover";
+        QTest::newRow("pointer over and away") << QStringList{"enter", "is hover", "leave"} << 0 << "normal";
+        QTest::newRow("left click") << QStringList{"enter", "press left", "is pressed", "release left"} << 1 << "hover";
         // A window that maps or slides under a resting pointer brings its buttons no enter.
         QTest::newRow("left click with no enter before it")
-            << QStringList{"press left", "is pressed", "release left"}
-            << QStringList{"MouseDown 1 0 10 20", "MouseUp 1 0 10 20", "Click"} << "hover";
+            << QStringList{"press left", "is pressed", "release left"} << 1 << "hover";
         QTest::newRow("pressed look stays outside until the release")
             << QStringList{"enter",      "press left", "leave", "is pressed", "drag left out",
                            "is pressed", "enter",      "leave", "is pressed", "release left out"}
-            << QStringList{"MouseDown 1 0 10 20", "MouseMove 1 0 150 20", "MouseUp 1 0 150 20"} << "normal";
+            << 0 << "normal";
         QTest::newRow("pressed, out and back in, released: a click")
-            << QStringList{"enter", "press left", "drag left out", "drag left in", "release left"}
-            << QStringList{"MouseDown 1 0 10 20", "MouseMove 1 0 150 20", "MouseMove 1 0 10 20", "MouseUp 1 0 10 20",
-                           "Click"}
-            << "hover";
+            << QStringList{"enter", "press left", "drag left out", "drag left in", "release left"} << 1 << "hover";
         QTest::newRow("right click: no pressed look, no Click")
-            << QStringList{"press right", "is normal", "release right"}
-            << QStringList{"MouseDown 2 0 10 20", "MouseUp 2 0 10 20"} << "hover";
+            << QStringList{"press right", "is normal", "release right"} << 0 << "hover";
         QTest::newRow("right press keeps the hover look")
-            << QStringList{"enter", "press right", "is hover", "leave", "is hover", "release right out"}
-            << QStringList{"MouseDown 2 0 10 20", "MouseUp 2 0 150 20"} << "normal";
-        QTest::newRow("middle click") << QStringList{"enter", "press middle", "release middle"}
-                                      << QStringList{"MouseDown 4 0 10 20", "MouseUp 4 0 10 20"} << "hover";
+            << QStringList{"enter", "press right", "is hover", "leave", "is hover", "release right out"} << 0
+            << "normal";
+        QTest::newRow("middle click") << QStringList{"enter", "press middle", "release middle"} << 0 << "hover";
         QTest::newRow("double click: a repeated press, one Click")
-            << QStringList{"enter", "press left", "release left", "dclick left", "is pressed", "release left"}
-            << QStringList{"MouseDown 1 0 10 20", "MouseUp 1 0 10 20", "Click", "MouseDown 1 0 10 20",
-                           "MouseUp 1 0 10 20"}
+            << QStringList{"enter", "press left", "release left", "dclick left", "is pressed", "release left"} << 1
             << "hover";
         QTest::newRow("a click after a double click counts again")
             << QStringList{"press left", "release left", "dclick left", "release left", "press left", "release left"}
-            << QStringList{"MouseDown 1 0 10 20",
-                           "MouseUp 1 0 10 20",
-                           "Click",
-                           "MouseDown 1 0 10 20",
-                           "MouseUp 1 0 10 20",
-                           "MouseDown 1 0 10 20",
-                           "MouseUp 1 0 10 20",
-                           "Click"}
-            << "hover";
-        QTest::newRow("Enter: KeyDown then Click")
-            << QStringList{"key Return"} << QStringList{"KeyDown 13 0", "Click", "KeyPress 13", "KeyUp 13 0"}
-            << "normal";
-        QTest::newRow("keypad Enter") << QStringList{"key Enter"}
-                                      << QStringList{"KeyDown 13 0", "Click", "KeyPress 13", "KeyUp 13 0"} << "normal";
-        QTest::newRow("space: no Click") << QStringList{"key Space"}
-                                         << QStringList{"KeyDown 32 0", "KeyPress 32", "KeyUp 32 0"} << "normal";
-        QTest::newRow("a letter") << QStringList{"key A"} << QStringList{"KeyDown 65 0", "KeyPress 97", "KeyUp 65 0"}
-                                  << "normal";
+            << 2 << "hover";
+        QTest::newRow("Enter") << QStringList{"key Return"} << 1 << "normal";
+        QTest::newRow("keypad Enter") << QStringList{"key Enter"} << 1 << "normal";
+        QTest::newRow("Enter with Alt held") << QStringList{"key Return alt"} << 1 << "normal";
+        QTest::newRow("space: no Click") << QStringList{"key Space"} << 0 << "normal";
+        QTest::newRow("a letter") << QStringList{"key A"} << 0 << "normal";
     }
     void events()
     {
         QFETCH(QStringList, script);
-        QFETCH(QStringList, events);
         Command b;
         b.resize(100, 30);
-        b.setScaleUnits(QStringLiteral("Pixel"));
-        EventLog log(b);
+        ClickCount count(b);
         for (const QString& step : script) {
             play(b, step);
             if (QTest::currentTestFailed()) {
@@ -166,80 +142,8 @@ private slots:
                 return;
             }
         }
-        QCOMPARE(log.lines, events);
+        QTEST(count.clicks, "clicks");
         QTEST(stateName(b.state()), "finalState");
-    }
-
-    void shiftStateReported()
-    {
-        Command b;
-        b.resize(100, 30);
-        b.setScaleUnits(QStringLiteral("Pixel"));
-        EventLog log(b);
-        QTest::mouseClick(&b, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(5, 6));
-        QTest::keyClick(&b, Qt::Key_Return, Qt::AltModifier);
-        // Holding Alt is a key of its own (18) before and after Enter.
-        QCOMPARE(log.lines, (QStringList{"MouseDown 1 3 5 6", "MouseUp 1 3 5 6", "Click", "KeyDown 18 4",
-                                         "KeyDown 13 4", "Click", "KeyPress 13", "KeyUp 13 4", "KeyUp 18 0"}));
-    }
-
-    // The holder's KeyDown handler may change the key code, and the Enter test reads it afterwards.
-    void keyDownHandlerDecidesEnter_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("replacement");
-        QTest::addColumn<int>("clicks");
-        QTest::newRow("Enter kept") << int(Qt::Key_Return) << -1 << 1;
-        QTest::newRow("Enter swallowed") << int(Qt::Key_Return) << 0 << 0;
-        QTest::newRow("a letter made Enter") << int(Qt::Key_A) << 13 << 1;
-    }
-    void keyDownHandlerDecidesEnter()
-    {
-        QFETCH(int, key);
-        QFETCH(int, replacement);
-        Command b;
-        int clicks = 0;
-        connect(&b, &Command::Click, this, [&] { ++clicks; });
-        connect(&b, &Command::KeyDown, this, [&](int& code, int&) {
-            if (replacement >= 0) {
-                code = replacement;
-            }
-        });
-        QTest::keyClick(&b, Qt::Key(key));
-        QTEST(clicks, "clicks");
-    }
-
-    void coordinatesInTheHoldersUnit_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("down");
-        QTest::newRow("new button: twips") << QString() << "MouseDown 1 0 180 360";
-        QTest::newRow("Twip") << "Twip"
-                              << "MouseDown 1 0 180 360";
-        QTest::newRow("Pixel") << "Pixel"
-                               << "MouseDown 1 0 12 24";
-        QTest::newRow("Point") << "Point"
-                               << "MouseDown 1 0 9 18";
-        QTest::newRow("Character") << "Character"
-                                   << "MouseDown 1 0 1.5 1.5";
-        QTest::newRow("Inch") << "Inch"
-                              << "MouseDown 1 0 0.125 0.25";
-        QTest::newRow("unknown name: code 0, pixels") << "Furlong"
-                                                      << "MouseDown 1 0 12 24";
-    }
-    void coordinatesInTheHoldersUnit()
-    {
-        QFETCH(QString, units);
-        Command b;
-        b.resize(100, 30);
-        if (!units.isEmpty()) {
-            b.setScaleUnits(units);
-        }
-        EventLog log(b);
-        QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(12, 24));
-        QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(12, 24));
-        QVERIFY(!log.lines.isEmpty());
-        QTEST(log.lines.first(), "down");
     }
 
     void leftPressShowsTheFocusRing()
@@ -292,9 +196,11 @@ private slots:
         QVERIFY(watch.isNull());
         auto* c = new Command;
         c->resize(100, 30);
-        connect(c, &Command::MouseUp, c, [c] { delete c; });
+        QPointer<Command> watchC(c);
+        connect(c, &Command::Click, c, [c] { delete c; });
         QTest::mousePress(c, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(5, 5));  // must not touch the deleted button
+        QVERIFY(watchC.isNull());
     }
 
     void assistiveTechnologyCanPress()
@@ -321,23 +227,30 @@ private slots:
         // Keys the button has no use for go on to the window that holds it.
         QWidget window;
         Command b(&window);
-        int seenByWindow = 0;
-        struct Catcher : QObject {
-            int* count;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                if (e->type() == QEvent::KeyPress) {
-                    ++*count;
-                }
-                return false;
-            }
-        } catcher;
-        catcher.count = &seenByWindow;
-        window.installEventFilter(&catcher);
+        EventCounter seenByWindow(window, QEvent::KeyPress);
         QTest::keyClick(&b, Qt::Key_Escape);
-        QCOMPARE(seenByWindow, 1);
+        QCOMPARE(seenByWindow.count, 1);
         QTest::keyClick(&b, Qt::Key_Return);
-        QCOMPARE(seenByWindow, 1);
+        QCOMPARE(seenByWindow.count, 1);
+    }
+
+    void releasesAndMovesStayWithTheButton()
+    {
+        // The window sees neither the key releases nor the pointer's moves over its button (a gallery page that
+        // follows the pointer over itself must not take them for its own).
+        QWidget window;
+        window.setMouseTracking(true);
+        Command b(&window);
+        b.resize(100, 30);
+        EventCounter releases(window, QEvent::KeyRelease);
+        EventCounter moves(window, QEvent::MouseMove);
+        QTest::keyClick(&b, Qt::Key_Escape);
+        QTest::keyClick(&b, Qt::Key_A);
+        const QPoint at(10, 10);
+        QMouseEvent move(QEvent::MouseMove, at, b.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&b, &move);
+        QCOMPARE(releases.count, 0);
+        QCOMPARE(moves.count, 0);
     }
 };
 

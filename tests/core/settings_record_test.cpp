@@ -127,6 +127,28 @@ private slots:
         QVERIFY(back.Option1 && !back.Option2);
     }
 
+    // The run-at-logon flag as the settings dialog takes it: 1 ticks its box, 0 or no number unticks it, any other
+    // number leaves the box as it was.
+    void runAtLogonFlag_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<int>("runs");  // 1 on, 0 off, -1 none
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("the number at the start") << "1 " << 1;
+        QTest::newRow("no number") << "yes" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("another number") << "2" << -1;
+    }
+    void runAtLogonFlag()
+    {
+        QFETCH(QString, flag);
+        BackgroundSettings s;
+        s.Text6 = flag;
+        const std::optional<bool> runs = s.runsAtLogon();
+        QTEST(runs ? int(*runs) : -1, "runs");
+    }
+
     void shortBackgroundLeavesTheRestEmpty()
     {
         testsupport::DataFixture data(false);

@@ -23,17 +23,17 @@ using testsupport::RecordingMainWindow;
 
 namespace {
 
-using WindowMaker = std::function<QDialog*(MainWindowLink*)>;
+using WindowMaker = std::function<QDialog*(RecordingMainWindow*)>;
 
 WindowMaker makerOf(const QString& name)
 {
     if (name == QLatin1String("program"))
-        return [](MainWindowLink* m) { return new program(m->dataFolder(), m); };
+        return [](RecordingMainWindow* m) { return new program(m->dataFolder(), m); };
     if (name == QLatin1String("aboutmeform"))
-        return [](MainWindowLink* m) { return new aboutmeform(m->dataFolder(), m); };
+        return [](RecordingMainWindow* m) { return new aboutmeform(m->dataFolder(), m); };
     if (name == QLatin1String("Instruction"))
-        return [](MainWindowLink* m) { return new Instruction(m->dataFolder(), m); };
-    return [](MainWindowLink* m) { return new Form6(m->dataFolder(), m); };
+        return [](RecordingMainWindow* m) { return new Instruction(m->dataFolder(), m); };
+    return [](RecordingMainWindow* m) { return new Form6(m->dataFolder(), m); };
 }
 
 }  // namespace
@@ -144,28 +144,6 @@ private slots:
         emit thanks->Click();
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
-    }
-
-    // For looking at a window on a real display: QORVEL_INFO_SHOW=<window name> [QORVEL_INFO_SHOW_MS=<ms>];
-    // QORVEL_INFO_SCROLL_END=1 scrolls the texts to their ends, QORVEL_INFO_COPY=1 presses the copy button.
-    void showForALook()
-    {
-        const QString name = qEnvironmentVariable("QORVEL_INFO_SHOW");
-        if (name.isEmpty())
-            QSKIP("set QORVEL_INFO_SHOW to a window name to look at it");
-        RecordingMainWindow main;
-        std::unique_ptr<QDialog> dialog(makerOf(name)(&main));
-        dialog->show();
-        if (qEnvironmentVariableIsSet("QORVEL_INFO_SCROLL_END"))
-            for (auto* text : dialog->findChildren<QPlainTextEdit*>())
-                text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
-        if (auto* copy = dialog->findChild<Command*>(QStringLiteral("Command3"));
-            copy && qEnvironmentVariableIsSet("QORVEL_INFO_COPY"))
-            QTimer::singleShot(500, copy, [copy] { emit copy->Click(); });
-        QTest::qWait(qEnvironmentVariableIntValue("QORVEL_INFO_SHOW_MS") > 0
-                         ? qEnvironmentVariableIntValue("QORVEL_INFO_SHOW_MS")
-                         : 5000);
-        QVERIFY(dialog->isVisible());
     }
 };
 

@@ -65,7 +65,7 @@ private slots:
         data.write("mor10.txt", textcodec::encode(u"سبحان الله|pkdk\r\n"_qs));
         data.write("option.txt", "2\r\n");
         testsupport::RecordingMainWindow link(data.folder());
-        link.text9 = u"2"_qs;
+        link.group = ActiveGroup::Morning;
         testsupport::MessageRecorder messages;
         QSet<QString> captions;
 

@@ -178,7 +178,7 @@ private slots:
         f.window->startUp();
         QCOMPARE(f.find<QLineEdit>("Text1")->text(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(f.find<QLineEdit>("Text1")->text(), QStringLiteral("0"), 3000);
-        QCOMPARE(f.window->Text4(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(f.window->popupFontName(), QStringLiteral("MS Sans Serif"));
     }
 
     void keyFilter_data()
@@ -418,7 +418,7 @@ private slots:
         // A group picked here acts as the group chooser's pick: option.txt, the copy, the popup's list.
         f.find<QAction>("group2")->trigger();
         QCOMPARE(f.data.read("option.txt"), QByteArray("2\r\n"));
-        QCOMPARE(f.window->Text9(), QStringLiteral("2"));
+        QCOMPARE(f.window->activeGroup(), ActiveGroup::Morning);
         QCOMPARE(f.window->schedule().entries(), QStringList{QStringLiteral("ذكر الصباح")});
         f.find<QAction>("group4")->trigger();
         QCOMPARE(f.data.read("option.txt"), QByteArray("4\r\n"));

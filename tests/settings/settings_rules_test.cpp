@@ -21,8 +21,6 @@ private slots:
     void speedsShownAndStored();
     void fontPresets_data();
     void fontPresets();
-    void runAtLogonFlagAtLoad_data();
-    void runAtLogonFlagAtLoad();
     void blinkSwapsOnlyItsTwoColours();
     void pictureNumbers_data();
     void pictureNumbers();
@@ -107,27 +105,6 @@ void SettingsRulesTest::fontPresets()
     QFETCH(bool, bold);
     QCOMPARE(settingsrules::fontPreset(name).size, size);
     QCOMPARE(settingsrules::fontPreset(name).bold, bold);
-}
-
-void SettingsRulesTest::runAtLogonFlagAtLoad_data()
-{
-    QTest::addColumn<QString>("flag");
-    QTest::addColumn<bool>("current");
-    QTest::addColumn<bool>("ticked");
-    QTest::newRow("1 ticks") << "1" << false << true;
-    QTest::newRow("0 unticks") << "0" << true << false;
-    QTest::newRow("no number unticks") << "yes" << true << false;
-    QTest::newRow("empty unticks") << "" << true << false;
-    QTest::newRow("2 keeps ticked") << "2" << true << true;
-    QTest::newRow("2 keeps unticked") << "2" << false << false;
-}
-
-void SettingsRulesTest::runAtLogonFlagAtLoad()
-{
-    QFETCH(QString, flag);
-    QFETCH(bool, current);
-    QFETCH(bool, ticked);
-    QCOMPARE(settingsrules::runAtLogonFromFlag(flag, current), ticked);
 }
 
 void SettingsRulesTest::blinkSwapsOnlyItsTwoColours()

@@ -31,7 +31,7 @@ private slots:
     {
         testsupport::DataFixture data(true);
         RecordingMainWindow main(data.folder());
-        main.text9 = u"2"_qs;
+        main.group = ActiveGroup::Morning;
 
         Form5 chooser(data.folder(), &main);
         chooser.show();
@@ -85,7 +85,7 @@ private slots:
     {
         testsupport::DataFixture data(true);
         RecordingMainWindow main(data.folder());
-        main.text9 = u"2"_qs;
+        main.group = ActiveGroup::Morning;
         QString longEntry;
         for (int i = 0; longEntry.size() < 5000; ++i)
             longEntry += u"سبحان الله وبحمده %1 "_qs.arg(i);

@@ -10,7 +10,7 @@
 
 // A window of buttons in every look, for a person to look at. Runs only when QORVEL_COMMAND_SHOWCASE names the
 // PNG file to write; QORVEL_COMMAND_SHOWCASE_MS keeps the window up that long (for a screenshot or the pointer) and
-// logs every event the first button raises.
+// logs every Click of the first button.
 class CommandShowcaseTest : public QObject {
     Q_OBJECT
 private slots:
@@ -62,12 +62,9 @@ private slots:
         red->setBackColor(colour::Bgr(0x0000C0));
         red->setFocusColor(colour::Bgr(12241870));
         Command* focused = make(QStringLiteral("Focused"), QStringLiteral("ابدأ"), 2100, 1500);
-        Command* byDefault = make(QStringLiteral("Default"), QStringLiteral("قـف"), 450, 1500);
-        byDefault->setDefault(true);
         label(QStringLiteral("أخضر"), 5400, 2000);
         label(QStringLiteral("أحمر"), 3750, 2000);
         label(QStringLiteral("له التركيز"), 2100, 2000);
-        label(QStringLiteral("الافتراضي"), 450, 2000);
 
         Command* plain = make(QStringLiteral("Plain"), QStringLiteral("نسخ"), 5400, 2600);
         plain->setBackStyle(1);
@@ -88,12 +85,6 @@ private slots:
         QApplication::processEvents();
 
         connect(normal, &Command::Click, this, [] { qInfo("event Click"); });
-        connect(normal, &Command::MouseDown, this,
-                [](int b, int s, float x, float y) { qInfo("event MouseDown %d %d %g %g", b, s, x, y); });
-        connect(normal, &Command::MouseUp, this,
-                [](int b, int s, float x, float y) { qInfo("event MouseUp %d %d %g %g", b, s, x, y); });
-        connect(normal, &Command::KeyDown, this, [](int& k, int& s) { qInfo("event KeyDown %d %d", k, s); });
-        connect(normal, &Command::KeyUp, this, [](int& k, int& s) { qInfo("event KeyUp %d %d", k, s); });
 
         QVERIFY(window.grab().save(out));
         const int stay = qEnvironmentVariableIntValue("QORVEL_COMMAND_SHOWCASE_MS");

@@ -18,13 +18,12 @@ public:
     // Svsetting saves background.txt in the data folder.
     explicit RecordingMainWindow(const DataFolder& dataFolder = DataFolder()) : folder(dataFolder) {}
 
-    // The shared fields.
+    // The shared fields, as the main window keeps them (the display time and the run-at-logon flag as text).
     QString text2 = QStringLiteral("5");  // display time in seconds
     QString text4 = QStringLiteral("MS Sans Serif");
-    QString text5 = QStringLiteral("1");
     QString text6 = QStringLiteral("0");
-    QString text9 = QStringLiteral("1");  // active group
-    bool longTimer = false;
+    ActiveGroup group = ActiveGroup::Builtin;
+    bool longTimer = false;  // as the last setLongTimerEnabled left it
 
     DataFolder folder;
     QWidget* mainWidget = nullptr;  // what widget() returns
@@ -38,23 +37,21 @@ public:
     // Runs after each call is recorded, with its name: e.g. to do what the real procedure does besides.
     std::function<void(const QString& name)> onCall;
 
-    QString Text4() const override { return text4; }
-    void setText4(const QString& fontName) override
+    QString popupFontName() const override { return text4; }
+    void setPopupFontName(const QString& fontName) override
     {
         text4 = fontName;
-        record("setText4");
+        record("setPopupFontName");
     }
-    QString Text5() const override { return text5; }
-    QString Text6() const override { return text6; }
-    void setText6(const QString& flag) override
+    std::optional<bool> runsAtLogon() const override { return backgroundSettings().runsAtLogon(); }
+    void setRunsAtLogon(bool on) override
     {
-        text6 = flag;
-        record("setText6");
+        text6 = on ? QStringLiteral("1") : QStringLiteral("0");
+        record("setRunsAtLogon");
     }
-    QString Text9() const override { return text9; }
-    QString Text2() const override { return text2; }
+    ActiveGroup activeGroup() const override { return group; }
+    int displaySeconds() const override { return backgroundSettings().displaySeconds(); }
 
-    bool longTimerEnabled() const override { return longTimer; }
     void setLongTimerEnabled(bool on) override
     {
         longTimer = on;
@@ -65,7 +62,7 @@ public:
     // The interval is not among the shared fields: saved as 10 minutes.
     BackgroundSettings backgroundSettings() const override
     {
-        return {text5, text4, text6, QStringLiteral("10"), text2, false, true};
+        return {QStringLiteral("1"), text4, text6, QStringLiteral("10"), text2, false, true};
     }
     // Saves background.txt as the main window's Svsetting does (not called through the link).
     bool Svsetting()
@@ -88,7 +85,7 @@ public:
         tryMenuAt.append(globalPos);
         record("popupTryMenu");
     }
-    const DataFolder& dataFolder() const override { return folder; }
+    const DataFolder& dataFolder() const { return folder; }
     QWidget* widget() override { return mainWidget; }
 
 private:
