@@ -14,13 +14,19 @@
 #include <QPushButton>
 #include <QTextOption>
 
+#include <functional>
+
 namespace build {
 
 namespace {
 
 class EnterAnswer : public QObject {
 public:
-    EnterAnswer(QDialog* dialog, Command* answer) : QObject(dialog), answer_(answer) {}
+    // `press` presses `answer`, a Command or a push button.
+    EnterAnswer(QDialog* dialog, QWidget* answer, std::function<void()> press)
+        : QObject(dialog), answer_(answer), press_(std::move(press))
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -36,19 +42,32 @@ public:
             if (const auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
                 return false;
         }
-        QMetaObject::invokeMethod(answer_, "Click");
+        // A plain push button with the focus lets Enter through: it presses that button, not the answer.
+        if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            focused && focused != answer_ && focused->window() == parent()) {
+            focused->click();
+            return true;
+        }
+        press_();
         return true;
     }
 
 private:
-    QPointer<Command> answer_;
+    QPointer<QWidget> answer_;
+    std::function<void()> press_;
 };
 
 }  // namespace
 
 void answerEnter(QDialog* dialog, Command* answer)
 {
-    dialog->installEventFilter(new EnterAnswer(dialog, answer));
+    dialog->installEventFilter(
+        new EnterAnswer(dialog, answer, [answer] { QMetaObject::invokeMethod(answer, "Click"); }));
+}
+
+void answerEnter(QDialog* dialog, QAbstractButton* answer)
+{
+    dialog->installEventFilter(new EnterAnswer(dialog, answer, [answer] { answer->click(); }));
 }
 
 QFont windowsFont(const QString& family, double points, bool bold)

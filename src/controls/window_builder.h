@@ -8,6 +8,7 @@
 #include <Qt>
 
 class Command;
+class QAbstractButton;
 class QDialog;
 class QFont;
 class QLabel;
@@ -56,6 +57,8 @@ Command* button(QWidget* parent, const char* name, const QString& caption, const
 // Enter anywhere in `dialog` that no control took for itself (a button presses itself, a text box makes a new
 // line, an editable combo box confirms its text) presses `answer`, as Escape closes the dialog.
 void answerEnter(QDialog* dialog, Command* answer);
+// As above, for a plain push button.
+void answerEnter(QDialog* dialog, QAbstractButton* answer);
 // A plain push button that never takes Enter for itself.
 QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption, const twips::Rect& place);
 // A one-line text box whose text stands at the start of `direction`: right for Arabic, left for an address.

@@ -61,7 +61,7 @@ LinkLabel* addSiteLink(QWidget* parent, const char* name, const QString& host, c
 
 program::program(const DataFolder&, MainWindowLink* main, QWidget* parent) : QDialog(parent), main_(main)
 {
-    build::toolWindow(this, QStringLiteral(" عن البرنامج"), {3840, 5070});
+    build::toolWindow(this, tr(" عن البرنامج"), {3840, 5070});
     setFont(build::designFont());
     setObjectName(QStringLiteral("program"));
     initInfoResources();
@@ -101,15 +101,14 @@ void program::buildHeader()
     icon->setPixmap(readPng(QStringLiteral(":/icons/qorvel-48.png")));
     icon->setGeometry(twips::rect(945, 45, 720, 720));
 
-    auto* version =
-        build::label(this, "Label2", QStringLiteral("رقم الاصدار: 4.08"), {1425, 645, 1695, 255}, Qt::AlignCenter);
+    auto* version = build::label(this, "Label2", tr("رقم الاصدار: 4.08"), {1425, 645, 1695, 255}, Qt::AlignCenter);
     version->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 9.75));
 
-    const QString thanks = QStringLiteral(
-        "السلام عليكم ورحمة الله وبركاته...\n"
-        "أشكركم على تنزيلكم للبرنامج وكل ما أطلبه \n"
-        "منكم هو دعاء صالح لي ولوالديّ بالرحمة \n"
-        "والمغفرة\n");
+    const QString thanks =
+        tr("السلام عليكم ورحمة الله وبركاته...\n"
+           "أشكركم على تنزيلكم للبرنامج وكل ما أطلبه \n"
+           "منكم هو دعاء صالح لي ولوالديّ بالرحمة \n"
+           "والمغفرة\n");
     auto* thanksBox =
         infowidgets::addReadOnlyText(this, "Text2", thanks, {330, 1035, 3135, 1095}, Qt::AlignRight, false);
     thanksBox->document()->setDocumentMargin(1);
@@ -119,17 +118,17 @@ void program::buildHeader()
 
 void program::buildContacts()
 {
-    build::label(this, "Label3", QStringLiteral("تصميم  وبرمجة: ") + authordetails::name(), {960, 2280, 2655, 255});
-    infowidgets::addCaption(this, "Label5", QStringLiteral(" :للتواصل"), 2880, 2760, Qt::LeftToRight);
+    build::label(this, "Label3", tr("تصميم  وبرمجة: ") + authordetails::name(), {960, 2280, 2655, 255});
+    infowidgets::addCaption(this, "Label5", tr(" :للتواصل"), 2880, 2760, Qt::LeftToRight);
 
-    const QStringList contacts = {authordetails::email(), QStringLiteral("أو"), authordetails::msnAddress()};
+    const QStringList contacts = {authordetails::email(), tr("أو"), authordetails::msnAddress()};
     auto* contactBox = infowidgets::addReadOnlyText(this, "Text1", contacts.join(u'\n'), {720, 2520, 1875, 660},
                                                     Qt::AlignHCenter, false);
     contactBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     contactBox->document()->setDocumentMargin(0);
     infowidgets::shrinkFontToFit(contactBox, contacts, contactBox->contentsRect().size() - QSize(2, 2));
 
-    auto* orHere = new WrappingPushButton(QStringLiteral("أو من هنا"), this);
+    auto* orHere = new WrappingPushButton(tr("أو من هنا"), this);
     orHere->setObjectName(QStringLiteral("Command1"));
     orHere->setGeometry(twips::rect(105, 2490, 540, 690));
     connect(orHere, &QPushButton::clicked, this, [this] {
@@ -140,7 +139,7 @@ void program::buildContacts()
 
 void program::buildLinks()
 {
-    build::label(this, "Label4", QStringLiteral("لزيارة الموقع والحصول على المزيد من البرامج"), {330, 3240, 3135, 255});
+    build::label(this, "Label4", tr("لزيارة الموقع والحصول على المزيد من البرامج"), {330, 3240, 3135, 255});
 
     auto* frame = new Shape(Shape::Kind::Rectangle, this);
     frame->setObjectName(QStringLiteral("Shape1"));
@@ -164,7 +163,7 @@ void program::buildLinks()
 void program::buildCompletionDate()
 {
     // Set against its left edge, where the date follows it.
-    build::label(this, "Label6", QStringLiteral("تم الانتهاء من برمجة البرنامج بتاريخ "), {1155, 4305, 2415, 255},
+    build::label(this, "Label6", tr("تم الانتهاء من برمجة البرنامج بتاريخ "), {1155, 4305, 2415, 255},
                  Qt::AlignLeft | Qt::AlignVCenter);
     // Day, month and year read from right to left, from the heading's left edge on, each piece as wide as its
     // text: placed by their design lefts the pieces overlap in today's fonts.

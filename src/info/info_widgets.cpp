@@ -33,12 +33,16 @@ QPlainTextEdit* addReadOnlyText(QWidget* parent, const char* name, const QString
     box->setReadOnly(true);
     // A screen reader names the box by its first line, which tells one text from another.
     box->setAccessibleName(text.section(u'\n', 0, 0).trimmed());
-    box->setLayoutDirection(Qt::RightToLeft);
+    // The box reads in its text's direction: an English text stands at the left, as an Arabic one at the right.
+    const bool rightToLeft = text.isRightToLeft();
+    if (!rightToLeft && alignment & Qt::AlignRight)
+        alignment = (alignment & ~Qt::AlignRight) | Qt::AlignLeft;
+    box->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     box->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QTextOption option = box->document()->defaultTextOption();
     option.setAlignment(alignment | Qt::AlignAbsolute);
-    option.setTextDirection(Qt::RightToLeft);
+    option.setTextDirection(box->layoutDirection());
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->document()->setDefaultTextOption(option);
     if (textColour.isValid()) {

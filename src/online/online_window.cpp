@@ -38,10 +38,10 @@ void OnlineWindow::showEvent(QShowEvent* event)
 
 void OnlineWindow::connectionMessageAndClose()
 {
-    MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("حدث خطأ ..."),
-                       QStringLiteral("يبدو أنك غير متصل بالانترنت ...\r\n"
-                                      "يجب عليك الاتصال بالانترنت لنتمكن من ضمك إلى القائمة البريدية\r\n"
-                                      "اتصل بالانترنت وعاود المحاولة واذا لم تفلح ... تواصل مع موقع البرنامج"));
+    MessageBoxes::show(this, QMessageBox::Warning, tr("حدث خطأ ..."),
+                       tr("يبدو أنك غير متصل بالانترنت ...\r\n"
+                          "يجب عليك الاتصال بالانترنت لنتمكن من ضمك إلى القائمة البريدية\r\n"
+                          "اتصل بالانترنت وعاود المحاولة واذا لم تفلح ... تواصل مع موقع البرنامج"));
     done(QDialog::Rejected);
 }
 
