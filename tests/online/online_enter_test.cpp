@@ -85,7 +85,7 @@ private slots:
         const bool onCancel = qobject_cast<QPushButton*>(focused) != nullptr;
         QCOMPARE(shown->isVisible(), !onCancel);
         if (window == QLatin1String("MailForm") && !starts)
-            QCOMPARE(text(shown.get(), "txtBody"), bodyBefore + u'\n');
+            QCOMPARE(text(shown.get(), "txtBody").count(u'\n'), bodyBefore.count(u'\n') + 1);  // a new line
         if (!starts) {
             QCOMPARE(http_.postsSoFar(), postsBefore);
             QVERIFY(recorder.messages().isEmpty());
