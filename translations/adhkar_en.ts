@@ -180,7 +180,7 @@ Save the edit anyway?</translation>
     </message>
     <message>
         <source>الأذكار المدمجة * مع البرنامج والمضافة إليها :</source>
-        <translation>Built-in remembrances* and those added to them:</translation>
+        <translation>Built-in* and added adhkar:</translation>
     </message>
     <message>
         <source>إضافة </source>
@@ -188,11 +188,11 @@ Save the edit anyway?</translation>
     </message>
     <message>
         <source>أدعية من القرآن الكريم</source>
-        <translation>Supplications from the Quran</translation>
+        <translation>Duas from the Quran</translation>
     </message>
     <message>
         <source>أذكار الصباح :</source>
-        <translation>Morning remembrances:</translation>
+        <translation>Morning adhkar:</translation>
     </message>
     <message>
         <source>إضافة \ تعديل</source>
@@ -200,11 +200,11 @@ Save the edit anyway?</translation>
     </message>
     <message>
         <source>أذكار المساء :</source>
-        <translation>Evening remembrances:</translation>
+        <translation>Evening adhkar:</translation>
     </message>
     <message>
         <source>حسب وقت اليوم: الصباح من الفجر إلى الظهر والمساء من العصر إلى العشاء</source>
-        <translation>By the time of day: the morning&apos;s from Fajr to Dhuhr, the evening&apos;s from Asr to Isha</translation>
+        <translation>By time of day: morning from Fajr to Dhuhr, evening from Asr to Isha</translation>
     </message>
     <message>
         <source>وفي سائر الأوقات :</source>
@@ -212,19 +212,19 @@ Save the edit anyway?</translation>
     </message>
     <message>
         <source>الأذكار المدمجة والمضافة إليها</source>
-        <translation>Built-in and added remembrances</translation>
+        <translation>Built-in and added adhkar</translation>
     </message>
     <message>
         <source>أذكار الصباح</source>
-        <translation>Morning remembrances</translation>
+        <translation>Morning adhkar</translation>
     </message>
     <message>
         <source>أذكار المساء</source>
-        <translation>Evening remembrances</translation>
+        <translation>Evening adhkar</translation>
     </message>
     <message>
         <source>* ملاحظة :عدد العبارات المدمجة مع البرنامج = 155 عبارة </source>
-        <translation>* Note: the program comes with 155 built-in phrases</translation>
+        <translation>* Note: 155 phrases come built in</translation>
     </message>
     <message>
         <source>خروج</source>

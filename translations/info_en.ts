@@ -147,7 +147,7 @@ for mercy and forgiveness.
     </message>
     <message>
         <source>تصميم  وبرمجة: </source>
-        <translation>Design and programming: </translation>
+        <translation>Made by: </translation>
     </message>
     <message>
         <source> :للتواصل</source>

@@ -48,11 +48,11 @@ Note: when reporting a problem, please give your system and computer speed.
     </message>
     <message>
         <source>اسمك :</source>
-        <translation>Your name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>إيميلك :</source>
-        <translation>Your e-mail:</translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>الموضوع :</source>
@@ -149,11 +149,11 @@ God willing, you will get an answer soon.</translation>
     </message>
     <message>
         <source>انضم إلى قائمتنا البريدية وسنقوم بمراسلتك حول كل جديد من برامجنا بعون الله </source>
-        <translation>Join our mailing list and, God willing, we will write to you about everything new in our programs</translation>
+        <translation>Join our mailing list to hear about everything new in our programs</translation>
     </message>
     <message>
         <source>إيميلك :</source>
-        <translation>Your e-mail:</translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>انضم للقائمة</source>
@@ -217,15 +217,15 @@ Connect and try again; if it still fails, contact the program&apos;s site.</tran
     </message>
     <message>
         <source>اسمك :</source>
-        <translation>Your name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>إيميلك :</source>
-        <translation>Your e-mail:</translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>إيميل صديقك :</source>
-        <translation>Friend&apos;s e-mail:</translation>
+        <translation>Friend&apos;s mail:</translation>
     </message>
     <message>
         <source>ارسل الدعوة</source>

@@ -8,6 +8,7 @@
 #include "controls/command_button.h"
 #include "controls/message_box.h"
 #include "controls/twips.h"
+#include "controls/window_builder.h"
 #include "core/file_io.h"
 #include "core/list_file.h"
 #include "shell/main_window_link.h"
@@ -71,7 +72,7 @@ Form4::Form4(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(tr("الاضافة والتعديل"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setLayoutDirection(Qt::RightToLeft);
+    setLayoutDirection(build::direction());
     setFont(msSansSerif(9.75));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Midlight));
@@ -109,7 +110,7 @@ void Form4::buildControls()
         b->setObjectName(QLatin1String(name));
         b->setFont(small);
         b->setCaption(caption);
-        b->setGeometry(place);
+        build::placePixels(b, place);
         b->setBackColor(kButtonBack);
         b->setFocusColor(kButtonFocus);
         return b;
@@ -118,8 +119,8 @@ void Form4::buildControls()
         auto* l = new QLabel(caption, this);
         l->setObjectName(QLatin1String(name));
         l->setFont(small);
-        l->setGeometry(place);
-        l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+        build::placePixels(l, place);
+        l->setAlignment(build::mirrored(Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignTop);
         l->setWordWrap(true);
         return l;
     };
@@ -140,8 +141,9 @@ void Form4::buildControls()
 
     List1_ = new QListWidget(this);
     List1_->setObjectName(QStringLiteral("List1"));
+    // The list and the input box hold remembrances: Arabic, right to left in either language.
     List1_->setLayoutDirection(Qt::RightToLeft);
-    List1_->setGeometry(twips::rect(90, 1470, 4290, 1710));
+    build::placePixels(List1_, twips::rect(90, 1470, 4290, 1710));
     List1_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is measured by shaping its text; a group of tens of thousands of entries is measured a batch
     // at a time between events, so the window shows its first rows at once and never stops answering.
@@ -157,7 +159,7 @@ void Form4::buildControls()
     connect(Text1_, &EntryInputBox::refused, this, &Form4::refuse);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setFont(small);
-    Text1_->setGeometry(twips::rect(240, 3780, 4095, 1695));
+    build::placePixels(Text1_, twips::rect(240, 3780, 4095, 1695));
     // The captions name the box and the list for a screen reader (a list takes no buddy: its name is set).
     Label2_->setBuddy(Text1_);
     List1_->setAccessibleName(Label1_->text().trimmed());
@@ -221,7 +223,7 @@ void Form4::loadList()
     // Keep the count's right edge where it is and let a long number grow to the left.
     const int needed = Label3_->fontMetrics().horizontalAdvance(Label3_->text()) + 2;
     const int width = std::max(twips::toPixels(315), needed);
-    Label3_->setGeometry(twips::toPixels(kLabel3Right) - width, Label3_->y(), width, Label3_->height());
+    build::placePixels(Label3_, QRect(twips::toPixels(kLabel3Right) - width, Label3_->y(), width, Label3_->height()));
     checkEmptyList();
     if (!whole) {
         setModeButtonsEnabled(false);

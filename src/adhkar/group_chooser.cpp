@@ -82,10 +82,10 @@ void Form5::buildControls()
            {240, 2700, 3750, 450});
     otherLabel_ = new QLabel(tr("وفي سائر الأوقات :"), this);
     otherLabel_->setObjectName(QStringLiteral("Label2"));
-    otherLabel_->setGeometry(twips::rect(2640, 3180, 1335, 330));
+    build::place(otherLabel_, {2640, 3180, 1335, 330});
     otherGroup_ = new QComboBox(this);
     otherGroup_->setObjectName(QStringLiteral("Combo1"));
-    otherGroup_->setGeometry(twips::rect(240, 3165, 2340, 330));
+    build::place(otherGroup_, {240, 3165, 2340, 330});
     otherGroup_->addItem(tr("أدعية من القرآن الكريم"), 4);
     otherGroup_->addItem(tr("الأذكار المدمجة والمضافة إليها"), 1);
     otherGroup_->addItem(tr("أذكار الصباح"), 2);
@@ -94,8 +94,8 @@ void Form5::buildControls()
 
     Label1_ = new QLabel(tr("* ملاحظة :عدد العبارات المدمجة مع البرنامج = 155 عبارة "), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setGeometry(twips::rect(0, 3570, 3990, 435));
-    Label1_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+    build::place(Label1_, {0, 3570, 3990, 435});
+    Label1_->setAlignment(build::mirrored(Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignTop);
     Label1_->setWordWrap(true);
 
     Command4_ = build::button(this, "Command4", tr("خروج"), {1320, 3840, 1575, 615});

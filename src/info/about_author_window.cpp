@@ -48,7 +48,7 @@ aboutmeform::aboutmeform(const DataFolder&, MainWindowLink*, QWidget* parent) : 
     auto* topBand = new Shape(Shape::Kind::Rectangle, this);
     topBand->setObjectName(QStringLiteral("Shape2"));
     topBand->setFill(QColor(192, 192, 255));
-    topBand->setGeometry(twips::rect(-120, 0, 4935, 495));
+    build::place(topBand, {-120, 0, 4935, 495});
 
     auto* heading = build::label(this, "Label10", QStringLiteral("بسم الله الرحمن الرحيم"), {1320, 120, 2415, 375},
                                  Qt::AlignCenter);
@@ -77,7 +77,7 @@ void aboutmeform::buildContacts()
     auto* band = new Shape(Shape::Kind::Rectangle, this);
     band->setObjectName(QStringLiteral("Shape1"));
     band->setFill(QColor(192, 192, 255));
-    band->setGeometry(twips::rect(-120, 2535, 4935, 1905));
+    build::place(band, {-120, 2535, 4935, 1905});
 
     addCaption(this, "Label11", tr(" :للتواصل"), 3720, 2640, Qt::LeftToRight);
     QList<QLineEdit*> boxes;
@@ -99,7 +99,7 @@ void aboutmeform::buildOk()
     auto* circle = new Shape(Shape::Kind::Ellipse, this);
     circle->setObjectName(QStringLiteral("Shape3"));
     circle->setFill(QColor(255, 192, 192));
-    circle->setGeometry(twips::rect(480, 1200, 495, 615));
+    build::place(circle, {480, 1200, 495, 615});
 
     auto* ok = new LinkLabel(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Label9"));
@@ -110,7 +110,7 @@ void aboutmeform::buildOk()
     ok->setPressedColor(QColor(0, 0, 255));
     ok->setLeftColor(Qt::black);
     // As wide as the circle beneath: "OK" in today's bold fonts is a pixel wider than the design's label.
-    ok->setGeometry(twips::rect(480, 1350, 495, 255));
+    build::place(ok, {480, 1350, 495, 255});
     // The pressed colour shows first; the window then unloads.
     connect(ok, &LinkLabel::clicked, this, &QDialog::accept);
     ok->setFocus();  // Enter or Space closes the window, as a click does

@@ -1,6 +1,7 @@
 #include "info/info_widgets.h"
 
 #include "controls/caption_direction.h"
+#include "controls/window_builder.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -21,7 +22,7 @@ QLabel* addCaption(QWidget* parent, const char* name, const QString& text, int l
     else
         label->setText(text);
     label->adjustSize();
-    label->move(twips::point(leftTwips, topTwips));
+    build::placePixels(label, QRect(twips::point(leftTwips, topTwips), label->size()));
     return label;
 }
 
@@ -51,7 +52,7 @@ QPlainTextEdit* addReadOnlyText(QWidget* parent, const char* name, const QString
         box->setPalette(palette);
     }
     box->setPlainText(text);
-    box->setGeometry(place.toPixels());
+    build::place(box, place);
     return box;
 }
 
@@ -61,7 +62,7 @@ QLineEdit* addReadOnlyLine(QWidget* parent, const char* name, const QString& tex
     line->setObjectName(QString::fromLatin1(name));
     line->setReadOnly(true);
     line->setAlignment(Qt::AlignCenter);
-    line->setGeometry(place.toPixels());
+    build::place(line, place);
     line->setCursorPosition(0);
     return line;
 }

@@ -79,10 +79,11 @@ MailForm::MailForm(const DataFolder& folder, MainWindowLink*, const OnlineAddres
     Label5->setPalette(blue);
     lblReady = new QLabel(QString::fromLatin1(mailform::kReady), this);
     lblReady->setObjectName(QStringLiteral("lblReady"));
-    lblReady->setGeometry(twips::rect(120, 6120, 4890, kStatusLineHeight));
+    build::place(lblReady, {120, 6120, 4890, kStatusLineHeight});
     lblReady->setLayoutDirection(Qt::LeftToRight);
     lblReady->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblReady->setWordWrap(true);
+    setStatusRow({Label5, lblReady});
 
     runtime1_ = new SmtpMailer(this);
     runtime1_->setServer(addresses.smtpUrl);

@@ -29,6 +29,7 @@ MailList::MailList(const DataFolder& folder, MainWindowLink*, const OnlineAddres
     blue.setColor(QPalette::WindowText, Qt::blue);
     Label5->setPalette(blue);
     Label4 = build::label(this, "Label4", QString(), {120, 1950, 2700, 300});
+    setStatusRow({Label5, Label4});
 
     Inet1 = new HttpTransfer(this);
     Inet1->setMaxBodySize(HttpTransfer::kMaxFormReplyBytes);

@@ -25,6 +25,23 @@ int OnlineWindow::windowHeightTwips() const
 void OnlineWindow::setWindowHeightTwips(int height)
 {
     setFixedSize(twips::size(width_, height - frame_));
+    showStatusRowInView();
+}
+
+void OnlineWindow::setStatusRow(const QList<QWidget*>& row)
+{
+    statusRow_.clear();
+    for (QWidget* w : row)
+        statusRow_.append(w);
+    showStatusRowInView();
+}
+
+void OnlineWindow::showStatusRowInView()
+{
+    for (QWidget* w : statusRow_) {
+        if (w)
+            w->setVisible(w->y() < height());
+    }
 }
 
 void OnlineWindow::showEvent(QShowEvent* event)

@@ -33,6 +33,7 @@ SendFrd::SendFrd(const DataFolder& folder, MainWindowLink*, const OnlineAddresse
     Command3 = build::pushButton(this, "Command3", tr("إلغاء الأمر"), {120, 1395, 960, 435});
     Label5 = build::label(this, "Label5", tr("الحالة  :"), {3120, 2070, 1155, 300});
     Label4 = build::label(this, "Label4", QString(), {120, 2040, 2940, 300});
+    setStatusRow({Label5, Label4});
 
     Inet1 = new HttpTransfer(this);
     Inet1->setMaxBodySize(HttpTransfer::kMaxFormReplyBytes);

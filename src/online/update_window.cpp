@@ -56,7 +56,7 @@ update1::update1(const DataFolder& folder, MainWindowLink*, const OnlineAddresse
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips::rect(435, 1335, 600, 600));
+    build::place(Image1, {435, 1335, 600, 600});
     Image1->setScaledContents(true);
     Image1->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(twips::size(600, 600)));
 

@@ -40,7 +40,11 @@ namespace {
 // their captions must fit all the same.
 bool translatedWindow(const QString& name)
 {
-    static const QStringList names = {QStringLiteral("Form2"), QStringLiteral("Form3")};
+    static const QStringList names = {
+        QStringLiteral("Form2"),    QStringLiteral("Form3"),       QStringLiteral("Form4"),
+        QStringLiteral("Form5"),    QStringLiteral("Form6"),       QStringLiteral("Instruction"),
+        QStringLiteral("program"),  QStringLiteral("aboutmeform"), QStringLiteral("update1"),
+        QStringLiteral("MailList"), QStringLiteral("SendFrd"),     QStringLiteral("MailForm")};
     return names.contains(name);
 }
 
@@ -49,6 +53,9 @@ bool showsRemembrances(const QWidget* w)
 {
     static const QStringList names = {QStringLiteral("Label1"), QStringLiteral("Label8")};
     const QString container = w->parentWidget()->objectName();
+    // The author window opens with the basmala, kept in Arabic.
+    if (container == QLatin1String("aboutmeform") && w->objectName() == QLatin1String("Label10"))
+        return true;
     return names.contains(w->objectName()) &&
            (container == QLatin1String("Frame2") || container == QLatin1String("backgroundTab"));
 }

@@ -6,6 +6,7 @@
 #include "adhkar/adhkar_editor.h"
 #include "adhkar/group_chooser.h"
 #include "controls/command_button.h"
+#include "controls/interface_translation.h"
 #include "core/font_substitutions.h"
 #include "info/about_author_window.h"
 #include "info/about_program_window.h"
@@ -19,7 +20,6 @@
 #include "support/data_fixture.h"
 #include "support/recording_main_window.h"
 #include "support/test_main.h"
-#include "translation_fixture.h"
 
 #include <QFile>
 #include <QMap>
@@ -121,7 +121,7 @@ private slots:
     void englishHasNoArabicLetter()
     {
         QFETCH(Maker, make);
-        const testsupport::InterfaceLanguage english(testsupport::InterfaceLanguage::English);
+        const InterfaceTranslation english(interfacelanguage::Language::English);
         Windows windows;
         std::unique_ptr<QWidget> window(make(windows));
         QStringList arabic;
@@ -136,6 +136,7 @@ private slots:
     void arabicAsAlways()
     {
         QFETCH(Maker, make);
+        const InterfaceTranslation arabic(interfacelanguage::Language::Arabic);
         Windows windows;
         std::unique_ptr<QWidget> window(make(windows));
         const QStringList shown = windowtexts::collect(window.get());
