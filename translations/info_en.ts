@@ -92,23 +92,23 @@ All you need to do is go where you want it and paste: the whole text will appear
     </message>
     <message>
         <source> :الاسم</source>
-        <translation>Name:</translation>
+        <translation>Name: </translation>
     </message>
     <message>
         <source> :مواليد</source>
-        <translation>Born:</translation>
+        <translation>Born: </translation>
     </message>
     <message>
         <source>:الجنسية</source>
-        <translation>Nationality:</translation>
+        <translation>Nationality: </translation>
     </message>
     <message>
         <source> :مكان الاقامة</source>
-        <translation>Residence:</translation>
+        <translation>Residence: </translation>
     </message>
     <message>
         <source> :للتواصل</source>
-        <translation>Contact:</translation>
+        <translation>Contact: </translation>
     </message>
     <message>
         <source> عبر البريد :</source>
@@ -151,7 +151,7 @@ for mercy and forgiveness.
     </message>
     <message>
         <source> :للتواصل</source>
-        <translation>Contact:</translation>
+        <translation>Contact: </translation>
     </message>
     <message>
         <source>أو</source>

@@ -40,10 +40,10 @@
 وسأكون سعيد بتلقي رسائلكم
 ملاحظة : عند الابلاغ عن مشكلة يرجى ذكر نوع الوندوز وسرعة الكمبيوتر
 </source>
-        <translation>Dear friends, here you can send me a message directly
-with your suggestions, opinions and remarks on the program.
+        <translation>Send me a message directly from here:
+your suggestions, opinions and remarks.
 I will be glad to hear from you.
-Note: when reporting a problem, please give your system and computer speed.
+Reporting a problem? Name your system.
 </translation>
     </message>
     <message>

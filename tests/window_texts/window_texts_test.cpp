@@ -21,8 +21,10 @@
 #include "support/recording_main_window.h"
 #include "support/test_main.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -150,6 +152,30 @@ private slots:
         const QStringList always = readFixture().value(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(!always.isEmpty(), "no texts kept for this window");
         QCOMPARE(shown, always);
+    }
+
+    // QORVEL_WINDOW_TEXTS_LOOK=<folder>: each window in each language on the screen, saved as a picture of the
+    // X screen for a look (nothing is checked).
+    void look_data() { windows_data(); }
+    void look()
+    {
+        const QString folder = qEnvironmentVariable("QORVEL_WINDOW_TEXTS_LOOK");
+        if (folder.isEmpty())
+            QSKIP("QORVEL_WINDOW_TEXTS_LOOK is not set");
+        QFETCH(Maker, make);
+        for (const auto language : {interfacelanguage::Language::Arabic, interfacelanguage::Language::English}) {
+            const InterfaceTranslation translation(language);
+            Windows windows;
+            std::unique_ptr<QWidget> window(make(windows));
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QTest::qWait(300);
+            const QString name =
+                QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') +
+                QLatin1String(language == interfacelanguage::Language::English ? "-en.png" : "-ar.png");
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QString::number(window->winId()),
+                                                         QDir(folder).filePath(name)});
+        }
     }
 };
 
