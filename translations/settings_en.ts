@@ -304,10 +304,6 @@ Make sure the data folder exists, can be written to and the disk has room, then 
         <translation>Sound an alert with each reminder</translation>
     </message>
     <message>
-        <source>لغة الواجهة (من التشغيل التالي) :</source>
-        <translation>Language (next start):</translation>
-    </message>
-    <message>
         <source>لغة سطح المكتب</source>
         <translation>Desktop&apos;s</translation>
     </message>
@@ -340,6 +336,14 @@ Make sure the data folder exists, can be written to and the disk has room, then 
 اختر خطاً آخر؛ بقي الخط السابق.</source>
         <translation>
 Choose another font; the previous one stays.</translation>
+    </message>
+    <message>
+        <source>لغة الواجهة :</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>تسري اللغة المختارة من التشغيل التالي للبرنامج</source>
+        <translation>The language chosen applies from the next start.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +114,18 @@ std::optional<std::pair<QString, QSize>> captionOf(const QWidget* w)
             return std::pair{button->text(), QSize(0, lines.height() - metrics.leading())};
         }
         return std::pair{button->text(), QSize(indicator + spacing + inkWidth(metrics, button->text()), 0)};
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(w); combo && !combo->isEditable()) {
+        if (combo->currentText().isEmpty())
+            return std::nullopt;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        return std::pair{
+            combo->currentText(),
+            QSize(inkWidth(combo->fontMetrics(), combo->currentText()) + combo->width() - field.width(), 0)};
     }
     if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
         if (box->title().isEmpty())
