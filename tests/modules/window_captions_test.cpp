@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -114,6 +115,18 @@ std::optional<std::pair<QString, QSize>> captionOf(const QWidget* w)
             return std::pair{button->text(), QSize(0, lines.height() - metrics.leading())};
         }
         return std::pair{button->text(), QSize(indicator + spacing + inkWidth(metrics, button->text()), 0)};
+    }
+    if (const auto* push = qobject_cast<const QPushButton*>(w)) {
+        if (push->text().isEmpty())
+            return std::nullopt;
+        const int margin = push->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push);
+        const QFontMetrics metrics = push->fontMetrics();
+        if (w->inherits("WrappingPushButton")) {  // its caption wraps onto further lines
+            const QRect lines =
+                metrics.boundingRect(QRect(0, 0, push->width() - margin, 10000), Qt::TextWordWrap, push->text());
+            return std::pair{push->text(), QSize(0, lines.height() - metrics.leading())};
+        }
+        return std::pair{push->text(), QSize(inkWidth(metrics, push->text()) + margin, 0)};
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(w); combo && !combo->isEditable()) {
         if (combo->currentText().isEmpty())
