@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>فحص التحديث</source>
-        <translation>Check for update</translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>مباشر</source>

@@ -64,15 +64,15 @@ Make sure the file exists and can be read, and that the data folder can be writt
     <name>BackgroundTab</name>
     <message>
         <source> أضف إطار للخلفية</source>
-        <translation> Frame the background</translation>
+        <translation> Add a frame</translation>
     </message>
     <message>
         <source>لون الخط</source>
-        <translation>Text colour</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>لون الإطار</source>
-        <translation>Frame colour</translation>
+        <translation>Frame</translation>
     </message>
 </context>
 <context>
@@ -194,15 +194,15 @@ Make sure the data folder exists, can be written to and the disk has room, then 
     <name>PrayerTab</name>
     <message>
         <source>منطقتك الزمنية غير معروفة؛ تُستعمل مكة المكرمة على ساعتك</source>
-        <translation>Your time zone is unknown; Makkah is used, on your clock</translation>
+        <translation>Unknown time zone: Makkah, on your clock</translation>
     </message>
     <message>
         <source>منطقتك الزمنية لا تسمّي مدينة؛ تُستعمل مكة المكرمة على ساعتك</source>
-        <translation>Your time zone names no city; Makkah is used, on your clock</translation>
+        <translation>Your zone names no city: Makkah, on your clock</translation>
     </message>
     <message>
         <source>تعذّرت قراءة جدول المدن؛ تُستعمل مكة المكرمة على ساعتك</source>
-        <translation>The table of cities couldn&apos;t be read; Makkah is used, on your clock</translation>
+        <translation>No table of cities: Makkah, on your clock</translation>
     </message>
     <message>
         <source>المكان</source>
@@ -250,7 +250,7 @@ Make sure the data folder exists, can be written to and the disk has room, then 
     </message>
     <message>
         <source>لا تذكير بعد الأذان مدة</source>
-        <translation>No reminders after the adhan for</translation>
+        <translation>Quiet after the adhan for</translation>
     </message>
     <message>
         <source>مواقيت اليوم</source>
@@ -258,23 +258,23 @@ Make sure the data folder exists, can be written to and the disk has room, then 
     </message>
     <message>
         <source>ناقص يومين</source>
-        <translation>Minus two days</translation>
+        <translation>−2 days</translation>
     </message>
     <message>
         <source>ناقص يوم</source>
-        <translation>Minus one day</translation>
+        <translation>−1 day</translation>
     </message>
     <message>
         <source>بلا تعديل</source>
-        <translation>No adjustment</translation>
+        <translation>±0 days</translation>
     </message>
     <message>
         <source>زائد يوم</source>
-        <translation>Plus one day</translation>
+        <translation>+1 day</translation>
     </message>
     <message>
         <source>زائد يومين</source>
-        <translation>Plus two days</translation>
+        <translation>+2 days</translation>
     </message>
     <message>
         <source>من المغرب</source>
@@ -302,10 +302,6 @@ Make sure the data folder exists, can be written to and the disk has room, then 
     <message>
         <source>تنبيه صوتي عند عرض شاشة االتذكير</source>
         <translation>Sound an alert with each reminder</translation>
-    </message>
-    <message>
-        <source>لغة الواجهة (من التشغيل التالي) :</source>
-        <translation>Language (from the next start):</translation>
     </message>
     <message>
         <source>لغة سطح المكتب</source>
@@ -341,6 +337,14 @@ Make sure the data folder exists, can be written to and the disk has room, then 
         <translation>
 Choose another font; the previous one stays.</translation>
     </message>
+    <message>
+        <source>لغة الواجهة :</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>تسري اللغة المختارة من التشغيل التالي للبرنامج</source>
+        <translation>The language chosen applies from the next start.</translation>
+    </message>
 </context>
 <context>
     <name>ReNameMe</name>
@@ -365,7 +369,7 @@ Choose another font; the previous one stays.</translation>
     </message>
     <message>
         <source>لا تعرض التذكير فوق نافذة بملء الشاشة</source>
-        <translation>Don&apos;t show reminders over a full-screen window</translation>
+        <translation>No reminders over a full-screen window</translation>
     </message>
     <message>
         <source>اعرض تذكيراً واحداً بعد انتهاء ملء الشاشة</source>
@@ -381,7 +385,7 @@ Choose another font; the previous one stays.</translation>
     </message>
     <message>
         <source>لا تعرض التذكير في غيابي أو إذا أُقفلت الشاشة</source>
-        <translation>Don&apos;t show reminders while I&apos;m away or the screen is locked</translation>
+        <translation>No reminders while I&apos;m away or locked</translation>
     </message>
     <message>
         <source>أعدّني غائباً بعد :</source>
@@ -413,15 +417,15 @@ Choose another font; the previous one stays.</translation>
     </message>
     <message>
         <source>صيام الغد</source>
-        <translation>Tomorrow&apos;s fast</translation>
+        <translation>Fast days</translation>
     </message>
     <message>
         <source>عشر ذي الحجة</source>
-        <translation>Ten of Dhul-Hijjah</translation>
+        <translation>Dhul-Hijjah</translation>
     </message>
     <message>
         <source>ثلث الليل الأخير</source>
-        <translation>Last third of the night</translation>
+        <translation>Night&apos;s last third</translation>
     </message>
     <message>
         <source>دخول وقت الصلاة</source>

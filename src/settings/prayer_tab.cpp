@@ -213,7 +213,11 @@ void PrayerTab::buildHijri()
     hijriFromMaghrib_ = new QCheckBox(tr("من المغرب"), this);
     hijriFromMaghrib_->setObjectName(QStringLiteral("hijriFromMaghrib"));
     hijriFromMaghrib_->setToolTip(tr("يبدأ اليوم الهجري عند المغرب لا عند منتصف الليل"));
-    row->addWidget(hijriDate_);
+    // English names take more room than the row leaves: there the date stands on a line of its own.
+    if (interfacelanguage::english())
+        static_cast<QBoxLayout*>(layout())->addWidget(hijriDate_);
+    else
+        row->addWidget(hijriDate_);
     row->addWidget(hijriAdjust_);
     row->addWidget(hijriFromMaghrib_);
     row->addStretch();

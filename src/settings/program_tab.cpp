@@ -37,7 +37,7 @@ ProgramTab::ProgramTab(QWidget* parent) : QWidget(parent)
     Shape5 = new Shape(this);
     Shape5->setObjectName(QStringLiteral("Shape5"));
     Shape5->setBorderColor(colour::Bgr(0x00808080));
-    build::place(Shape5, {120, 300, 4515, 1800});
+    build::place(Shape5, {120, 300, 4515, 2040});
     Label11 = build::fittedLabel(this, "Label11", tr(" خيارات البرنامج"), {2940, 165, 1500, 270});
     Label11->setAlignment(Qt::AlignCenter);
     Label11->resize(Label11->sizeHint().width() + 8, Label11->height());
@@ -51,8 +51,8 @@ ProgramTab::ProgramTab(QWidget* parent) : QWidget(parent)
     Check2 = build::choice<QCheckBox>(this, "Check2", tr("تنبيه صوتي عند عرض شاشة االتذكير"), {360, 1080, 4155, 330});
     connect(Check1, &QCheckBox::toggled, this, &ProgramTab::Check1_Click);
 
-    languageCaption_ = build::fittedLabel(this, "languageCaption", tr("لغة الواجهة (من التشغيل التالي) :"),
-                                          {1980, 1560, 2535, 330}, kCaptionAlignment);
+    languageCaption_ =
+        build::fittedLabel(this, "languageCaption", tr("لغة الواجهة :"), {2880, 1530, 1635, 330}, kCaptionAlignment);
     language_ = new QComboBox(this);
     language_->setObjectName(QStringLiteral("interfaceLanguage"));
     language_->setLayoutDirection(build::direction());
@@ -60,13 +60,15 @@ ProgramTab::ProgramTab(QWidget* parent) : QWidget(parent)
     language_->addItem(tr("لغة سطح المكتب"), int(interfacelanguage::Choice::Desktop));
     language_->addItem(QStringLiteral("العربية"), int(interfacelanguage::Choice::Arabic));
     language_->addItem(QStringLiteral("English"), int(interfacelanguage::Choice::English));
-    build::placeFitting(language_, {360, 1560, 1560, 330});
+    build::placeFitting(language_, {840, 1530, 2000, 330});
+    build::fittedLabel(this, "languageNote", tr("تسري اللغة المختارة من التشغيل التالي للبرنامج"),
+                       {360, 1890, 4155, 270});
     languageCaption_->setBuddy(language_);
 
     Frame2 = new QGroupBox(tr("خيارات العرض"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setLayoutDirection(build::direction());
-    build::place(Frame2, {120, 2250, 4515, 2595});
+    build::place(Frame2, {120, 2490, 4515, 2355});
 
     Label2 = build::fittedLabel(Frame2, "Label2", tr("الخطوط المفضلة :"), {2640, 390, 1700, 300}, kCaptionAlignment);
     Combo2 = new QComboBox(Frame2);
@@ -95,7 +97,7 @@ ProgramTab::ProgramTab(QWidget* parent) : QWidget(parent)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
-    build::place(Label1, {180, 1440, 4155, 1035});
+    build::place(Label1, {180, 1410, 4155, 855});
 }
 
 void ProgramTab::setInterfaceLanguage(interfacelanguage::Choice choice)
