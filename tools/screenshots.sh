@@ -3,6 +3,7 @@
 # the main window, a reminder in its corner, the settings dialog on each tab, the group chooser, the
 # editor and the notification area's tip. The program runs from a temporary copy of the delivered data folder, so the pictures never
 # depend on anyone's settings. Usage: tools/screenshots.sh [build-dir [output-folder]]
+# Then the same again in English, into en/ of the output folder.
 # Needs (tools/setup.sh installs them): Xvfb, openbox, trayer, xdotool, xwininfo, xsetroot, ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,6 +56,8 @@ portable() {
   # script runs at.
   printf 'quiet_after_prayer=0\r\noccasion_friday=0\r\noccasion_fast_tomorrow=0\r\noccasion_dhul_hijjah_ten=0\r\n' \
     >"$work/app/qorvel/extras.txt"
+  [ -z "${QORVEL_SHOTS_LANGUAGE:-}" ] ||
+    printf 'interface_language=%s\r\n' "$QORVEL_SHOTS_LANGUAGE" >>"$work/app/qorvel/extras.txt"
 }
 
 start_program() {
@@ -116,9 +119,14 @@ xdotool windowactivate --sync "$main"
 xdotool key shift+Tab ctrl+a
 chooser=$(wait_new_active "$main" ctrl+a)
 shot "$chooser" group-chooser
-xdotool mousemove --window "$chooser" 184 119 click 1
+# In English the chooser is mirrored: x from its right edge.
+across() {
+  [ -z "${QORVEL_SHOTS_LANGUAGE:-}" ] && { echo "$1"; return; }
+  echo $(($(xwininfo -id "$chooser" | awk '/Width/{print $NF}') - $1))
+}
+xdotool mousemove --window "$chooser" "$(across 184)" 119 click 1
 sleep 0.3
-xdotool mousemove --window "$chooser" 60 117 click 1
+xdotool mousemove --window "$chooser" "$(across 60)" 117 click 1
 editor=$(wait_new_active "$chooser" "the morning group's button")
 shot "$editor" editor
 stop_program
@@ -195,3 +203,10 @@ import -silent -define png:exclude-chunks=date,time -window root \
   -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$out/popup.png"
 echo "wrote $out/popup.png (the popup ${w}x${h} at $x,$y)"
 stop_program
+
+# The same pictures of the English interface, chosen in extras.txt, in the folder en/.
+if [ -z "${QORVEL_SHOTS_LANGUAGE:-}" ]; then
+  cleanup
+  trap - EXIT
+  QORVEL_SHOTS_LANGUAGE=english tools/screenshots.sh "$build" "$out/en"
+fi

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libqt6svg6 libcurl4-openssl-dev
+  qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease and their CMake commands: the English catalogue (translations/)
   fonts-noto-core fonts-noto-ui-core fonts-hosny-amiri
   libx11-dev libxcb1-dev libxss-dev  # the desktop probe: EWMH on xcb, idle time and screen saver (libXss)
   xvfb xauth x11-utils xdotool xclip trayer python3 python3-aiosmtpd clang-format

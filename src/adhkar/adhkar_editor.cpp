@@ -8,6 +8,7 @@
 #include "controls/command_button.h"
 #include "controls/message_box.h"
 #include "controls/twips.h"
+#include "controls/window_builder.h"
 #include "core/file_io.h"
 #include "core/list_file.h"
 #include "shell/main_window_link.h"
@@ -41,8 +42,14 @@ constexpr int kMoveUp = 1500;
 constexpr int kLabel3Right = 1260 + 315;
 constexpr int kListBatch = 500;  // rows measured at a time: far more than the list shows, a few ms of work
 
-const QString kErrorTitle = QStringLiteral("    حدث خطأ    ");
-const QString kWarningTitle = QStringLiteral("تنبيه");
+QString errorTitle()
+{
+    return QCoreApplication::translate("Form4", "    حدث خطأ    ");
+}
+QString warningTitle()
+{
+    return QCoreApplication::translate("Form4", "تنبيه");
+}
 
 // What a list line holds of an entry: enough for the line to show its start and the mark of a cut.
 QString listedPart(const QString& entry)
@@ -63,9 +70,9 @@ Form4::Form4(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     : QDialog(parent), folder_(folder), main_(main)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("الاضافة والتعديل"));
+    setWindowTitle(tr("الاضافة والتعديل"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setLayoutDirection(Qt::RightToLeft);
+    setLayoutDirection(build::direction());
     setFont(msSansSerif(9.75));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Midlight));
@@ -104,7 +111,7 @@ void Form4::buildControls()
         b->setObjectName(QLatin1String(name));
         b->setFont(small);
         b->setCaption(caption);
-        b->setGeometry(place);
+        build::placePixels(b, place);
         b->setBackColor(kButtonBack);
         b->setFocusColor(kButtonFocus);
         return b;
@@ -113,30 +120,30 @@ void Form4::buildControls()
         auto* l = new QLabel(caption, this);
         l->setObjectName(QLatin1String(name));
         l->setFont(small);
-        l->setGeometry(place);
-        l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+        build::placePixels(l, place);
+        l->setAlignment(build::mirrored(Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignTop);
         l->setWordWrap(true);
         return l;
     };
 
-    Command2_ = button("Command2", QStringLiteral("الإضافة"), twips::rect(2940, 120, 1395, 975));
-    Command3_ = button("Command3", QStringLiteral("التعديل"), twips::rect(1560, 120, 1395, 975));
-    Command4_ = button("Command4", QStringLiteral("الحذف"), twips::rect(240, 120, 1335, 975));
+    Command2_ = button("Command2", tr("الإضافة"), twips::rect(2940, 120, 1395, 975));
+    Command3_ = button("Command3", tr("التعديل"), twips::rect(1560, 120, 1395, 975));
+    Command4_ = button("Command4", tr("الحذف"), twips::rect(240, 120, 1335, 975));
     for (Command* b : {Command2_, Command3_, Command4_}) {
         b->setForeColor(colour::Bgr(0x000000));
     }
 
-    Label1_ = label("Label1", QStringLiteral(" العبارات المضافة لهذا القسم من البرنامح :"),
-                    twips::rect(1140, 1230, 3255, 255));
+    Label1_ = label("Label1", tr(" العبارات المضافة لهذا القسم من البرنامح :"), twips::rect(1140, 1230, 3255, 255));
     Label3_ = label("Label3", QString(), twips::rect(1260, 1230, 315, 195));
     Label3_->setWordWrap(false);
-    Label4_ = label("Label4", QStringLiteral("+ 155 ع .مدمجة"), twips::rect(0, 1230, 1335, 255));
+    Label4_ = label("Label4", tr("+ 155 ع .مدمجة"), twips::rect(0, 1230, 1335, 255));
     Label4_->setVisible(false);
 
     List1_ = new QListWidget(this);
     List1_->setObjectName(QStringLiteral("List1"));
+    // The list and the input box hold remembrances: Arabic, right to left in either language.
     List1_->setLayoutDirection(Qt::RightToLeft);
-    List1_->setGeometry(twips::rect(90, 1470, 4290, 1710));
+    build::placePixels(List1_, twips::rect(90, 1470, 4290, 1710));
     List1_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is measured by shaping its text; a group of tens of thousands of entries is measured a batch
     // at a time between events, so the window shows its first rows at once and never stops answering.
@@ -146,13 +153,13 @@ void Form4::buildControls()
     connect(List1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 
     // Starts right below the list, so that the add mode's two-line prompt clears the input box.
-    Label2_ = label("Label2", QStringLiteral("التعديل والاضافة :"), twips::rect(255, 3300, 4080, 510));
+    Label2_ = label("Label2", tr("التعديل والاضافة :"), twips::rect(255, 3300, 4080, 510));
 
     Text1_ = new EntryInputBox(this);
     connect(Text1_, &EntryInputBox::refused, this, &Form4::refuse);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setFont(small);
-    Text1_->setGeometry(twips::rect(240, 3780, 4095, 1695));
+    build::placePixels(Text1_, twips::rect(240, 3780, 4095, 1695));
     // The captions name the box and the list for a screen reader (a list takes no buddy: its name is set).
     Label2_->setBuddy(Text1_);
     List1_->setAccessibleName(Label1_->text().trimmed());
@@ -168,10 +175,10 @@ void Form4::buildControls()
     option.setTextDirection(Qt::RightToLeft);
     Text1_->document()->setDefaultTextOption(option);
 
-    Command5_ = button("Command5", QStringLiteral("إنهاء المهمة"), twips::rect(195, 5535, 1935, 495));
+    Command5_ = button("Command5", tr("إنهاء المهمة"), twips::rect(195, 5535, 1935, 495));
     Command5_->setForeColor(kFinishText);
     Command5_->setLightColor(kFinishLight);
-    Command1_ = button("Command1", QStringLiteral("إضافة"), twips::rect(2115, 5535, 2175, 495));
+    Command1_ = button("Command1", tr("إضافة"), twips::rect(2115, 5535, 2175, 495));
     Command1_->setForeColor(kActionText);
     Command1_->setLightColor(kActionLight);
     // Tab reads the bottom row from the right, as the eye does: Add, then Finish.
@@ -216,7 +223,7 @@ void Form4::loadList()
     // Keep the count's right edge where it is and let a long number grow to the left.
     const int needed = Label3_->fontMetrics().horizontalAdvance(Label3_->text()) + 2;
     const int width = std::max(twips::toPixels(315), needed);
-    Label3_->setGeometry(twips::toPixels(kLabel3Right) - width, Label3_->y(), width, Label3_->height());
+    build::placePixels(Label3_, QRect(twips::toPixels(kLabel3Right) - width, Label3_->y(), width, Label3_->height()));
     checkEmptyList();
     if (!whole) {
         setModeButtonsEnabled(false);
@@ -255,14 +262,14 @@ void Form4::tellRefusal()
     const QString name = QFileInfo(groupFile()).fileName();
     QString why;
     if (refusal_ == GroupEntries::Refusal::TooLarge) {
-        why = QStringLiteral("الملف «%1» أكبر من أن تعرضه هذه النافذة كاملاً (أكثر من %2 عبارة أو %3 ميغابايت)")
+        why = tr("الملف «%1» أكبر من أن تعرضه هذه النافذة كاملاً (أكثر من %2 عبارة أو %3 ميغابايت)")
                   .arg(name)
                   .arg(GroupEntries::kMostEntries)
                   .arg(fileio::kMaxReadBytes / (1024 * 1024));
     } else {
-        why = QStringLiteral("تعذرت قراءة الملف «%1» كاملاً").arg(name);
+        why = tr("تعذرت قراءة الملف «%1» كاملاً").arg(name);
     }
-    refuse(why + QStringLiteral("، فلا يمكن تعديل عباراته من هنا حتى لا يضيع شيء مما فيه. بقي الملف كما هو."));
+    refuse(why + tr("، فلا يمكن تعديل عباراته من هنا حتى لا يضيع شيء مما فيه. بقي الملف كما هو."));
 }
 
 void Form4::checkEmptyList()
@@ -319,11 +326,11 @@ void Form4::Command2_Click()
         return;
     setOuterHeight(kModeHeight);
     mode_ = EditorMode::Add;
-    Command1_->setCaption(QStringLiteral("أضف"));
+    Command1_->setCaption(tr("أضف"));
     setModeButtonsEnabled(false);
     Text1_->clear();
     List1_->resize(List1_->width(), twips::toPixels(kListHeight));
-    Label2_->setText(QStringLiteral("ادخل العبارة ( أو العبارات كل واحدة في سطر ) المراد اضافتها الى البرنامج هنا : "));
+    Label2_->setText(tr("ادخل العبارة ( أو العبارات كل واحدة في سطر ) المراد اضافتها الى البرنامج هنا : "));
     Command1_->setVisible(true);
 }
 
@@ -337,9 +344,9 @@ void Form4::Command3_Click()
     setOuterHeight(kModeHeight);
     setModeButtonsEnabled(false);
     Command1_->setVisible(true);
-    Command1_->setCaption(QStringLiteral("حفظ التعديل"));
+    Command1_->setCaption(tr("حفظ التعديل"));
     List1_->resize(List1_->width(), twips::toPixels(kListHeight));
-    Label2_->setText(QStringLiteral("التعديل"));
+    Label2_->setText(tr("التعديل"));
 }
 
 void Form4::Command4_Click()
@@ -349,7 +356,7 @@ void Form4::Command4_Click()
         return;
     mode_ = EditorMode::Delete;
     setOuterHeight(kModeHeight);
-    Command1_->setCaption(QStringLiteral("حذف"));
+    Command1_->setCaption(tr("حذف"));
     setModeButtonsEnabled(false);
     Text1_->clear();
     Command1_->setVisible(true);
@@ -420,8 +427,8 @@ void Form4::addEntries()
 {
     const QString text = Text1_->toPlainText();
     if (entrytext::isBlank(text)) {
-        MessageBoxes::show(this, QMessageBox::Critical, kErrorTitle,
-                           QStringLiteral("يرجى كتابة نص في المربع المخصص كي تتم الإضافة "));
+        MessageBoxes::show(this, QMessageBox::Critical, errorTitle(),
+                           tr("يرجى كتابة نص في المربع المخصص كي تتم الإضافة "));
         return;
     }
     const QStringList lines = entrytext::splitLines(text);
@@ -429,12 +436,12 @@ void Form4::addEntries()
     if (problem.problem != entrytext::Problem::None) {
         QString message = entrytext::messageFor(problem.problem);
         if (lines.size() > 1)
-            message = QStringLiteral("السطر رقم %1: ").arg(problem.line) + message;
-        refuse(message + QStringLiteral("\nلم تُضف أي عبارة."));
+            message = tr("السطر رقم %1: ").arg(problem.line) + message;
+        refuse(message + tr("\nلم تُضف أي عبارة."));
         return;
     }
     if (entries_.size() + lines.size() > listfile::kMaxItems) {
-        refuse(QStringLiteral("لا تتسع المجموعة لأكثر من %1 عبارة، فلم تُضف أي عبارة.").arg(listfile::kMaxItems));
+        refuse(tr("لا تتسع المجموعة لأكثر من %1 عبارة، فلم تُضف أي عبارة.").arg(listfile::kMaxItems));
         return;
     }
     if (!confirmShownWhole(lines))
@@ -453,8 +460,8 @@ void Form4::editSelected()
     const int row = selectedRow();
     if (row < 0) {
         refuse(
-            QStringLiteral("لم تختر عبارة لتعديلها: اضغط على العبارة في القائمة أولاً، فتظهر في المربع، "
-                           "ثم عدّلها واضغط \"حفظ التعديل\"."));
+            tr("لم تختر عبارة لتعديلها: اضغط على العبارة في القائمة أولاً، فتظهر في المربع، "
+               "ثم عدّلها واضغط \"حفظ التعديل\"."));
         return;
     }
     const QString text = Text1_->toPlainText();
@@ -466,7 +473,7 @@ void Form4::editSelected()
     }
     const entrytext::Problem problem = entrytext::problemOf(text);
     if (problem != entrytext::Problem::None) {
-        refuse(entrytext::messageFor(problem) + QStringLiteral("\nلم يُحفظ التعديل."));
+        refuse(entrytext::messageFor(problem) + tr("\nلم يُحفظ التعديل."));
         return;
     }
     if (cut && !confirmReplacingCut(entries_.length(row)))
@@ -483,7 +490,7 @@ void Form4::deleteSelected()
 {
     const int row = selectedRow();
     if (row < 0) {
-        refuse(QStringLiteral("لم تختر عبارة لحذفها: اضغط على العبارة في القائمة أولاً، ثم اضغط \"حذف\"."));
+        refuse(tr("لم تختر عبارة لحذفها: اضغط على العبارة في القائمة أولاً، ثم اضغط \"حذف\"."));
         return;
     }
     entries_.remove(row);
@@ -522,14 +529,13 @@ void Form4::showUnsaved(const QString& error)
 
     QString message;
     if (path.isEmpty()) {
-        message = QStringLiteral("لا يمكن تعديل عبارات هذه المجموعة. اختر مجموعة أخرى من نافذة اختيار المجموعة.");
+        message = tr("لا يمكن تعديل عبارات هذه المجموعة. اختر مجموعة أخرى من نافذة اختيار المجموعة.");
     } else {
-        message = QStringLiteral("تعذر حفظ التغيير في الملف «%1»، فبقيت العبارات كما هي فيه.")
-                      .arg(QFileInfo(path).fileName());
+        message = tr("تعذر حفظ التغيير في الملف «%1»، فبقيت العبارات كما هي فيه.").arg(QFileInfo(path).fileName());
         if (!error.isEmpty())
             message += u'\n' + error;
     }
-    MessageBoxes::show(this, QMessageBox::Critical, kErrorTitle, message);
+    MessageBoxes::show(this, QMessageBox::Critical, errorTitle(), message);
 }
 
 int Form4::selectedRow() const
@@ -548,23 +554,22 @@ bool Form4::confirmShownWhole(const QStringList& entries)
     }
     if (hidden == 0)
         return true;
-    return MessageBoxes::show(this, QMessageBox::Warning, kWarningTitle, entrytext::tooLongToShowQuestion(hidden),
+    return MessageBoxes::show(this, QMessageBox::Warning, warningTitle(), entrytext::tooLongToShowQuestion(hidden),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool Form4::confirmReplacingCut(qsizetype length)
 {
     const QString question =
-        QStringLiteral(
-            "لم يظهر في المربع إلا أول %1 حرف من هذه العبارة، وطولها %2 حرف. حفظ التعديل يضع ما في المربع "
-            "مكان العبارة كلها، فيذهب باقيها.\nهل تريد حفظ التعديل مع ذلك؟")
+        tr("لم يظهر في المربع إلا أول %1 حرف من هذه العبارة، وطولها %2 حرف. حفظ التعديل يضع ما في المربع "
+           "مكان العبارة كلها، فيذهب باقيها.\nهل تريد حفظ التعديل مع ذلك؟")
             .arg(entrytext::kMaxEntryLength)
             .arg(length);
-    return MessageBoxes::show(this, QMessageBox::Warning, kWarningTitle, question, QMessageBox::Yes | QMessageBox::No,
+    return MessageBoxes::show(this, QMessageBox::Warning, warningTitle(), question, QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 void Form4::refuse(const QString& text)
 {
-    MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle, text);
+    MessageBoxes::show(this, QMessageBox::Warning, errorTitle(), text);
 }

@@ -20,8 +20,7 @@ void EntryInputBox::insertFromMimeData(const QMimeData* source)
         const QStringView before = QStringView(firstText).left(cursor.selectionStart() - first.position());
         const QStringView after = QStringView(lastText).mid(cursor.selectionEnd() - last.position());
         if (entrytext::longestLineWhenInserted(before, source->text(), after) > entrytext::kMaxEntryLength) {
-            emit refused(entrytext::messageFor(entrytext::Problem::TooLong) +
-                         QStringLiteral("\nلم يُوضع النص في المربع."));
+            emit refused(entrytext::messageFor(entrytext::Problem::TooLong) + tr("\nلم يُوضع النص في المربع."));
             return;
         }
     }

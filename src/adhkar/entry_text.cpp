@@ -4,6 +4,7 @@
 #include "core/stored_text.h"
 #include "popup/reminder_text.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <algorithm>
 
@@ -81,27 +82,30 @@ QString messageFor(Problem problem)
         case Problem::None:
             return {};
         case Problem::LineBreak:
-            return QStringLiteral(
-                "لا يمكن أن تمتد العبارة الواحدة على أكثر من سطر. اكتبها في سطر واحد ثم أعد المحاولة.");
+            return QCoreApplication::translate(
+                "EntryText", "لا يمكن أن تمتد العبارة الواحدة على أكثر من سطر. اكتبها في سطر واحد ثم أعد المحاولة.");
         case Problem::Bar:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "EntryText",
                 "لا يمكن أن تحتوي العبارة على الرمز «|» لأنه يفصل العبارات في ملف الأذكار. "
                 "احذفه ثم أعد المحاولة.");
         case Problem::BracketsAndEquals:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "EntryText",
                 "لا يمكن أن تجمع العبارة بين «]-[» و«=» لأن البرنامج يقرؤها عندئذ مقطوعة. "
                 "احذف أحدهما ثم أعد المحاولة.");
         case Problem::NotInCodePage:
-            return QStringLiteral(
-                "تحتوي العبارة على حروف أو رموز لا يمكن حفظها في ملف الأذكار "
-                "(مثل بعض علامات الرسم العثماني أو الأقواس المزخرفة). "
-                "استبدلها بالكتابة المعتادة ثم أعد المحاولة.");
+            return QCoreApplication::translate("EntryText",
+                                               "تحتوي العبارة على حروف أو رموز لا يمكن حفظها في ملف الأذكار "
+                                               "(مثل بعض علامات الرسم العثماني أو الأقواس المزخرفة). "
+                                               "استبدلها بالكتابة المعتادة ثم أعد المحاولة.");
         case Problem::Empty:
-            return QStringLiteral("لا يمكن حفظ عبارة فارغة. اكتب نص العبارة، أو استعمل الحذف لإزالتها.");
+            return QCoreApplication::translate("EntryText",
+                                               "لا يمكن حفظ عبارة فارغة. اكتب نص العبارة، أو استعمل الحذف لإزالتها.");
         case Problem::TooLong:
-            return QStringLiteral(
-                       "العبارة أطول من أن تظهر في نافذة التذكير (الحد %1 حرف). "
-                       "قسّمها إلى عبارات أقصر ثم أعد المحاولة.")
+            return QCoreApplication::translate("EntryText",
+                                               "العبارة أطول من أن تظهر في نافذة التذكير (الحد %1 حرف). "
+                                               "قسّمها إلى عبارات أقصر ثم أعد المحاولة.")
                 .arg(kMaxEntryLength);
     }
     return {};
@@ -121,9 +125,10 @@ bool showsWholeInReminder(const QString& entry, const QString& fontName)
 
 QString tooLongToShowQuestion(int count)
 {
-    const QString what = count == 1 ? QStringLiteral("هذه العبارة طويلة ولن تظهر كاملة")
-                                    : QStringLiteral("بعض هذه العبارات طويلة ولن تظهر كاملة");
-    return what + QStringLiteral(" في نافذة التذكير حتى بأصغر حجم للخط.\nهل تريد حفظها مع ذلك؟");
+    const QString what = count == 1 ? QCoreApplication::translate("EntryText", "هذه العبارة طويلة ولن تظهر كاملة")
+                                    : QCoreApplication::translate("EntryText", "بعض هذه العبارات طويلة ولن تظهر كاملة");
+    return what +
+           QCoreApplication::translate("EntryText", " في نافذة التذكير حتى بأصغر حجم للخط.\nهل تريد حفظها مع ذلك؟");
 }
 
 }  // namespace entrytext

@@ -41,7 +41,7 @@ Form5::Form5(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     : QDialog(parent), folder_(folder), main_(main)
 {
     setObjectName(QStringLiteral("Form5"));
-    build::toolWindow(this, QStringLiteral("اختيار مجموعة الأذكار"), {4215, 4530});
+    build::toolWindow(this, tr("اختيار مجموعة الأذكار"), {4215, 4530});
     setFont(build::designFont());
 
     buildControls();
@@ -67,40 +67,38 @@ void Form5::buildControls()
     };
 
     // Created top to bottom, so the keyboard walks them in the order they are seen.
-    QRadioButton* option1 =
-        option(1, QStringLiteral("الأذكار المدمجة * مع البرنامج والمضافة إليها :"), {1695, 360, 2295, 495});
+    QRadioButton* option1 = option(1, tr("الأذكار المدمجة * مع البرنامج والمضافة إليها :"), {1695, 360, 2295, 495});
     QPalette blue = option1->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     option1->setPalette(blue);
-    Command1_ = build::button(this, "Command1", QStringLiteral("إضافة "), {240, 300, 1335, 495});
-    option(4, QStringLiteral("أدعية من القرآن الكريم"), {1965, 1080, 2010, 330});
-    option(2, QStringLiteral("أذكار الصباح :"), {1560, 1665, 2415, 255});
-    Command2_ = build::button(this, "Command2", QStringLiteral("إضافة \\ تعديل"), {240, 1515, 1335, 495});
-    option(3, QStringLiteral("أذكار المساء :"), {1680, 2265, 2295, 255});
-    Command3_ = build::button(this, "Command3", QStringLiteral("إضافة \\ تعديل"), {240, 2115, 1335, 495});
+    Command1_ = build::button(this, "Command1", tr("إضافة "), {240, 300, 1335, 495});
+    option(4, tr("أدعية من القرآن الكريم"), {1965, 1080, 2010, 330});
+    option(2, tr("أذكار الصباح :"), {1560, 1665, 2415, 255});
+    Command2_ = build::button(this, "Command2", tr("إضافة \\ تعديل"), {240, 1515, 1335, 495});
+    option(3, tr("أذكار المساء :"), {1680, 2265, 2295, 255});
+    Command3_ = build::button(this, "Command3", tr("إضافة \\ تعديل"), {240, 2115, 1335, 495});
 
-    option(activegroup::kByTimeOfDay,
-           QStringLiteral("حسب وقت اليوم: الصباح من الفجر إلى الظهر والمساء من العصر إلى العشاء"),
+    option(activegroup::kByTimeOfDay, tr("حسب وقت اليوم: الصباح من الفجر إلى الظهر والمساء من العصر إلى العشاء"),
            {240, 2700, 3750, 450});
-    otherLabel_ = new QLabel(QStringLiteral("وفي سائر الأوقات :"), this);
+    otherLabel_ = new QLabel(tr("وفي سائر الأوقات :"), this);
     otherLabel_->setObjectName(QStringLiteral("Label2"));
-    otherLabel_->setGeometry(twips::rect(2640, 3180, 1335, 330));
+    build::place(otherLabel_, {2640, 3180, 1335, 330});
     otherGroup_ = new QComboBox(this);
     otherGroup_->setObjectName(QStringLiteral("Combo1"));
-    otherGroup_->setGeometry(twips::rect(240, 3165, 2340, 330));
-    otherGroup_->addItem(QStringLiteral("أدعية من القرآن الكريم"), 4);
-    otherGroup_->addItem(QStringLiteral("الأذكار المدمجة والمضافة إليها"), 1);
-    otherGroup_->addItem(QStringLiteral("أذكار الصباح"), 2);
-    otherGroup_->addItem(QStringLiteral("أذكار المساء"), 3);
+    build::place(otherGroup_, {240, 3165, 2340, 330});
+    otherGroup_->addItem(tr("أدعية من القرآن الكريم"), 4);
+    otherGroup_->addItem(tr("الأذكار المدمجة والمضافة إليها"), 1);
+    otherGroup_->addItem(tr("أذكار الصباح"), 2);
+    otherGroup_->addItem(tr("أذكار المساء"), 3);
     otherLabel_->setBuddy(otherGroup_);
 
-    Label1_ = new QLabel(QStringLiteral("* ملاحظة :عدد العبارات المدمجة مع البرنامج = 155 عبارة "), this);
+    Label1_ = new QLabel(tr("* ملاحظة :عدد العبارات المدمجة مع البرنامج = 155 عبارة "), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setGeometry(twips::rect(0, 3570, 3990, 435));
-    Label1_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+    build::place(Label1_, {0, 3570, 3990, 435});
+    Label1_->setAlignment(build::mirrored(Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignTop);
     Label1_->setWordWrap(true);
 
-    Command4_ = build::button(this, "Command4", QStringLiteral("خروج"), {1320, 3840, 1575, 615});
+    Command4_ = build::button(this, "Command4", tr("خروج"), {1320, 3840, 1575, 615});
     build::answerEnter(this, Command4_);
 
     connect(Command1_, &Command::Click, this, &Form5::Command1_Click);
@@ -170,9 +168,9 @@ void Form5::OtherGroup_Change()
     extras.prayer.otherGroup = otherGroup_->currentData().toInt();
     QString error;
     if (!extrasettings::write(path, extras, &error)) {
-        MessageBoxes::show(this, QMessageBox::Critical, QStringLiteral("    حدث خطأ    "),
-                           QStringLiteral("تعذر حفظ المجموعة المختارة في الملف «extras.txt»، "
-                                          "فلن يأخذ البرنامج بها.\n") +
+        MessageBoxes::show(this, QMessageBox::Critical, tr("    حدث خطأ    "),
+                           tr("تعذر حفظ المجموعة المختارة في الملف «extras.txt»، "
+                              "فلن يأخذ البرنامج بها.\n") +
                                error);
     }
 }

@@ -23,6 +23,18 @@ QRect WrappingOptionButton::captionRect() const
     return QStyle::visualRect(layoutDirection(), rect(), logical);
 }
 
+QSize WrappingOptionButton::sizeHint() const
+{
+    const QSize oneLine = QRadioButton::sizeHint();
+    const QRect caption = captionRect();
+    if (caption.width() <= 0)
+        return oneLine;
+    const QRect wrapped = fontMetrics().boundingRect(caption, int(Qt::AlignLeft | Qt::TextWordWrap), text());
+    if (wrapped.width() <= caption.width() && wrapped.height() <= height())
+        return size();
+    return oneLine;
+}
+
 void WrappingOptionButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);

@@ -11,6 +11,8 @@ public:
 
     // The part of the button the caption is drawn in.
     QRect captionRect() const;
+    // The button's own place when its caption, wrapped, fits in it; else the one-line size a clipped caption needs.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

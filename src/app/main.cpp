@@ -2,8 +2,8 @@
 
 #include "command_line/command_line.h"
 #include "controls/deferred_icon_style.h"
+#include "controls/interface_translation.h"
 #include "controls/png_pictures.h"
-#include "controls/standard_words.h"
 #include "core/data_folder.h"
 #include "core/extra_settings.h"
 #include "core/resources.h"
@@ -75,13 +75,15 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Qorvel"));
     QApplication::setOrganizationName(QStringLiteral("Qorvel"));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window hides in the notification area
-    QApplication::setLayoutDirection(Qt::RightToLeft);
     initCoreResources();
-    StandardWords standardWords;
-    QApplication::installTranslator(&standardWords);
+    const DataFolder folder = DataFolder::locate(QCoreApplication::applicationDirPath());
+    // Before any window: the user's choice of language, else the desktop's.
+    const InterfaceTranslation translation(
+        interfacelanguage::resolve(interfacelanguage::storedChoice(folder.file(QLatin1String(datafiles::kExtras))),
+                                   interfacelanguage::fromEnvironment()));
     QApplication::setWindowIcon(programIcon());
 
-    ProgramStart start(DataFolder::locate(QCoreApplication::applicationDirPath()));
+    ProgramStart start(folder);
     TerminationSignals onTermination([&start] { start.end(); });
     // The start runs inside the event loop: a signal that comes while one of its message boxes waits then ends
     // that box's loop and the program's, instead of being lost before the program's loop begins.

@@ -24,15 +24,17 @@ void ProgramStart::run()
         return;
     instance_ = std::make_unique<SingleInstance>(folder_.dataFolder());
     if (!instance_->isFirst()) {
-        MessageBoxes::show(nullptr, QMessageBox::Warning, QStringLiteral("خطأ"),
-                           QStringLiteral("عذراً ... لا يمكنك تشغيل أكثر من نسخة من البرنامج"));
+        MessageBoxes::show(
+            nullptr, QMessageBox::Warning, QCoreApplication::translate("ProgramStart", "خطأ"),
+            QCoreApplication::translate("ProgramStart", "عذراً ... لا يمكنك تشغيل أكثر من نسخة من البرنامج"));
         QCoreApplication::exit(0);
         return;
     }
     folder_.removeStaleTemporaries();
 
     if (const QString notice = folder_.fallbackNotice(); !notice.isEmpty()) {
-        MessageBoxes::show(nullptr, QMessageBox::Information, QStringLiteral("مجلد الإعدادات"), notice);
+        MessageBoxes::show(nullptr, QMessageBox::Information,
+                           QCoreApplication::translate("ProgramStart", "مجلد الإعدادات"), notice);
         if (ending_)
             return;
     }

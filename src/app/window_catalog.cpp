@@ -46,7 +46,8 @@ WindowsModule* WindowCatalog::moduleFor(AppWindow window, const QString& baseNam
     if (module && module->provides(window))
         return module;
     qWarning("%s: %s", qPrintable(baseName), qPrintable(error));
-    MessageBoxes::show(main_, QMessageBox::Critical, QStringLiteral("خطأ"), runtimemodule::missingMessage(feature));
+    MessageBoxes::show(main_, QMessageBox::Critical, QCoreApplication::translate("WindowCatalog", "خطأ"),
+                       runtimemodule::missingMessage(feature));
     return nullptr;
 }
 
@@ -55,9 +56,10 @@ void WindowCatalog::open(AppWindow window)
     // The windows name the old Windows fonts; a start into the notification area never needed them.
     installArabicFontSubstitutions();
     const WindowsModuleId home = moduleOf(window);
-    WindowsModule* module = moduleFor(
-        window, QString::fromLatin1(baseNameOf(home)),
-        home == WindowsModuleId::OnlineWindows ? QStringLiteral("هذه الخدمة") : QStringLiteral("هذه النافذة"));
+    WindowsModule* module =
+        moduleFor(window, QString::fromLatin1(baseNameOf(home)),
+                  home == WindowsModuleId::OnlineWindows ? QCoreApplication::translate("WindowCatalog", "هذه الخدمة")
+                                                         : QCoreApplication::translate("WindowCatalog", "هذه النافذة"));
     if (module)
         module->open(window, folder_, main_, main_);
 }

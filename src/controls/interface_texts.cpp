@@ -1,83 +1,85 @@
 #include "controls/interface_texts.h"
 
+#include <QCoreApplication>
+
 namespace interfacetexts {
 
 QString shapeName(Shape::Kind kind)
 {
     switch (kind) {
         case Shape::Kind::Ellipse:
-            return QStringLiteral("شكل بيضوي");
+            return QCoreApplication::translate("InterfaceTexts", "شكل بيضوي");
         case Shape::Kind::HorizontalLine:
-            return QStringLiteral("خط فاصل");
+            return QCoreApplication::translate("InterfaceTexts", "خط فاصل");
         case Shape::Kind::Rectangle:
         case Shape::Kind::RoundedRectangle:
             break;
     }
-    return QStringLiteral("إطار");
+    return QCoreApplication::translate("InterfaceTexts", "إطار");
 }
 
 QString shapeColours(const QColor& outline, const QColor& fill)
 {
-    QString text = QStringLiteral("لون الإطار ") + outline.name();
+    QString text = QCoreApplication::translate("InterfaceTexts", "لون الإطار ") + outline.name();
     if (fill.isValid())
-        text += QStringLiteral("، لون التعبئة ") + fill.name();
+        text += QCoreApplication::translate("InterfaceTexts", "، لون التعبئة ") + fill.name();
     return text;
 }
 
 QString colourPaletteName()
 {
-    return QStringLiteral("لوحة الألوان");
+    return QCoreApplication::translate("InterfaceTexts", "لوحة الألوان");
 }
 QString backgroundListName()
 {
-    return QStringLiteral("الخلفيات");
+    return QCoreApplication::translate("InterfaceTexts", "الخلفيات");
 }
 
 QString popupName()
 {
-    return QStringLiteral("تذكير");
+    return QCoreApplication::translate("InterfaceTexts", "تذكير");
 }
 QString popupHoldName()
 {
-    return QStringLiteral("إيقاف الذكر على الشاشة أو استمراره");
+    return QCoreApplication::translate("InterfaceTexts", "إيقاف الذكر على الشاشة أو استمراره");
 }
 QString popupCopyName()
 {
-    return QStringLiteral("نسخ الذكر المعروض");
+    return QCoreApplication::translate("InterfaceTexts", "نسخ الذكر المعروض");
 }
 QString popupCloseName()
 {
-    return QStringLiteral("أغلق النافذة");
+    return QCoreApplication::translate("InterfaceTexts", "أغلق النافذة");
 }
 
 QString trayPopupMenu()
 {
-    return QStringLiteral("الذكر المعروض");
+    return QCoreApplication::translate("InterfaceTexts", "الذكر المعروض");
 }
 QString trayHoldPopup()
 {
-    return QStringLiteral("إيقاف الذكر المعروض أو استمراره");
+    return QCoreApplication::translate("InterfaceTexts", "إيقاف الذكر المعروض أو استمراره");
 }
 QString trayCopyPopup()
 {
-    return QStringLiteral("نسخ الذكر المعروض");
+    return QCoreApplication::translate("InterfaceTexts", "نسخ الذكر المعروض");
 }
 QString trayClosePopup()
 {
-    return QStringLiteral("إغلاق الذكر المعروض");
+    return QCoreApplication::translate("InterfaceTexts", "إغلاق الذكر المعروض");
 }
 
 QString notificationTitle()
 {
-    return QStringLiteral("ذكر");
+    return QCoreApplication::translate("InterfaceTexts", "ذكر");
 }
 QString notificationCopy()
 {
-    return QStringLiteral("نسخ");
+    return QCoreApplication::translate("InterfaceTexts", "نسخ");
 }
 QString notificationOption()
 {
-    return QStringLiteral("أرسل التذكير إلى إشعارات سطح المكتب");
+    return QCoreApplication::translate("InterfaceTexts", "أرسل التذكير إلى إشعارات سطح المكتب");
 }
 
 }  // namespace interfacetexts

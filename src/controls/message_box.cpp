@@ -1,5 +1,6 @@
 #include "controls/message_box.h"
 
+#include "controls/window_builder.h"
 #include "controls/window_placement.h"
 
 #include <QLabel>
@@ -63,11 +64,11 @@ QMessageBox::StandardButton showBox(QWidget* parent, QWidget* keepInView, QMessa
         return hook()(ShownMessage{icon, title, text, buttons});
 
     PlacedMessageBox box(icon, title, text, buttons, parent, keepInView);
-    box.setLayoutDirection(Qt::RightToLeft);
+    box.setLayoutDirection(build::direction());
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);  // not mirrored
+        label->setAlignment(build::mirrored(Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter);  // not mirrored
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -23,8 +23,14 @@ const QTranslator& StandardWords::catalogue() const
 
 QString StandardWords::translate(const char* context, const char* sourceText, const char* disambiguation, int n) const
 {
+    // The program's own texts are written in Arabic, Qt's in English: a source with any byte beyond ASCII is the
+    // program's and stays as it is, without opening the catalogue for it.
     if (!sourceText)
         return {};
+    for (const char* c = sourceText; *c; ++c) {
+        if (static_cast<unsigned char>(*c) >= 0x80)
+            return {};
+    }
     if (std::strcmp(sourceText, "Cancel") == 0)
         return QStringLiteral("إلغاء");
     if (std::strcmp(sourceText, "&Cancel") == 0)

@@ -3,7 +3,8 @@
 // Qt's Arabic word for "Cancel" is the bare imperative "ألغِ", which reads as a cut-off word on the buttons of the
 // font, file and message dialogs; this translator gives them the program's "إلغاء" and asks Qt's own Arabic
 // catalogue for every other word. The catalogue is opened the first time a word is asked for: most runs never
-// show one of Qt's dialogs, and the catalogue's pages would stay resident for nothing.
+// show one of Qt's dialogs, and the catalogue's pages would stay resident for nothing. The program's own texts
+// (tr() in Arabic) never open it.
 
 #include <QTranslator>
 #include <atomic>

@@ -1,6 +1,7 @@
 #include "controls/window_builder.h"
 
 #include "controls/command_button.h"
+#include "core/interface_language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,13 +15,19 @@
 #include <QPushButton>
 #include <QTextOption>
 
+#include <functional>
+
 namespace build {
 
 namespace {
 
 class EnterAnswer : public QObject {
 public:
-    EnterAnswer(QDialog* dialog, Command* answer) : QObject(dialog), answer_(answer) {}
+    // `press` presses `answer`, a Command or a push button.
+    EnterAnswer(QDialog* dialog, QWidget* answer, std::function<void()> press)
+        : QObject(dialog), answer_(answer), press_(std::move(press))
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -36,19 +43,95 @@ public:
             if (const auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
                 return false;
         }
-        QMetaObject::invokeMethod(answer_, "Click");
+        // A plain push button with the focus lets Enter through: it presses that button, not the answer.
+        if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            focused && focused != answer_ && focused->window() == parent()) {
+            focused->click();
+            return true;
+        }
+        press_();
         return true;
     }
 
 private:
-    QPointer<Command> answer_;
+    QPointer<QWidget> answer_;
+    std::function<void()> press_;
 };
+
+// A control's left edge in the Arabic design, in pixels, kept on the control for its container's resizes.
+constexpr char kDesignLeft[] = "qorvelDesignLeft";
+
+void mirrorInContainer(QWidget* control, const QWidget* container)
+{
+    QRect r = control->geometry();
+    r.moveLeft(container->width() - control->property(kDesignLeft).toInt() - r.width());
+    control->setGeometry(r);
+}
+
+// Mirrors the container's controls again whenever it takes a new width: a tab page, say, gets its size from its
+// tab widget only once the window is laid out, after its controls were placed.
+class MirrorOnResize : public QObject {
+public:
+    explicit MirrorOnResize(QWidget* container) : QObject(container)
+    {
+        setObjectName(QStringLiteral("qorvelMirrorOnResize"));
+        container->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == parent()) {
+            const auto* container = static_cast<QWidget*>(watched);
+            for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->property(kDesignLeft).isValid())
+                    mirrorInContainer(control, container);
+            }
+        }
+        return false;
+    }
+};
+
+// The one place a control takes its rectangle: the design's in Arabic, mirrored in its container in English.
+void setPlace(QWidget* control, const QRect& design)
+{
+    QWidget* container = control->parentWidget();
+    if (!interfacelanguage::english() || !container || control->isWindow()) {
+        control->setGeometry(design);
+        return;
+    }
+    control->setProperty(kDesignLeft, design.left());
+    if (!container->findChild<MirrorOnResize*>(QStringLiteral("qorvelMirrorOnResize"), Qt::FindDirectChildrenOnly))
+        new MirrorOnResize(container);
+    control->setGeometry(design);
+    mirrorInContainer(control, container);
+}
 
 }  // namespace
 
+Qt::LayoutDirection direction()
+{
+    return interfacelanguage::english() ? Qt::LeftToRight : Qt::RightToLeft;
+}
+
+Qt::Alignment mirrored(Qt::Alignment alignment)
+{
+    if (!interfacelanguage::english())
+        return alignment;
+    const Qt::Alignment horizontal = alignment & (Qt::AlignLeft | Qt::AlignRight);
+    if (horizontal == Qt::AlignLeft || horizontal == Qt::AlignRight)
+        alignment = (alignment & ~horizontal) | (horizontal == Qt::AlignLeft ? Qt::AlignRight : Qt::AlignLeft);
+    return alignment;
+}
+
 void answerEnter(QDialog* dialog, Command* answer)
 {
-    dialog->installEventFilter(new EnterAnswer(dialog, answer));
+    dialog->installEventFilter(
+        new EnterAnswer(dialog, answer, [answer] { QMetaObject::invokeMethod(answer, "Click"); }));
+}
+
+void answerEnter(QDialog* dialog, QAbstractButton* answer)
+{
+    dialog->installEventFilter(new EnterAnswer(dialog, answer, [answer] { answer->click(); }));
 }
 
 QFont windowsFont(const QString& family, double points, bool bold)
@@ -71,7 +154,7 @@ void toolWindow(QDialog* window, const QString& caption, twips::Size client, Siz
         flags |= Qt::MSWindowsFixedSizeDialogHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
-    window->setLayoutDirection(Qt::RightToLeft);
+    window->setLayoutDirection(direction());
     window->setSizeGripEnabled(false);
     if (sizing == Sizing::Fixed)
         window->setFixedSize(client.toPixels());
@@ -81,7 +164,20 @@ void toolWindow(QDialog* window, const QString& caption, twips::Size client, Siz
 
 void place(QWidget* control, const twips::Rect& place)
 {
-    control->setGeometry(place.toPixels());
+    setPlace(control, place.toPixels());
+}
+
+void placePixels(QWidget* control, const QRect& design)
+{
+    setPlace(control, design);
+}
+
+QRect designGeometry(const QWidget* control)
+{
+    QRect r = control->geometry();
+    if (const QVariant left = control->property(kDesignLeft); left.isValid())
+        r.moveLeft(left.toInt());
+    return r;
 }
 
 void placeFitting(QWidget* control, const twips::Rect& place)
@@ -92,16 +188,16 @@ void placeFitting(QWidget* control, const twips::Rect& place)
         const int extra = needed - r.height();
         r.adjust(0, -extra / 2, 0, extra - extra / 2);
     }
-    control->setGeometry(r);
+    setPlace(control, r);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const twips::Rect& place, Qt::Alignment alignment)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setLayoutDirection(Qt::RightToLeft);
-    label->setAlignment(alignment | Qt::AlignAbsolute);
-    label->setGeometry(place.toPixels());
+    label->setLayoutDirection(direction());
+    label->setAlignment(mirrored(alignment) | Qt::AlignAbsolute);
+    setPlace(label, place.toPixels());
     return label;
 }
 
@@ -118,7 +214,7 @@ Command* button(QWidget* parent, const char* name, const QString& caption, const
     auto* button = new Command(parent);
     button->setObjectName(QLatin1String(name));
     button->setCaption(caption);
-    button->setGeometry(place.toPixels());
+    setPlace(button, place.toPixels());
     return button;
 }
 
@@ -126,7 +222,7 @@ QPushButton* pushButton(QWidget* parent, const char* name, const QString& captio
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(place.toPixels());
+    setPlace(button, place.toPixels());
     button->setAutoDefault(false);
     return button;
 }
@@ -135,9 +231,10 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, const twips::Rect& place,
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(place.toPixels());
-    edit->setLayoutDirection(direction);
-    edit->setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute |
+    setPlace(edit, place.toPixels());
+    const Qt::LayoutDirection shown = direction == Qt::RightToLeft ? build::direction() : direction;
+    edit->setLayoutDirection(shown);
+    edit->setAlignment((shown == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute |
                        Qt::AlignVCenter);
     return edit;
 }
@@ -146,11 +243,11 @@ QPlainTextEdit* textBox(QWidget* parent, const char* name, const twips::Rect& pl
 {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(place.toPixels());
-    box->setLayoutDirection(Qt::RightToLeft);
+    setPlace(box, place.toPixels());
+    box->setLayoutDirection(direction());
     QTextOption option = box->document()->defaultTextOption();
-    option.setAlignment(Qt::AlignRight);
-    option.setTextDirection(Qt::RightToLeft);
+    option.setAlignment(mirrored(Qt::AlignRight));
+    option.setTextDirection(interfacelanguage::english() ? Qt::LayoutDirectionAuto : Qt::RightToLeft);
     box->document()->setDefaultTextOption(option);
     return box;
 }

@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -152,9 +153,9 @@ QString DataFolder::fallbackNotice() const
 {
     if (unwritablePortableFolder_.isEmpty())
         return {};
-    return QStringLiteral(
-               "لا يمكن الكتابة في مجلد البيانات الذي بجانب البرنامج:\n%1\n\n"
-               "لذلك تُحفظ إعداداتك واختياراتك في هذه المرة في المجلد:\n%2")
+    return QCoreApplication::translate("DataFolder",
+                                       "لا يمكن الكتابة في مجلد البيانات الذي بجانب البرنامج:\n%1\n\n"
+                                       "لذلك تُحفظ إعداداتك واختياراتك في هذه المرة في المجلد:\n%2")
         .arg(QDir::toNativeSeparators(unwritablePortableFolder_), QDir::toNativeSeparators(dataFolder_));
 }
 

@@ -3,6 +3,8 @@
 #include "hijri/hijri_calendar.h"
 #include "hijri/hijri_names.h"
 
+#include <QCoreApplication>
+
 DayRhythm::DayRhythm(Clock clock, QObject* parent) : QObject(parent), clock_(std::move(clock))
 {
     midnightTimer_.setSingleShot(true);
@@ -90,7 +92,8 @@ QString DayRhythm::nextPrayerLine() const
     if (!next)
         return {};
     const QString time = next->time.toTimeZone(calendar().zone()).toString(QStringLiteral("HH:mm"));
-    return QStringLiteral("الصلاة القادمة: %1 %2").arg(prayer::arabicNameOf(next->prayer), time);
+    return QCoreApplication::translate("DayRhythm", "الصلاة القادمة: %1 %2")
+        .arg(prayer::shownNameOf(next->prayer), time);
 }
 
 void DayRhythm::setHijriOptions(int adjustDays, bool dayBeginsAtMaghrib)

@@ -60,6 +60,22 @@ Key afterFullScreenKey()
             [](const ExtraSettings& s) -> Value { return s.afterFullScreen == After::Skip ? skip : showOnce; }};
 }
 
+// Written once the user picks a language other than the desktop's.
+Key interfaceLanguageKey()
+{
+    return {QStringLiteral("interface_language"),
+            [](const QString& value, ExtraSettings& s) {
+                interfacelanguage::Choice choice;
+                if (interfacelanguage::choiceFromName(value, &choice))
+                    s.interfaceLanguage = choice;
+            },
+            [](const ExtraSettings& s) -> Value {
+                if (s.interfaceLanguage == interfacelanguage::Choice::Desktop)
+                    return {};
+                return interfacelanguage::choiceName(s.interfaceLanguage);
+            }};
+}
+
 // An ISO 8601 date and time in UTC; one written without a zone is taken as UTC, as this file writes it. Written
 // only while it is set (a pause, the last occasion shown).
 Key instantKey(const char* name, QDateTime ExtraSettings::*field)
@@ -147,7 +163,7 @@ Key changedWholeKey(const char* name, int Owner::*field, int low, int high)
 
 // Every key, in the order a rewrite puts them: the options always, the prayer choice, the Hijri date's and the
 // occasions' options where they differ from their defaults, the last occasion shown and the pause while there
-// are, the desktop's notifications once chosen.
+// are, the desktop's notifications and the windows' language once chosen.
 const QList<Key>& keys()
 {
     static const QList<Key> table = [] {
@@ -182,6 +198,7 @@ const QList<Key>& keys()
             instantKey("paused_until", &ExtraSettings::pausedUntil),
         });
         t.append(changedFlagKey("desktop_notifications", &ExtraSettings::desktopNotifications));
+        t.append(interfaceLanguageKey());
         return t;
     }();
     return table;

@@ -5,6 +5,7 @@
 // are written back as they were read, where they stood. It also keeps the pause the user set from the notification
 // area, so that the pause outlasts a restart.
 
+#include "core/interface_language.h"
 #include "core/occasion_plan.h"
 #include "prayer/prayer_choice.h"
 
@@ -24,6 +25,8 @@ struct ExtraSettings {
     int readingWordsPerMinute = 130;
     // Reminders go to the desktop's notification service instead of the sliding popup.
     bool desktopNotifications = false;
+    // The windows' language, read at start (see interface_language.h).
+    interfacelanguage::Choice interfaceLanguage = interfacelanguage::Choice::Desktop;
 
     // The prayer times: place, method, the quiet after each prayer, the group outside morning and evening.
     prayer::PrayerChoice prayer;

@@ -2,6 +2,7 @@
 
 #include "platform/memory_pages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -62,7 +63,7 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
     // that would replace it, and over a directory it fails late.
     if (const QFileInfo target(path); target.exists() && !target.isFile()) {
         if (error)
-            *error = QStringLiteral("ليس ملفاً عادياً");
+            *error = QCoreApplication::translate("FileIo", "ليس ملفاً عادياً");
         return false;
     }
     QSaveFile file(path);

@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -139,7 +140,7 @@ FileTransaction::Result FileTransaction::commit(const StepGate& gate) const
         const QFileInfo target(file.path);
         // A device or a FIFO behind the name would be replaced by a plain file; a directory can't be.
         if (target.exists() && !target.isFile())
-            return end(i, QStringLiteral("ليس ملفاً عادياً"));
+            return end(i, QCoreApplication::translate("FileTransaction", "ليس ملفاً عادياً"));
         QString error;
         if (!allowed(Action::WriteNew, i))
             return end(i, refused);

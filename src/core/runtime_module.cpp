@@ -83,7 +83,8 @@ bool isLoaded(const QString& baseName)
 
 QString missingMessage(const QString& feature)
 {
-    return QStringLiteral("عذراً ... لا يمكن تشغيل %1 لأن أحد ملفات البرنامج مفقود أو تالف، أعد تثبيت البرنامج")
+    return QCoreApplication::translate(
+               "RuntimeModule", "عذراً ... لا يمكن تشغيل %1 لأن أحد ملفات البرنامج مفقود أو تالف، أعد تثبيت البرنامج")
         .arg(feature);
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/text_codec.h"
 
+#include <QCoreApplication>
+
 namespace storedtext {
 
 bool fitsCodePage(const QString& text)
@@ -16,17 +18,19 @@ bool cutByListReader(const QString& text)
 
 QString notInCodePageMessage(const QString& what)
 {
-    return QStringLiteral("يحتوي ") + what +
-           QStringLiteral(
-               " على حروف أو رموز لا يمكن حفظها في ملفات البرنامج "
-               "(مثل بعض الحروف الفارسية أو الوجوه التعبيرية أو علامات الرسم العثماني). "
-               "استبدلها بالكتابة المعتادة ثم أعد المحاولة.");
+    return QCoreApplication::translate("StoredText",
+                                       "يحتوي %1 على حروف أو رموز لا يمكن حفظها في ملفات البرنامج "
+                                       "(مثل بعض الحروف الفارسية أو الوجوه التعبيرية أو علامات الرسم العثماني). "
+                                       "استبدلها بالكتابة المعتادة ثم أعد المحاولة.")
+        .arg(what);
 }
 
 QString cutByListReaderMessage(const QString& what)
 {
-    return QStringLiteral("لا يمكن أن يجمع ") + what +
-           QStringLiteral(" بين «]-[» و«=» لأن البرنامج يقرؤه عندئذ مقطوعاً. احذف أحدهما ثم أعد المحاولة.");
+    return QCoreApplication::translate(
+               "StoredText",
+               "لا يمكن أن يجمع %1 بين «]-[» و«=» لأن البرنامج يقرؤه عندئذ مقطوعاً. احذف أحدهما ثم أعد المحاولة.")
+        .arg(what);
 }
 
 }  // namespace storedtext

@@ -1,5 +1,7 @@
 #include "core/tray_status.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString clockTime(const QDateTime& t)
@@ -11,28 +13,32 @@ QString scheduleLine(const TrayStatus& s, const QDateTime& now)
 {
     switch (s.status) {
         case ScheduleStatus::Stopped:
-            return QStringLiteral("التذكير متوقف");
+            return QCoreApplication::translate("TrayStatus", "التذكير متوقف");
         case ScheduleStatus::Waiting:
-            return QStringLiteral("التذكير يعمل، والتذكير التالي الساعة %1").arg(clockTime(s.nextDue.toLocalTime()));
+            return QCoreApplication::translate("TrayStatus", "التذكير يعمل، والتذكير التالي الساعة %1")
+                .arg(clockTime(s.nextDue.toLocalTime()));
         case ScheduleStatus::Showing:
-            return QStringLiteral("التذكير يعمل، وذكر معروض الآن");
+            return QCoreApplication::translate("TrayStatus", "التذكير يعمل، وذكر معروض الآن");
         case ScheduleStatus::Held:
-            return s.heldByDoNotDisturb ? QStringLiteral("التذكير ينتظر انتهاء وضع عدم الإزعاج")
-                                        : QStringLiteral("التذكير ينتظر انتهاء ملء الشاشة");
+            return s.heldByDoNotDisturb
+                       ? QCoreApplication::translate("TrayStatus", "التذكير ينتظر انتهاء وضع عدم الإزعاج")
+                       : QCoreApplication::translate("TrayStatus", "التذكير ينتظر انتهاء ملء الشاشة");
         case ScheduleStatus::Quiet: {
             const QDateTime end =
                 s.prayerZone.isValid() ? s.pausedUntil.toTimeZone(s.prayerZone) : s.pausedUntil.toLocalTime();
-            return QStringLiteral("التذكير ينتظر بعد الصلاة حتى الساعة %1").arg(clockTime(end));
+            return QCoreApplication::translate("TrayStatus", "التذكير ينتظر بعد الصلاة حتى الساعة %1")
+                .arg(clockTime(end));
         }
         case ScheduleStatus::Paused: {
             const QDateTime end = s.pausedUntil.toLocalTime();
             const qint64 days = now.toLocalTime().date().daysTo(end.date());
             if (days == 1)
-                return QStringLiteral("التذكير متوقف مؤقتاً حتى الساعة %1 من الغد").arg(clockTime(end));
+                return QCoreApplication::translate("TrayStatus", "التذكير متوقف مؤقتاً حتى الساعة %1 من الغد")
+                    .arg(clockTime(end));
             if (days > 1)
-                return QStringLiteral("التذكير متوقف مؤقتاً حتى %1 الساعة %2")
+                return QCoreApplication::translate("TrayStatus", "التذكير متوقف مؤقتاً حتى %1 الساعة %2")
                     .arg(end.date().toString(QStringLiteral("yyyy/MM/dd")), clockTime(end));
-            return QStringLiteral("التذكير متوقف مؤقتاً حتى الساعة %1").arg(clockTime(end));
+            return QCoreApplication::translate("TrayStatus", "التذكير متوقف مؤقتاً حتى الساعة %1").arg(clockTime(end));
         }
     }
     return {};
@@ -44,7 +50,7 @@ namespace traytip {
 
 QString text(const TrayStatus& status, const QDateTime& now, const QStringList& moreLines)
 {
-    QStringList lines{QStringLiteral("برنامج Qorvel"), scheduleLine(status, now)};
+    QStringList lines{QCoreApplication::translate("TrayStatus", "برنامج Qorvel"), scheduleLine(status, now)};
     lines += moreLines;
     return lines.join(u'\n');
 }

@@ -35,7 +35,7 @@ void fitToBoxes(const QList<QLineEdit*>& boxes)
 
 aboutmeform::aboutmeform(const DataFolder&, MainWindowLink*, QWidget* parent) : QDialog(parent)
 {
-    build::toolWindow(this, QStringLiteral("عن المبرمج"), {4770, 4275});
+    build::toolWindow(this, tr("عن المبرمج"), {4770, 4275});
     setFont(build::designFont());
     setObjectName(QStringLiteral("aboutmeform"));
     initInfoResources();
@@ -48,7 +48,7 @@ aboutmeform::aboutmeform(const DataFolder&, MainWindowLink*, QWidget* parent) : 
     auto* topBand = new Shape(Shape::Kind::Rectangle, this);
     topBand->setObjectName(QStringLiteral("Shape2"));
     topBand->setFill(QColor(192, 192, 255));
-    topBand->setGeometry(twips::rect(-120, 0, 4935, 495));
+    build::place(topBand, {-120, 0, 4935, 495});
 
     auto* heading = build::label(this, "Label10", QStringLiteral("بسم الله الرحمن الرحيم"), {1320, 120, 2415, 375},
                                  Qt::AlignCenter);
@@ -62,13 +62,13 @@ aboutmeform::aboutmeform(const DataFolder&, MainWindowLink*, QWidget* parent) : 
 void aboutmeform::buildPersonalData()
 {
     // These captions are written in display order (colon first), so they are laid out left to right.
-    addCaption(this, "Label1", QStringLiteral(" :الاسم"), 3825, 810, Qt::LeftToRight);
+    addCaption(this, "Label1", tr(" :الاسم"), 3825, 810, Qt::LeftToRight);
     build::label(this, "Label5", authordetails::name(), {945, 810, 2415, 255});
-    addCaption(this, "Label2", QStringLiteral(" :مواليد"), 3705, 1170, Qt::LeftToRight);
+    addCaption(this, "Label2", tr(" :مواليد"), 3705, 1170, Qt::LeftToRight);
     build::label(this, "Label6", authordetails::birthDate(), {2520, 1170, 975, 255}, Qt::AlignCenter);
-    addCaption(this, "Label3", QStringLiteral(":الجنسية"), 3585, 1530, Qt::LeftToRight);
+    addCaption(this, "Label3", tr(":الجنسية"), 3585, 1530, Qt::LeftToRight);
     build::label(this, "Label7", authordetails::nationality(), {1905, 1530, 1455, 255});
-    addCaption(this, "Label4", QStringLiteral(" :مكان الاقامة"), 3345, 1890, Qt::LeftToRight);
+    addCaption(this, "Label4", tr(" :مكان الاقامة"), 3345, 1890, Qt::LeftToRight);
     build::label(this, "Label8", authordetails::residence(), {1065, 1890, 2295, 255});
 }
 
@@ -77,18 +77,18 @@ void aboutmeform::buildContacts()
     auto* band = new Shape(Shape::Kind::Rectangle, this);
     band->setObjectName(QStringLiteral("Shape1"));
     band->setFill(QColor(192, 192, 255));
-    band->setGeometry(twips::rect(-120, 2535, 4935, 1905));
+    build::place(band, {-120, 2535, 4935, 1905});
 
-    addCaption(this, "Label11", QStringLiteral(" :للتواصل"), 3720, 2640, Qt::LeftToRight);
+    addCaption(this, "Label11", tr(" :للتواصل"), 3720, 2640, Qt::LeftToRight);
     QList<QLineEdit*> boxes;
     // Each caption is its box's buddy, so a screen reader names the box by it.
-    QLabel* caption = addCaption(this, "Label12", QStringLiteral(" عبر البريد :"), 2760, 3000);
+    QLabel* caption = addCaption(this, "Label12", tr(" عبر البريد :"), 2760, 3000);
     boxes << infowidgets::addReadOnlyLine(this, "Text1", authordetails::email(), {960, 2955, 1815, 330});
     caption->setBuddy(boxes.last());
-    caption = addCaption(this, "Label13", QStringLiteral("عبر ماسنجر ال MSN :"), 3000, 3390);
+    caption = addCaption(this, "Label13", tr("عبر ماسنجر ال MSN :"), 3000, 3390);
     boxes << infowidgets::addReadOnlyLine(this, "Text2", authordetails::msnAddress(), {960, 3360, 1815, 285});
     caption->setBuddy(boxes.last());
-    caption = addCaption(this, "Label14", QStringLiteral("عبر ماسنجر ال Yahoo :"), 2880, 3750);
+    caption = addCaption(this, "Label14", tr("عبر ماسنجر ال Yahoo :"), 2880, 3750);
     boxes << infowidgets::addReadOnlyLine(this, "Text3", authordetails::yahooAddress(), {960, 3720, 1815, 285});
     caption->setBuddy(boxes.last());
     fitToBoxes(boxes);
@@ -99,7 +99,7 @@ void aboutmeform::buildOk()
     auto* circle = new Shape(Shape::Kind::Ellipse, this);
     circle->setObjectName(QStringLiteral("Shape3"));
     circle->setFill(QColor(255, 192, 192));
-    circle->setGeometry(twips::rect(480, 1200, 495, 615));
+    build::place(circle, {480, 1200, 495, 615});
 
     auto* ok = new LinkLabel(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Label9"));
@@ -110,7 +110,7 @@ void aboutmeform::buildOk()
     ok->setPressedColor(QColor(0, 0, 255));
     ok->setLeftColor(Qt::black);
     // As wide as the circle beneath: "OK" in today's bold fonts is a pixel wider than the design's label.
-    ok->setGeometry(twips::rect(480, 1350, 495, 255));
+    build::place(ok, {480, 1350, 495, 255});
     // The pressed colour shows first; the window then unloads.
     connect(ok, &LinkLabel::clicked, this, &QDialog::accept);
     ok->setFocus();  // Enter or Space closes the window, as a click does

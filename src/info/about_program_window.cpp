@@ -53,7 +53,7 @@ LinkLabel* addSiteLink(QWidget* parent, const char* name, const QString& host, c
         if (area.right() > frameInside.right())
             area.moveRight(frameInside.right());
     }
-    link->setGeometry(area);
+    build::placePixels(link, area);
     return link;
 }
 
@@ -61,7 +61,7 @@ LinkLabel* addSiteLink(QWidget* parent, const char* name, const QString& host, c
 
 program::program(const DataFolder&, MainWindowLink* main, QWidget* parent) : QDialog(parent), main_(main)
 {
-    build::toolWindow(this, QStringLiteral(" عن البرنامج"), {3840, 5070});
+    build::toolWindow(this, tr(" عن البرنامج"), {3840, 5070});
     setFont(build::designFont());
     setObjectName(QStringLiteral("program"));
     initInfoResources();
@@ -86,7 +86,7 @@ void program::buildHeader()
     band->setObjectName(QStringLiteral("Shape2"));
     band->setFill(QColor(192, 192, 255));
     band->setCornerRadius(10);
-    band->setGeometry(twips::rect(60, 120, 3900, 795));
+    build::place(band, {60, 120, 3900, 795});
 
     auto* name = build::label(this, "Label1", QStringLiteral("Qorvel "), {1155, 285, 2610, 375}, Qt::AlignCenter);
     name->setFont(windowsFont(QStringLiteral("Arial"), 15.75, true));
@@ -99,17 +99,16 @@ void program::buildHeader()
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image2"));
     icon->setPixmap(readPng(QStringLiteral(":/icons/qorvel-48.png")));
-    icon->setGeometry(twips::rect(945, 45, 720, 720));
+    build::place(icon, {945, 45, 720, 720});
 
-    auto* version =
-        build::label(this, "Label2", QStringLiteral("رقم الاصدار: 4.08"), {1425, 645, 1695, 255}, Qt::AlignCenter);
+    auto* version = build::label(this, "Label2", tr("رقم الاصدار: 4.08"), {1425, 645, 1695, 255}, Qt::AlignCenter);
     version->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 9.75));
 
-    const QString thanks = QStringLiteral(
-        "السلام عليكم ورحمة الله وبركاته...\n"
-        "أشكركم على تنزيلكم للبرنامج وكل ما أطلبه \n"
-        "منكم هو دعاء صالح لي ولوالديّ بالرحمة \n"
-        "والمغفرة\n");
+    const QString thanks =
+        tr("السلام عليكم ورحمة الله وبركاته...\n"
+           "أشكركم على تنزيلكم للبرنامج وكل ما أطلبه \n"
+           "منكم هو دعاء صالح لي ولوالديّ بالرحمة \n"
+           "والمغفرة\n");
     auto* thanksBox =
         infowidgets::addReadOnlyText(this, "Text2", thanks, {330, 1035, 3135, 1095}, Qt::AlignRight, false);
     thanksBox->document()->setDocumentMargin(1);
@@ -119,19 +118,19 @@ void program::buildHeader()
 
 void program::buildContacts()
 {
-    build::label(this, "Label3", QStringLiteral("تصميم  وبرمجة: ") + authordetails::name(), {960, 2280, 2655, 255});
-    infowidgets::addCaption(this, "Label5", QStringLiteral(" :للتواصل"), 2880, 2760, Qt::LeftToRight);
+    build::label(this, "Label3", tr("تصميم  وبرمجة: ") + authordetails::name(), {960, 2280, 2655, 255});
+    infowidgets::addCaption(this, "Label5", tr(" :للتواصل"), 2880, 2760, Qt::LeftToRight);
 
-    const QStringList contacts = {authordetails::email(), QStringLiteral("أو"), authordetails::msnAddress()};
+    const QStringList contacts = {authordetails::email(), tr("أو"), authordetails::msnAddress()};
     auto* contactBox = infowidgets::addReadOnlyText(this, "Text1", contacts.join(u'\n'), {720, 2520, 1875, 660},
                                                     Qt::AlignHCenter, false);
     contactBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     contactBox->document()->setDocumentMargin(0);
     infowidgets::shrinkFontToFit(contactBox, contacts, contactBox->contentsRect().size() - QSize(2, 2));
 
-    auto* orHere = new WrappingPushButton(QStringLiteral("أو من هنا"), this);
+    auto* orHere = new WrappingPushButton(tr("أو من هنا"), this);
     orHere->setObjectName(QStringLiteral("Command1"));
-    orHere->setGeometry(twips::rect(105, 2490, 540, 690));
+    build::place(orHere, {105, 2490, 540, 690});
     connect(orHere, &QPushButton::clicked, this, [this] {
         if (main_)
             main_->Command4_Click();
@@ -140,14 +139,14 @@ void program::buildContacts()
 
 void program::buildLinks()
 {
-    build::label(this, "Label4", QStringLiteral("لزيارة الموقع والحصول على المزيد من البرامج"), {330, 3240, 3135, 255});
+    build::label(this, "Label4", tr("لزيارة الموقع والحصول على المزيد من البرامج"), {330, 3240, 3135, 255});
 
     auto* frame = new Shape(Shape::Kind::Rectangle, this);
     frame->setObjectName(QStringLiteral("Shape1"));
     frame->setBorder(Qt::black, 3);
-    frame->setGeometry(twips::rect(720, 3510, 2355, 615));
+    build::place(frame, {720, 3510, 2355, 615});
 
-    const QRect frameInside = frame->geometry().adjusted(3, 3, -3, -3);
+    const QRect frameInside = build::designGeometry(frame).adjusted(3, 3, -3, -3);
     Label12_ = addSiteLink(this, "Label12", authordetails::siteCaption(), {1200, 3585, 1470, 210}, frameInside);
     Label7_ = addSiteLink(this, "Label7", authordetails::site2Caption(), {1110, 3870, 1650, 225}, frameInside);
     // Pressing one link turns the other black, even while it shows its hover colour.
@@ -158,13 +157,13 @@ void program::buildLinks()
 
     auto* line = new Shape(Shape::Kind::HorizontalLine, this);
     line->setObjectName(QStringLiteral("Line2"));
-    line->setGeometry(twips::rect(165, 4200 - 15, 3525 - 165, 30));
+    build::place(line, {165, 4200 - 15, 3525 - 165, 30});
 }
 
 void program::buildCompletionDate()
 {
     // Set against its left edge, where the date follows it.
-    build::label(this, "Label6", QStringLiteral("تم الانتهاء من برمجة البرنامج بتاريخ "), {1155, 4305, 2415, 255},
+    build::label(this, "Label6", tr("تم الانتهاء من برمجة البرنامج بتاريخ "), {1155, 4305, 2415, 255},
                  Qt::AlignLeft | Qt::AlignVCenter);
     // Day, month and year read from right to left, from the heading's left edge on, each piece as wide as its
     // text: placed by their design lefts the pieces overlap in today's fonts.
@@ -179,7 +178,7 @@ void program::buildCompletionDate()
     for (const DatePart& part : parts) {
         auto* label = build::label(this, part.name, QString::fromLatin1(part.text), {});
         const int width = label->sizeHint().width() + 2;
-        label->setGeometry(right - width, twips::toPixels(4320), width, twips::toPixels(255));
+        build::placePixels(label, QRect(right - width, twips::toPixels(4320), width, twips::toPixels(255)));
         label->setAlignment(Qt::AlignCenter);
         right -= width;
         if (QLatin1String(part.name) == QLatin1String("Label11"))

@@ -3,6 +3,7 @@
 // A distributor changes these in this one file; the web addresses themselves are build settings (QORVEL_SITE_URL,
 // QORVEL_SITE2_URL, QORVEL_WEB_URL, QORVEL_AUTHOR_EMAIL) and only their host names are shown from here.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -11,7 +12,7 @@ namespace authordetails {
 // Personal data of the about windows: the product team's placeholders.
 inline QString name()
 {
-    return QStringLiteral("فريق Qorvel");
+    return QCoreApplication::translate("AuthorDetails", "فريق Qorvel");
 }
 inline QString birthDate()
 {
@@ -19,11 +20,11 @@ inline QString birthDate()
 }
 inline QString nationality()
 {
-    return QStringLiteral("متعددة");
+    return QCoreApplication::translate("AuthorDetails", "متعددة");
 }
 inline QString residence()
 {
-    return QStringLiteral("عبر الإنترنت");
+    return QCoreApplication::translate("AuthorDetails", "عبر الإنترنت");
 }
 inline QString msnAddress()
 {

@@ -4,6 +4,7 @@
 
 #include "core/resources.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 // The resources of a static library must be registered by hand, outside any namespace.
@@ -43,19 +44,24 @@ QString fill(QString text, const QList<std::pair<QString, QString>>& values)
     return text;
 }
 
+// Each text has a file per language: the translation names the file to read.
 QString instructions()
 {
-    return resourceText(QStringLiteral("instructions.txt"));
+    //: The file of the instructions in this language (an _en file beside the Arabic one).
+    return resourceText(QCoreApplication::translate("InfoTexts", "instructions.txt"));
 }
 
 QString support()
 {
-    return fill(resourceText(QStringLiteral("support.txt")), {{QStringLiteral("site"), authordetails::siteCaption()}});
+    //: The file of the support window's text in this language.
+    return fill(resourceText(QCoreApplication::translate("InfoTexts", "support.txt")),
+                {{QStringLiteral("site"), authordetails::siteCaption()}});
 }
 
 QString advertisementPost()
 {
-    return fill(resourceText(QStringLiteral("advertisement_post.txt")),
+    //: The file of the forum post in this language.
+    return fill(resourceText(QCoreApplication::translate("InfoTexts", "advertisement_post.txt")),
                 {{QStringLiteral("pictures"), authordetails::postPictureHost()},
                  {QStringLiteral("download1"), authordetails::postDownloadHost1()},
                  {QStringLiteral("download2"), authordetails::postDownloadHost2()},

@@ -1,6 +1,7 @@
 #include "info/info_widgets.h"
 
 #include "controls/caption_direction.h"
+#include "controls/window_builder.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -21,7 +22,7 @@ QLabel* addCaption(QWidget* parent, const char* name, const QString& text, int l
     else
         label->setText(text);
     label->adjustSize();
-    label->move(twips::point(leftTwips, topTwips));
+    build::placePixels(label, QRect(twips::point(leftTwips, topTwips), label->size()));
     return label;
 }
 
@@ -33,12 +34,16 @@ QPlainTextEdit* addReadOnlyText(QWidget* parent, const char* name, const QString
     box->setReadOnly(true);
     // A screen reader names the box by its first line, which tells one text from another.
     box->setAccessibleName(text.section(u'\n', 0, 0).trimmed());
-    box->setLayoutDirection(Qt::RightToLeft);
+    // The box reads in its text's direction: an English text stands at the left, as an Arabic one at the right.
+    const bool rightToLeft = text.isRightToLeft();
+    if (!rightToLeft && alignment & Qt::AlignRight)
+        alignment = (alignment & ~Qt::AlignRight) | Qt::AlignLeft;
+    box->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     box->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QTextOption option = box->document()->defaultTextOption();
     option.setAlignment(alignment | Qt::AlignAbsolute);
-    option.setTextDirection(Qt::RightToLeft);
+    option.setTextDirection(box->layoutDirection());
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->document()->setDefaultTextOption(option);
     if (textColour.isValid()) {
@@ -47,7 +52,7 @@ QPlainTextEdit* addReadOnlyText(QWidget* parent, const char* name, const QString
         box->setPalette(palette);
     }
     box->setPlainText(text);
-    box->setGeometry(place.toPixels());
+    build::place(box, place);
     return box;
 }
 
@@ -57,7 +62,7 @@ QLineEdit* addReadOnlyLine(QWidget* parent, const char* name, const QString& tex
     line->setObjectName(QString::fromLatin1(name));
     line->setReadOnly(true);
     line->setAlignment(Qt::AlignCenter);
-    line->setGeometry(place.toPixels());
+    build::place(line, place);
     line->setCursorPosition(0);
     return line;
 }

@@ -20,7 +20,8 @@ namespace infowidgets {
 QLabel* addCaption(QWidget* parent, const char* name, const QString& text, int leftTwips, int topTwips,
                    Qt::LayoutDirection direction = Qt::RightToLeft);
 
-// A read-only multi-line text box, right-to-left, aligned as asked.
+// A read-only multi-line text box in its text's direction (right to left for Arabic), aligned as asked; a
+// right alignment becomes a left one for a text that reads left to right.
 QPlainTextEdit* addReadOnlyText(QWidget* parent, const char* name, const QString& text, const twips::Rect& place,
                                 Qt::Alignment alignment, bool verticalScrollBar, const QColor& textColour = QColor());
 

@@ -7,7 +7,7 @@
 
 Instruction::Instruction(const DataFolder&, MainWindowLink*, QWidget* parent) : QDialog(parent)
 {
-    build::toolWindow(this, QStringLiteral(" تعليمات وارشادات حول البرنامج"), {5970, 5565});
+    build::toolWindow(this, tr(" تعليمات وارشادات حول البرنامج"), {5970, 5565});
     setFont(build::designFont());
     setObjectName(QStringLiteral("Instruction"));
     initInfoResources();
@@ -15,7 +15,7 @@ Instruction::Instruction(const DataFolder&, MainWindowLink*, QWidget* parent) : 
     infowidgets::addReadOnlyText(this, "Text1", infotexts::instructions(), {120, 120, 5655, 4695}, Qt::AlignRight, true,
                                  QColor(0, 0, 128));
 
-    auto* thanks = build::button(this, "LumoButtonV21", QStringLiteral("وشكراً"), {3600, 4980, 2025, 495});
+    auto* thanks = build::button(this, "LumoButtonV21", tr("وشكراً"), {3600, 4980, 2025, 495});
     connect(thanks, &Command::Click, this, &QDialog::accept);
     build::answerEnter(this, thanks);
 }

@@ -6,8 +6,9 @@
 #include <QTimer>
 
 namespace {
-const QString kRefusedTitle = QStringLiteral("خطأ ... يرجى التصحيح");
-const QString kRefusedMessage = QStringLiteral("يمنع استخدام الأحرف  ... ");
+// Translated where shown: the catalogue is installed after the statics are made.
+const char* const kRefusedTitle = QT_TRANSLATE_NOOP("DigitsLineEdit", "خطأ ... يرجى التصحيح");
+const char* const kRefusedMessage = QT_TRANSLATE_NOOP("DigitsLineEdit", "يمنع استخدام الأحرف  ... ");
 
 bool allDigits(const QString& text)
 {
@@ -70,5 +71,5 @@ void DigitsLineEdit::focusInEvent(QFocusEvent* event)
 
 void DigitsLineEdit::refuse()
 {
-    MessageBoxes::show(window(), QMessageBox::Critical, kRefusedTitle, kRefusedMessage);
+    MessageBoxes::show(window(), QMessageBox::Critical, tr(kRefusedTitle), tr(kRefusedMessage));
 }

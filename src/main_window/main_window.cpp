@@ -37,8 +37,9 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral(" Qorvel - الإصدار الرابع ");
-const QString kTrayTip = QStringLiteral("برنامج Qorvel");
+// Translated where shown: the catalogue is installed after the statics are made.
+const char* const kCaption = QT_TRANSLATE_NOOP("Form2", " Qorvel - الإصدار الرابع ");
+const char* const kTrayTip = QT_TRANSLATE_NOOP("Form2", "برنامج Qorvel");
 constexpr QRgb kLightYellow = 0xFFFFC0;
 constexpr QRgb kBlue = 0x0000FF;
 constexpr QRgb kPaleBlue = 0x7F7FFF;
@@ -73,8 +74,8 @@ Form2::Form2(const DataFolder& folder, Schedule::PopupFactory makePopup, QWidget
 {
     initCoreResources();
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(kCaption);
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(tr(kCaption));
+    setLayoutDirection(build::direction());
     setWindowFlag(Qt::Dialog, false);
     connect(&schedule_, &Schedule::startRefused, this,
             [this](Schedule::StartCheck why) { schedulemessages::tellStartRefused(this, why); });
@@ -128,7 +129,7 @@ void Form2::buildControls()
     setCentralWidget(client_);
 
     setLeftToRightCaption(build::label(client_, "Label10", {}, {2100, 900, 2340, 300}),
-                          QStringLiteral(" :وقت ظهور شاشة التذكير كل"));
+                          tr(" :وقت ظهور شاشة التذكير كل"));
 
     const QFont numberFont = boldFont(font(), 9.75);
     // Yellow boxes with blue digits, pale blue while the schedule runs. A palette, not a style sheet: the same
@@ -141,10 +142,10 @@ void Form2::buildControls()
     numberColours.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(kPaleBlue));
     Text1_ = new DigitsLineEdit(client_);
     Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setGeometry(twips::rect(690, 870, 1320, 315));
+    build::place(Text1_, {690, 870, 1320, 315});
     Text2_ = new DigitsLineEdit(client_);
     Text2_->setObjectName(QStringLiteral("Text2"));
-    Text2_->setGeometry(twips::rect(975, 1905, 1020, 345));
+    build::place(Text2_, {975, 1905, 1020, 345});
     for (DigitsLineEdit* box : {Text1_, Text2_}) {
         box->setFont(numberFont);
         box->setAlignment(Qt::AlignCenter);
@@ -154,12 +155,12 @@ void Form2::buildControls()
     connect(Text1_, &QLineEdit::textChanged, this, [this](const QString& t) { schedule_.background.Text1 = t; });
     connect(Text2_, &QLineEdit::textChanged, this, [this](const QString& t) { schedule_.background.Text2 = t; });
 
-    Option1_ = new QRadioButton(QStringLiteral("ثانية"), client_);
+    Option1_ = new QRadioButton(tr("ثانية"), client_);
     Option1_->setObjectName(QStringLiteral("Option1"));
-    Option1_->setGeometry(twips::rect(1380, 1215, 615, 255));
-    Option2_ = new QRadioButton(QStringLiteral("دقيقة"), client_);
+    build::place(Option1_, {1380, 1215, 615, 255});
+    Option2_ = new QRadioButton(tr("دقيقة"), client_);
     Option2_->setObjectName(QStringLiteral("Option2"));
-    Option2_->setGeometry(twips::rect(690, 1215, 690, 255));
+    build::place(Option2_, {690, 1215, 690, 255});
     for (QRadioButton* option : {Option1_, Option2_}) {
         option->setAutoFillBackground(true);
         QPalette p = option->palette();
@@ -178,61 +179,62 @@ void Form2::buildControls()
     connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { schedule_.background.Option2 = on; });
 
     setLeftToRightCaption(build::label(client_, "Label3", {}, {2070, 1995, 2160, 300}),
-                          QStringLiteral(" :   مدة بقاء شاشة التذكير "));
+                          tr(" :   مدة بقاء شاشة التذكير "));
     // The unit stands left of the display-time box, which overlaps its designed place: its right edge stops
     // at the box and it takes the width its text needs.
-    QLabel* label4 = build::label(client_, "Label4", QStringLiteral(" ثانية"), {555, 2025, 495, 255});
-    const int boxLeft = Text2_->geometry().left() - 2;
-    const int label4Width = std::max(label4->sizeHint().width(), boxLeft - label4->x());
-    label4->setGeometry(boxLeft - label4Width, label4->y(), label4Width, label4->height());
-    build::label(client_, "Label5", QStringLiteral("حالة البرنامج :"), {1035, 2835, 1080, 255});
+    QLabel* label4 = build::label(client_, "Label4", tr(" ثانية"), {555, 2025, 495, 255});
+    const int boxLeft = twips::toPixels(975) - 2;  // the display-time box's, in the design
+    const int label4Width = std::max(label4->sizeHint().width(), boxLeft - twips::toPixels(555));
+    build::place(label4, {twips::fromPixels(boxLeft - label4Width), twips::fromPixels(label4->y()),
+                          twips::fromPixels(label4Width), twips::fromPixels(label4->height())});
+    build::label(client_, "Label5", tr("حالة البرنامج :"), {1035, 2835, 1080, 255});
 
     Shape1_ = new Shape(Shape::Kind::Ellipse, client_);
     Shape1_->setObjectName(QStringLiteral("Shape1"));
     Shape1_->setBorder(Qt::black, 1);
     Shape1_->setFill(QColor::fromRgb(kRed));
-    Shape1_->setGeometry(twips::rect(735, 2805, 255, 255));
+    build::place(Shape1_, {735, 2805, 255, 255});
 
     Command1_ = new Command(client_);
     Command1_->setObjectName(QStringLiteral("Command1"));
-    Command1_->setCaption(QStringLiteral("ابدأ"));
-    Command1_->setGeometry(twips::rect(3525, 2775, 780, 375));
+    Command1_->setCaption(tr("ابدأ"));
+    build::place(Command1_, {3525, 2775, 780, 375});
     Command1_->setFocusColor(colour::Bgr(12241870));
     connect(Command1_, &Command::Click, this, &Form2::startByUser);
 
     Command2_ = new Command(client_);
     Command2_->setObjectName(QStringLiteral("Command2"));
-    Command2_->setCaption(QStringLiteral("قـف"));
-    Command2_->setGeometry(twips::rect(2685, 2775, 780, 375));
+    Command2_->setCaption(tr("قـف"));
+    build::place(Command2_, {2685, 2775, 780, 375});
     connect(Command2_, &Command::Click, this, &Form2::Command2_Click);
 
-    Label1_ = build::label(client_, "Label1", QStringLiteral("اضغط على زر \"تصغير\""), {510, 3030, 1815, 255});
+    Label1_ = build::label(client_, "Label1", tr("اضغط على زر \"تصغير\""), {510, 3030, 1815, 255});
     setTextColour(Label1_, kBrown);
 
-    auto* link = new LinkLabel(QStringLiteral("قم بزيارة لموقع البرنامج"), client_);
+    auto* link = new LinkLabel(tr("قم بزيارة لموقع البرنامج"), client_);
     link->setObjectName(QStringLiteral("Label6"));
-    link->setGeometry(twips::rect(1935, 3705, 2370, 345));
-    link->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    build::place(link, {1935, 3705, 2370, 345});
+    link->setAlignment(build::mirrored(Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter);
     link->setFont(boldFont(font(), 9.75));
     for (auto setColour : {&LinkLabel::setNormalColor, &LinkLabel::setHoverColor, &LinkLabel::setPressedColor})
         (link->*setColour)(QColor::fromRgb(kRed));
-    link->setToolTip(QStringLiteral("   لا تنس التوقيع في سجل الزوار  "));
+    link->setToolTip(tr("   لا تنس التوقيع في سجل الزوار  "));
     connect(link, &LinkLabel::clicked, this, [this] { openWebPage(1); });
     Label6_ = link;
 
     auto* frame = new QFrame(client_);
     frame->setObjectName(QStringLiteral("Shape2"));
     frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(twips::rect(90, 3525, 1230, 645));
+    build::place(frame, {90, 3525, 1230, 645});
 
-    auto* update = new QPushButton(QStringLiteral("فحص التحديث"), client_);
+    auto* update = new QPushButton(tr("فحص التحديث"), client_);
     update->setObjectName(QStringLiteral("Command3"));
-    update->setGeometry(twips::rect(135, 3555, 1155, 315));
+    build::place(update, {135, 3555, 1155, 315});
     connect(update, &QPushButton::clicked, this, [this] { stopThenOpen(AppWindow::update1); });
 
-    auto* direct = new QPushButton(QStringLiteral("مباشر"), client_);
+    auto* direct = new QPushButton(tr("مباشر"), client_);
     direct->setObjectName(QStringLiteral("Command4"));
-    direct->setGeometry(twips::rect(135, 3855, 1155, 300));
+    build::place(direct, {135, 3855, 1155, 300});
     connect(direct, &QPushButton::clicked, this, &Form2::Command4_Click);
 }
 
@@ -241,39 +243,37 @@ void Form2::buildMenus()
     QMenuBar* bar = menuBar();
     auto addSeparator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); };
 
-    QMenu* file = bar->addMenu(QStringLiteral("ملف"));
+    QMenu* file = bar->addMenu(tr("ملف"));
     file->setObjectName(QStringLiteral("File"));
-    addMenuItem(file, "Dir", QStringLiteral("مباشر..."), [this] { Command4_Click(); });
-    addMenuItem(file, "SFde", QStringLiteral("ارسل البرنامج لصديق"), [this] { stopThenOpen(AppWindow::SendFrd); });
-    addMenuItem(file, "joinus", QStringLiteral("انضم للقائمة البريدية"), [this] { stopThenOpen(AppWindow::MailList); });
+    addMenuItem(file, "Dir", tr("مباشر..."), [this] { Command4_Click(); });
+    addMenuItem(file, "SFde", tr("ارسل البرنامج لصديق"), [this] { stopThenOpen(AppWindow::SendFrd); });
+    addMenuItem(file, "joinus", tr("انضم للقائمة البريدية"), [this] { stopThenOpen(AppWindow::MailList); });
     addSeparator(file, "no");
-    addMenuItem(file, "exit", QStringLiteral("خروج"), [this] { Exit(); });
+    addMenuItem(file, "exit", tr("خروج"), [this] { Exit(); });
 
-    QMenu* options = bar->addMenu(QStringLiteral("خيارات"));
+    QMenu* options = bar->addMenu(tr("خيارات"));
     options->setObjectName(QStringLiteral("op"));
-    addMenuItem(options, "add", QStringLiteral("الأذكار و تعديلها"), [this] {
+    addMenuItem(options, "add", tr("الأذكار و تعديلها"), [this] {
         stopThenOpen(AppWindow::Form5);
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     addSeparator(options, "dash");
-    addMenuItem(options, "Setting", QStringLiteral("إعدادات"), [this] {
+    addMenuItem(options, "Setting", tr("إعدادات"), [this] {
         stopThenOpen(AppWindow::Form3);
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
-    QMenu* help = bar->addMenu(QStringLiteral("مساعدة"));
+    QMenu* help = bar->addMenu(tr("مساعدة"));
     help->setObjectName(QStringLiteral("help"));
-    addMenuItem(help, "update", QStringLiteral("فحص إصدارة البرنامج"), [this] { stopThenOpen(AppWindow::update1); });
+    addMenuItem(help, "update", tr("فحص إصدارة البرنامج"), [this] { stopThenOpen(AppWindow::update1); });
     addSeparator(help, "none");
-    addMenuItem(help, "InstructionM", QStringLiteral("تعليمات و إرشادات"),
-                [this] { stopThenOpen(AppWindow::Instruction); });
-    addMenuItem(help, "Support", QStringLiteral("*دعم البرنامج و نشره *"), [this] { stopThenOpen(AppWindow::Form6); });
-    addMenuItem(help, "SFr", QStringLiteral("ارسل البرنامج لصديق"), [this] { stopThenOpen(AppWindow::SendFrd); });
-    addMenuItem(help, "join_us", QStringLiteral("انضم للقائمة البريدية"),
-                [this] { stopThenOpen(AppWindow::MailList); });
+    addMenuItem(help, "InstructionM", tr("تعليمات و إرشادات"), [this] { stopThenOpen(AppWindow::Instruction); });
+    addMenuItem(help, "Support", tr("*دعم البرنامج و نشره *"), [this] { stopThenOpen(AppWindow::Form6); });
+    addMenuItem(help, "SFr", tr("ارسل البرنامج لصديق"), [this] { stopThenOpen(AppWindow::SendFrd); });
+    addMenuItem(help, "join_us", tr("انضم للقائمة البريدية"), [this] { stopThenOpen(AppWindow::MailList); });
     addSeparator(help, "line");
-    addMenuItem(help, "AboutPro", QStringLiteral("عن البرنامج"), [this] { stopThenOpen(AppWindow::program); });
-    addMenuItem(help, "AboutME", QStringLiteral("عن المبرمج"), [this] { stopThenOpen(AppWindow::aboutmeform); });
+    addMenuItem(help, "AboutPro", tr("عن البرنامج"), [this] { stopThenOpen(AppWindow::program); });
+    addMenuItem(help, "AboutME", tr("عن المبرمج"), [this] { stopThenOpen(AppWindow::aboutmeform); });
 
-    QAction* minimize = bar->addAction(QStringLiteral("تصغير"));
+    QAction* minimize = bar->addAction(tr("تصغير"));
     minimize->setObjectName(QStringLiteral("Minimize"));
     connect(minimize, &QAction::triggered, this, &Form2::Minimize);
 }
@@ -290,14 +290,14 @@ QMenu* Form2::trayMenu()
     tary_->setTitle(QStringLiteral("tary"));
     tary_->setObjectName(QStringLiteral("tary"));
     tary_->setLayoutDirection(layoutDirection());  // a menu made after the window took its direction
-    addMenuItem(tary_, "exit2", QStringLiteral("خروج"), [this] { Exit(); });
+    addMenuItem(tary_, "exit2", tr("خروج"), [this] { Exit(); });
     tary_->addSeparator()->setObjectName(QStringLiteral("none2"));
-    addMenuItem(tary_, "Options2", QStringLiteral("إعدادات"), [this] {
+    addMenuItem(tary_, "Options2", tr("إعدادات"), [this] {
         Restore();
         stopThenOpen(AppWindow::Form3);
     });
     tary_->addSeparator()->setObjectName(QStringLiteral("love"));
-    addMenuItem(tary_, "Max", QStringLiteral("تكبير"), [this] { Restore(); });
+    addMenuItem(tary_, "Max", tr("تكبير"), [this] { Restore(); });
     return tary_;
 }
 
@@ -307,7 +307,7 @@ QMenu* Form2::settingsMenu()
         try_ = new QMenu(QStringLiteral("try"), this);
         try_->setObjectName(QStringLiteral("try"));
         try_->setLayoutDirection(layoutDirection());
-        addMenuItem(try_, "more", QStringLiteral("تنزيل المزيد من الخلفيات من الانترنت"), [this] { openWebPage(3); });
+        addMenuItem(try_, "more", tr("تنزيل المزيد من الخلفيات من الانترنت"), [this] { openWebPage(3); });
     }
     return try_;
 }
@@ -339,7 +339,7 @@ void Form2::buildTray()
     QIcon icon = windowIcon();
     if (icon.isNull())
         icon = QIcon(readPng(QStringLiteral(":/icons/qorvel-32.png")));
-    TA1_ = new TrayArea(icon, kTrayTip, this);
+    TA1_ = new TrayArea(icon, tr(kTrayTip), this);
     TA1_->setObjectName(QStringLiteral("TA1"));
     connect(TA1_, &TrayArea::mouseEvent, this, [this](int button) {
         if (button == 2)

@@ -16,14 +16,14 @@ constexpr qint64 kMinuteMs = 60 * 1000;
 struct TrayGroup {
     int number;
     const char* name;
-    const char16_t* caption;
+    const char* caption;  // translated where shown
 };
 constexpr TrayGroup kTrayGroups[] = {
-    {1, "group1", u"الأذكار المدمجة والمضافة إليها"},
-    {4, "group4", u"أدعية من القرآن الكريم"},
-    {2, "group2", u"أذكار الصباح"},
-    {3, "group3", u"أذكار المساء"},
-    {activegroup::kByTimeOfDay, "group5", u"حسب وقت اليوم"},
+    {1, "group1", QT_TRANSLATE_NOOP("TrayMenu", "الأذكار المدمجة والمضافة إليها")},
+    {4, "group4", QT_TRANSLATE_NOOP("TrayMenu", "أدعية من القرآن الكريم")},
+    {2, "group2", QT_TRANSLATE_NOOP("TrayMenu", "أذكار الصباح")},
+    {3, "group3", QT_TRANSLATE_NOOP("TrayMenu", "أذكار المساء")},
+    {activegroup::kByTimeOfDay, "group5", QT_TRANSLATE_NOOP("TrayMenu", "حسب وقت اليوم")},
 };
 
 }  // namespace
@@ -32,19 +32,18 @@ TrayMenu::TrayMenu(Schedule& schedule, QWidget* parent) : QMenu(parent), schedul
 {
     // Opening the settings or the group chooser stops the reminders: the user starts them again from here too.
     // This Start is the user's own, so it ends a pause, as the main window's Start button does.
-    start_ = addItem(this, "start", QStringLiteral("تشغيل التذكير"),
-                     [this] { schedule_.Start(Schedule::PauseOnStart::End); });
-    stop_ = addItem(this, "stop", QStringLiteral("إيقاف التذكير"), [this] { schedule_.Stop(); });
+    start_ = addItem(this, "start", tr("تشغيل التذكير"), [this] { schedule_.Start(Schedule::PauseOnStart::End); });
+    stop_ = addItem(this, "stop", tr("إيقاف التذكير"), [this] { schedule_.Stop(); });
     addSeparator()->setObjectName(QStringLiteral("running"));
 
-    showNow_ = addItem(this, "showNow", QStringLiteral("اعرض ذكراً الآن"), [this] { schedule_.showNow(); });
-    pause_ = addMenu(QStringLiteral("إيقاف مؤقت"));
+    showNow_ = addItem(this, "showNow", tr("اعرض ذكراً الآن"), [this] { schedule_.showNow(); });
+    pause_ = addMenu(tr("إيقاف مؤقت"));
     pause_->setObjectName(QStringLiteral("pauseMenu"));
-    addItem(pause_, "pause15", QStringLiteral("لمدة ") + arabiccount::minutes(15),
+    addItem(pause_, "pause15", tr("لمدة %1").arg(arabiccount::shownMinutes(15)),
             [this] { schedule_.pauseFor(15 * kMinuteMs); });
-    addItem(pause_, "pause60", QStringLiteral("لمدة ساعة"), [this] { schedule_.pauseFor(60 * kMinuteMs); });
-    addItem(pause_, "pauseMorning", QStringLiteral("حتى الصباح التالي"), [this] { schedule_.pauseUntilMorning(); });
-    resume_ = addItem(this, "resume", QStringLiteral("استئناف التذكير"), [this] { schedule_.resume(); });
+    addItem(pause_, "pause60", tr("لمدة ساعة"), [this] { schedule_.pauseFor(60 * kMinuteMs); });
+    addItem(pause_, "pauseMorning", tr("حتى الصباح التالي"), [this] { schedule_.pauseUntilMorning(); });
+    resume_ = addItem(this, "resume", tr("استئناف التذكير"), [this] { schedule_.resume(); });
 
     // The reminder on screen, for a user who can't reach the popup's small buttons with the pointer.
     shown_ = addMenu(interfacetexts::trayPopupMenu());
@@ -54,12 +53,11 @@ TrayMenu::TrayMenu(Schedule& schedule, QWidget* parent) : QMenu(parent), schedul
     addItem(shown_, "copyShown", interfacetexts::trayCopyPopup(), [this] { withShown(&ReminderPopup::copyShown); });
     addItem(shown_, "closeShown", interfacetexts::trayClosePopup(), [this] { withShown(&ReminderPopup::closeShown); });
 
-    QMenu* groups = addMenu(QStringLiteral("مجموعة الأذكار"));
+    QMenu* groups = addMenu(tr("مجموعة الأذكار"));
     groups->setObjectName(QStringLiteral("groupMenu"));
     auto* exclusive = new QActionGroup(groups);
     for (const TrayGroup& g : kTrayGroups) {
-        QAction* action =
-            addItem(groups, g.name, QString::fromUtf16(g.caption), [this, n = g.number] { emit groupChosen(n); });
+        QAction* action = addItem(groups, g.name, tr(g.caption), [this, n = g.number] { emit groupChosen(n); });
         action->setCheckable(true);
         exclusive->addAction(action);
         groups_.append({g.number, action});

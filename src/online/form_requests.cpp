@@ -2,6 +2,7 @@
 
 #include "core/text_codec.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace formrequests {
@@ -52,18 +53,21 @@ QByteArray subscriptionBody(const QString& address)
 QString invitationTemplate(const QString& siteUrl, const QString& site2Url)
 {
     const QStringList lines = {
-        QStringLiteral("السلام عليكم ورحمة الله وبركاته"),
+        QCoreApplication::translate("Invitation", "السلام عليكم ورحمة الله وبركاته"),
         QString(),
-        QStringLiteral("أحببت أن ارسل لك رسالة عن برنامج Qorvel  - ( الاصدار  الرابع ) حيث اني قمت بتنزيل "
-                       "البرنامج واعجبني واحببت ان افيدكم منه"),
-        QStringLiteral("البرنامج يقوم باظهار نافذة فيها اذكار وادعية من القرآن والسنة كل فترة معينة من قبلك "
-                       "بطريقة سلسة وجميلة"),
-        QStringLiteral("وللمزيد عن البرنامج هذا هو موقع البرنامج : "),
+        QCoreApplication::translate("Invitation",
+                                    "أحببت أن ارسل لك رسالة عن برنامج Qorvel  - ( الاصدار  الرابع ) حيث اني قمت بتنزيل "
+                                    "البرنامج واعجبني واحببت ان افيدكم منه"),
+        QCoreApplication::translate(
+            "Invitation",
+            "البرنامج يقوم باظهار نافذة فيها اذكار وادعية من القرآن والسنة كل فترة معينة من قبلك "
+            "بطريقة سلسة وجميلة"),
+        QCoreApplication::translate("Invitation", "وللمزيد عن البرنامج هذا هو موقع البرنامج : "),
         siteUrl,
-        QStringLiteral("أو عبر الموقع الآخر للبرنامج : "),
+        QCoreApplication::translate("Invitation", "أو عبر الموقع الآخر للبرنامج : "),
         withoutTrailingSlashes(site2Url) + QStringLiteral("/pro/qorvel/qorvel.htm"),
         QString(),
-        QStringLiteral("تحياتي"),
+        QCoreApplication::translate("Invitation", "تحياتي"),
         QStringLiteral("*_*"),
     };
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");

@@ -1,5 +1,6 @@
 #include "online/mail_form_file.h"
 
+#include <QCoreApplication>
 #include "core/data_folder.h"
 #include "core/settings_record.h"
 
@@ -12,7 +13,8 @@ bool fitsTheFile(const QString& text)
 
 QString doesNotFitMessage()
 {
-    return QStringLiteral("لا يجوز أن يحوي الاسم أو الإيميل سطراً جديداً أو علامة التنصيص \"");
+    return QCoreApplication::translate("MailFormFile",
+                                       "لا يجوز أن يحوي الاسم أو الإيميل سطراً جديداً أو علامة التنصيص \"");
 }
 
 MailFormEntry read(const DataFolder& folder)

@@ -5,6 +5,7 @@
 #include "core/value_of.h"
 #include "online/mail_form_file.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace mailform {
@@ -29,19 +30,22 @@ bool looksLikeEmailAddress(const QString& address)
 std::optional<FormProblem> validate(const QString& name, const QString& address, const QString& subject,
                                     const QString& body)
 {
-    const QString error = QStringLiteral("خطأ");
+    const QString error = QCoreApplication::translate("MailFormLogic", "خطأ");
     if (plaintext::trimSpaces(address).isEmpty() || plaintext::trimSpaces(name).isEmpty() ||
         plaintext::trimSpaces(subject).isEmpty() || plaintext::trimSpaces(body).isEmpty())
-        return FormProblem{error, QStringLiteral("يجب إكمال ملء جميع الحقول")};
+        return FormProblem{error, QCoreApplication::translate("MailFormLogic", "يجب إكمال ملء جميع الحقول")};
     if (holdsLineBreak(name) || holdsLineBreak(address) || holdsLineBreak(subject))
-        return FormProblem{error, QStringLiteral("لا يجوز أن يحوي الاسم أو الإيميل أو الموضوع سطراً جديداً")};
+        return FormProblem{error, QCoreApplication::translate(
+                                      "MailFormLogic", "لا يجوز أن يحوي الاسم أو الإيميل أو الموضوع سطراً جديداً")};
     // Both are kept in mailform.txt.
     if (!mailformfile::fitsTheFile(name) || !mailformfile::fitsTheFile(address))
         return FormProblem{error, mailformfile::doesNotFitMessage()};
     if (!storedtext::fitsCodePage(name) || !storedtext::fitsCodePage(address))
-        return FormProblem{error, storedtext::notInCodePageMessage(QStringLiteral("الاسم أو الإيميل"))};
+        return FormProblem{
+            error, storedtext::notInCodePageMessage(QCoreApplication::translate("MailFormLogic", "الاسم أو الإيميل"))};
     if (!looksLikeEmailAddress(plaintext::trimSpaces(address).toString()))
-        return FormProblem{error, QStringLiteral("يرجى كتابة عنوان إيميل صحيح، مثل name@example.com")};
+        return FormProblem{
+            error, QCoreApplication::translate("MailFormLogic", "يرجى كتابة عنوان إيميل صحيح، مثل name@example.com")};
     return std::nullopt;
 }
 
@@ -129,8 +133,8 @@ void MailStatusLine::onData(double percent)
 void MailStatusLine::onFailure(const QString& errorText)
 {
     // The mailer's reason first, on a line of its own, so it never runs into the Arabic text.
-    const QString advice =
-        QStringLiteral("تعذر الارسال : يرجى معاودة المحاولة مع التأكد من صحة البيانات والاتصال بالانترنت ");
+    const QString advice = QCoreApplication::translate(
+        "MailFormLogic", "تعذر الارسال : يرجى معاودة المحاولة مع التأكد من صحة البيانات والاتصال بالانترنت ");
     const QString reason = errorText.trimmed();
     text_ = reason.isEmpty() ? advice : reason + u'\n' + advice;
     failed_ = true;

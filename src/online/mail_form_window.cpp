@@ -27,18 +27,16 @@ QFont boldOf(QFont font)
 }  // namespace
 
 MailForm::MailForm(const DataFolder& folder, MainWindowLink*, const OnlineAddresses& addresses, QWidget* parent)
-    : OnlineWindow(
-          folder, addresses,
-          // The designed client area is 5820 high.
-          {"MailForm", QStringLiteral(" مباشر ......( راسلني )"), true, 5130, kDesignHeight, kDesignHeight - 5820},
-          parent)
+    : OnlineWindow(folder, addresses,
+                   // The designed client area is 5820 high.
+                   {"MailForm", tr(" مباشر ......( راسلني )"), true, 5130, kDesignHeight, kDesignHeight - 5820}, parent)
 {
     Text5 = build::textBox(this, "Text5", {120, 120, 4890, 1230});
     Text5->setPlainText(
-        QStringLiteral("أخواني الكرام ... من هنا تستطيعون ارسال رسالة مباشرة لي ... \n"
-                       "لإبلاغي عن مقترحاتكم و آرآئكم وملاحظاتكم على البرنامج ... \n"
-                       "وسأكون سعيد بتلقي رسائلكم\n"
-                       "ملاحظة : عند الابلاغ عن مشكلة يرجى ذكر نوع الوندوز وسرعة الكمبيوتر\n"));
+        tr("أخواني الكرام ... من هنا تستطيعون ارسال رسالة مباشرة لي ... \n"
+           "لإبلاغي عن مقترحاتكم و آرآئكم وملاحظاتكم على البرنامج ... \n"
+           "وسأكون سعيد بتلقي رسائلكم\n"
+           "ملاحظة : عند الابلاغ عن مشكلة يرجى ذكر نوع الوندوز وسرعة الكمبيوتر\n"));
     Text5->setReadOnly(true);
     Text5->setEnabled(false);
     Text5->setFrameShape(QFrame::NoFrame);
@@ -48,18 +46,18 @@ MailForm::MailForm(const DataFolder& folder, MainWindowLink*, const OnlineAddres
         face.setColor(group, QPalette::Base, face.color(group, QPalette::Button));
     Text5->setPalette(face);
 
-    Label1 = build::label(this, "Label1", QStringLiteral("اسمك :"), {3960, 1440, 1050, 315});
+    Label1 = build::label(this, "Label1", tr("اسمك :"), {3960, 1440, 1050, 315});
     Text2 = build::lineEdit(this, "Text2", {120, 1440, 3765, 315}, Qt::RightToLeft);
-    Label2 = build::label(this, "Label2", QStringLiteral("إيميلك :"), {3960, 1845, 1050, 315});
+    Label2 = build::label(this, "Label2", tr("إيميلك :"), {3960, 1845, 1050, 315});
     txtFrom = build::lineEdit(this, "txtFrom", {120, 1845, 3765, 315}, Qt::LeftToRight);
-    Label4 = build::label(this, "Label4", QStringLiteral("الموضوع :"), {3960, 2250, 1050, 315});
+    Label4 = build::label(this, "Label4", tr("الموضوع :"), {3960, 2250, 1050, 315});
     txtSubject = build::lineEdit(this, "txtSubject", {120, 2250, 3765, 315}, Qt::RightToLeft);
     for (QLabel* bold : {Label1, Label2, Label4})
         bold->setFont(boldOf(bold->font()));
     for (QLineEdit* box : {Text2, txtFrom, txtSubject})
         box->setMaxLength(kMaxFieldLength);
 
-    Label3 = build::label(this, "Label3", QStringLiteral("نص الرسالة :"), {3600, 2655, 1410, 285});
+    Label3 = build::label(this, "Label3", tr("نص الرسالة :"), {3600, 2655, 1410, 285});
     txtBody = build::textBox(this, "txtBody", {120, 2955, 4890, 2175});
     // The captions name their boxes for a screen reader; the greeting at the top by its first line.
     Label1->setBuddy(Text2);
@@ -69,23 +67,23 @@ MailForm::MailForm(const DataFolder& folder, MainWindowLink*, const OnlineAddres
     Text5->setAccessibleName(Text5->toPlainText().section(u'\n', 0, 0).trimmed());
     txtBody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Command1 = build::pushButton(this, "Command1", QStringLiteral("أرسل الرسالة"), {2640, 5250, 2370, 450});
-    Command1->setToolTip(QStringLiteral(" مباشر ..... يجب أن تكون متصل بالانترنت كي تعمل هذه الخدمة"));
-    Command2 = build::pushButton(this, "Command2", QStringLiteral("إلغاء الأمر"), {120, 5250, 2370, 450});
+    Command1 = build::pushButton(this, "Command1", tr("أرسل الرسالة"), {2640, 5250, 2370, 450});
+    Command1->setToolTip(tr(" مباشر ..... يجب أن تكون متصل بالانترنت كي تعمل هذه الخدمة"));
+    Command2 = build::pushButton(this, "Command2", tr("إلغاء الأمر"), {120, 5250, 2370, 450});
 
-    Label6 =
-        build::label(this, "Label6", QStringLiteral("جاري الإرسال ... يرجى الانتظار قليلاً"), {120, 5910, 3960, 255});
+    Label6 = build::label(this, "Label6", tr("جاري الإرسال ... يرجى الانتظار قليلاً"), {120, 5910, 3960, 255});
     Label6->hide();
-    Label5 = build::label(this, "Label5", QStringLiteral("الحالة :"), {4140, 5925, 870, 255});
+    Label5 = build::label(this, "Label5", tr("الحالة :"), {4140, 5925, 870, 255});
     QPalette blue = Label5->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     Label5->setPalette(blue);
     lblReady = new QLabel(QString::fromLatin1(mailform::kReady), this);
     lblReady->setObjectName(QStringLiteral("lblReady"));
-    lblReady->setGeometry(twips::rect(120, 6120, 4890, kStatusLineHeight));
+    build::place(lblReady, {120, 6120, 4890, kStatusLineHeight});
     lblReady->setLayoutDirection(Qt::LeftToRight);
     lblReady->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblReady->setWordWrap(true);
+    setStatusRow({Label5, lblReady});
 
     runtime1_ = new SmtpMailer(this);
     runtime1_->setServer(addresses.smtpUrl);
@@ -96,6 +94,8 @@ MailForm::MailForm(const DataFolder& folder, MainWindowLink*, const OnlineAddres
     connect(runtime1_, &SmtpMailer::EndSend, this, &MailForm::Runtime1_EndSend);
     connect(Command1, &QPushButton::clicked, this, &MailForm::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &MailForm::Command2_Click);
+    // Enter in the body box makes a new line; in the other boxes it sends.
+    build::answerEnter(this, Command1);
 
     const MailFormEntry remembered = mailformfile::read(folder);
     Text2->setText(remembered.name);
@@ -140,9 +140,9 @@ void MailForm::Command1_Click()
     QString error;
     if (!mailformfile::write(folder(), {Text2->text(), txtFrom->text()}, &error)) {
         // Only the remembering failed; the message still goes.
-        MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("تعذر الحفظ"),
-                           QStringLiteral("تعذر حفظ اسمك وإيميلك في الملف mailform.txt لاستعمالهما في المرة "
-                                          "القادمة، وستُرسل الرسالة مع ذلك.\r\n") +
+        MessageBoxes::show(this, QMessageBox::Warning, tr("تعذر الحفظ"),
+                           tr("تعذر حفظ اسمك وإيميلك في الملف mailform.txt لاستعمالهما في المرة "
+                              "القادمة، وستُرسل الرسالة مع ذلك.\r\n") +
                                error);
     }
     Label6->show();
@@ -194,10 +194,10 @@ void MailForm::Runtime1_Data(int percent)
 void MailForm::Runtime1_EndSend(int resultCode, const QString& errorText)
 {
     if (resultCode == 0) {
-        Label6->setText(QStringLiteral("تم الارسال بنجاح "));
-        MessageBoxes::show(this, QMessageBox::Information, QStringLiteral("شكراً لرسالتك"),
-                           QStringLiteral("لقد تم ارسال الرسالة بنجاح ... \r\n"
-                                          "وإن شاء الله سيصلكم الرد باسرع وقت ممكن"));
+        Label6->setText(tr("تم الارسال بنجاح "));
+        MessageBoxes::show(this, QMessageBox::Information, tr("شكراً لرسالتك"),
+                           tr("لقد تم ارسال الرسالة بنجاح ... \r\n"
+                              "وإن شاء الله سيصلكم الرد باسرع وقت ممكن"));
         done(QDialog::Accepted);
         return;
     }

@@ -13,36 +13,37 @@
 MailList::MailList(const DataFolder& folder, MainWindowLink*, const OnlineAddresses& addresses, QWidget* parent)
     : OnlineWindow(folder, addresses,
                    // The designed client area is 1860 high.
-                   {"MailList", QStringLiteral("القائمة البريدية"), true, 3885, kDesignHeight, kDesignHeight - 1860},
-                   parent)
+                   {"MailList", tr("القائمة البريدية"), true, 3885, kDesignHeight, kDesignHeight - 1860}, parent)
 {
-    Label1 = build::label(this, "Label1",
-                          QStringLiteral("انضم إلى قائمتنا البريدية وسنقوم بمراسلتك حول كل جديد من برامجنا بعون الله "),
-                          {120, 120, 3645, 570});
+    Label1 =
+        build::label(this, "Label1", tr("انضم إلى قائمتنا البريدية وسنقوم بمراسلتك حول كل جديد من برامجنا بعون الله "),
+                     {120, 120, 3645, 570});
     Label1->setWordWrap(true);
-    Label2 = build::label(this, "Label2", QStringLiteral("إيميلك :"), {2880, 810, 885, 315});
+    Label2 = build::label(this, "Label2", tr("إيميلك :"), {2880, 810, 885, 315});
     Text1 = build::lineEdit(this, "Text1", {120, 810, 2700, 315}, Qt::LeftToRight);
     Label2->setBuddy(Text1);  // the caption names the box for a screen reader
-    Command1 = build::pushButton(this, "Command1", QStringLiteral("انضم للقائمة"), {1980, 1290, 1785, 435});
-    Command2 = build::pushButton(this, "Command2", QStringLiteral("إلغاء الأمر"), {120, 1290, 1785, 435});
-    Label5 = build::label(this, "Label5", QStringLiteral("الحالة : "), {2880, 1935, 885, 300});
+    Command1 = build::pushButton(this, "Command1", tr("انضم للقائمة"), {1980, 1290, 1785, 435});
+    Command2 = build::pushButton(this, "Command2", tr("إلغاء الأمر"), {120, 1290, 1785, 435});
+    Label5 = build::label(this, "Label5", tr("الحالة : "), {2880, 1935, 885, 300});
     QPalette blue = Label5->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     Label5->setPalette(blue);
     Label4 = build::label(this, "Label4", QString(), {120, 1950, 2700, 300});
+    setStatusRow({Label5, Label4});
 
     Inet1 = new HttpTransfer(this);
     Inet1->setMaxBodySize(HttpTransfer::kMaxFormReplyBytes);
     connect(Inet1, &HttpTransfer::stateChanged, this, &MailList::Inet1_StateChanged);
     connect(Command1, &QPushButton::clicked, this, &MailList::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &MailList::reject);
+    build::answerEnter(this, Command1);
 }
 
 void MailList::Command1_Click()
 {
     if (Text1->text().trimmed().isEmpty()) {
-        MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("حدث خطأ ...."),
-                           QStringLiteral("يرجى كتابة عنوان إيميلك ... لكي تتم اضافتك للقائمة ."));
+        MessageBoxes::show(this, QMessageBox::Warning, tr("حدث خطأ ...."),
+                           tr("يرجى كتابة عنوان إيميلك ... لكي تتم اضافتك للقائمة ."));
         return;
     }
     Command1->setEnabled(false);
@@ -57,13 +58,13 @@ void MailList::Inet1_StateChanged(int state)
         Label4->setText(*text);
     if (state == int(TransferState::Error)) {
         setWindowHeightTwips(kDesignHeight);
-        MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("خطأ بالاتصال"),
-                           QStringLiteral("حدث خطأ ... تأكد من اتصالك بالأنترنت ثم عاود المحاولة"));
+        MessageBoxes::show(this, QMessageBox::Warning, tr("خطأ بالاتصال"),
+                           tr("حدث خطأ ... تأكد من اتصالك بالأنترنت ثم عاود المحاولة"));
         Command1->setEnabled(true);
     } else if (state == int(TransferState::ResponseCompleted)) {
-        MessageBoxes::show(this, QMessageBox::Information, QStringLiteral("شكراً جزيلاً ...."),
-                           QStringLiteral("شكراً لانضامكم إلى القائمة البريدية \r\n"
-                                          "وإن شاء الله سنوافيكم بآخر البرامج والتحديثات"));
+        MessageBoxes::show(this, QMessageBox::Information, tr("شكراً جزيلاً ...."),
+                           tr("شكراً لانضامكم إلى القائمة البريدية \r\n"
+                              "وإن شاء الله سنوافيكم بآخر البرامج والتحديثات"));
         done(QDialog::Accepted);
     }
 }

@@ -25,6 +25,23 @@ int OnlineWindow::windowHeightTwips() const
 void OnlineWindow::setWindowHeightTwips(int height)
 {
     setFixedSize(twips::size(width_, height - frame_));
+    showStatusRowInView();
+}
+
+void OnlineWindow::setStatusRow(const QList<QWidget*>& row)
+{
+    statusRow_.clear();
+    for (QWidget* w : row)
+        statusRow_.append(w);
+    showStatusRowInView();
+}
+
+void OnlineWindow::showStatusRowInView()
+{
+    for (QWidget* w : statusRow_) {
+        if (w)
+            w->setVisible(w->y() < height());
+    }
 }
 
 void OnlineWindow::showEvent(QShowEvent* event)
@@ -38,10 +55,10 @@ void OnlineWindow::showEvent(QShowEvent* event)
 
 void OnlineWindow::connectionMessageAndClose()
 {
-    MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("حدث خطأ ..."),
-                       QStringLiteral("يبدو أنك غير متصل بالانترنت ...\r\n"
-                                      "يجب عليك الاتصال بالانترنت لنتمكن من ضمك إلى القائمة البريدية\r\n"
-                                      "اتصل بالانترنت وعاود المحاولة واذا لم تفلح ... تواصل مع موقع البرنامج"));
+    MessageBoxes::show(this, QMessageBox::Warning, tr("حدث خطأ ..."),
+                       tr("يبدو أنك غير متصل بالانترنت ...\r\n"
+                          "يجب عليك الاتصال بالانترنت لنتمكن من ضمك إلى القائمة البريدية\r\n"
+                          "اتصل بالانترنت وعاود المحاولة واذا لم تفلح ... تواصل مع موقع البرنامج"));
     done(QDialog::Rejected);
 }
 

@@ -7,6 +7,7 @@
 #include "online/online_addresses.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class OnlineWindow : public QDialog {
     Q_OBJECT
@@ -37,6 +38,8 @@ protected:
 
     // Sets the window's height, frame included, as designed in twips.
     void setWindowHeightTwips(int height);
+    // The status line below the window's design height: shown only while the window is tall enough to hold it.
+    void setStatusRow(const QList<QWidget*>& row);
     // Tells that no connection could be made and closes the window.
     void connectionMessageAndClose();
 
@@ -46,6 +49,9 @@ protected:
 private:
     DataFolder folder_;
     OnlineAddresses addresses_;
+    void showStatusRowInView();
+
+    QList<QPointer<QWidget>> statusRow_;
     int width_;
     int frame_;
     bool centred_ = false;

@@ -1,33 +1,34 @@
 #include "online/transfer_status.h"
+#include <QCoreApplication>
 
 std::optional<QString> transferStatusText(PostWindow window, int state)
 {
     switch (state) {
         case 1:
-            return QStringLiteral("البحث عن المستضيف");
+            return QCoreApplication::translate("TransferStatus", "البحث عن المستضيف");
         case 2:
-            return QStringLiteral("تم تحديد المستضيف");
+            return QCoreApplication::translate("TransferStatus", "تم تحديد المستضيف");
         case 3:
-            return QStringLiteral("يتم الإتصال");
+            return QCoreApplication::translate("TransferStatus", "يتم الإتصال");
         case 4:
-            return QStringLiteral("تم الإتصال");
+            return QCoreApplication::translate("TransferStatus", "تم الإتصال");
         case 5:
-            return QStringLiteral("يتم الطلب");
+            return QCoreApplication::translate("TransferStatus", "يتم الطلب");
         case 6:
-            return QStringLiteral("تم ارسال الطلب");
+            return QCoreApplication::translate("TransferStatus", "تم ارسال الطلب");
         case 7:
         case 8:
-            return QStringLiteral("جاري الارسال");
+            return QCoreApplication::translate("TransferStatus", "جاري الارسال");
         case 9:
-            return QStringLiteral("يتم قطع الإتصال");
+            return QCoreApplication::translate("TransferStatus", "يتم قطع الإتصال");
         case 10:
-            return QStringLiteral("تم قطع الإتصال");
+            return QCoreApplication::translate("TransferStatus", "تم قطع الإتصال");
         case 11:
             if (window == PostWindow::SendFrd)
-                return QStringLiteral("حدث خطأ ... تأكد من اتصالك بالانترنت");
+                return QCoreApplication::translate("TransferStatus", "حدث خطأ ... تأكد من اتصالك بالانترنت");
             return std::nullopt;
         case 12:
-            return QStringLiteral("تم الإرسال");
+            return QCoreApplication::translate("TransferStatus", "تم الإرسال");
         default:
             return std::nullopt;
     }

@@ -31,7 +31,7 @@ void showText(QPlainTextEdit* box, const QString& text)
 }  // namespace
 
 update1::update1(const DataFolder& folder, MainWindowLink*, const OnlineAddresses& addresses, QWidget* parent)
-    : OnlineWindow(folder, addresses, {"update1", QStringLiteral("التحديث"), false, 4500, 2040, 0}, parent)
+    : OnlineWindow(folder, addresses, {"update1", tr("التحديث"), false, 4500, 2040, 0}, parent)
 {
     Text8 = build::textBox(this, "Text8", {120, 120, 4215, 1020});
     Text8->setReadOnly(true);
@@ -41,8 +41,7 @@ update1::update1(const DataFolder& folder, MainWindowLink*, const OnlineAddresse
     textPalette.setColor(QPalette::Text, QColor(64, 0, 64));
     Text8->setPalette(textPalette);
 
-    Command1 =
-        build::button(this, "Command1", QStringLiteral("إضغط هنا لفحص إصدارة البرنامج"), {1215, 1320, 3090, 615});
+    Command1 = build::button(this, "Command1", tr("إضغط هنا لفحص إصدارة البرنامج"), {1215, 1320, 3090, 615});
     QFont bold = Command1->font();
     bold.setBold(true);
     Command1->setFont(bold);
@@ -50,13 +49,14 @@ update1::update1(const DataFolder& folder, MainWindowLink*, const OnlineAddresse
     Command1->setLightColor(colour::Bgr(0x00C0FFFF));
     Command1->setBackStyle(1);
     connect(Command1, &Command::Click, this, &update1::Command1_Click);
+    build::answerEnter(this, Command1);
 
     Label1 = build::label(this, "Label1", QString::fromLatin1(versioncheck::kOurEdition), {105, 1530, 600, 255});
     Label1->hide();
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips::rect(435, 1335, 600, 600));
+    build::place(Image1, {435, 1335, 600, 600});
     Image1->setScaledContents(true);
     Image1->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(twips::size(600, 600)));
 
@@ -73,7 +73,7 @@ void update1::setTransferTimeout(std::chrono::milliseconds timeout)
 void update1::Command1_Click()
 {
     Command1->setEnabledState(false);
-    Text8->setPlainText(QStringLiteral(" جاري البحث عن آخر التحديثات "));
+    Text8->setPlainText(tr(" جاري البحث عن آخر التحديثات "));
     CheckForUpdate();
 }
 
@@ -108,33 +108,33 @@ void update1::onFetched(const TransferResult& result)
 
     switch (outcome) {
         case versioncheck::Outcome::UpToDate:
-            showText(Text8, QStringLiteral(" لديك أحدث إصدار من البرنامج ") + QStringLiteral("\r\n") +
-                                QStringLiteral(" شكراً لمتابعتك للبرنامج ونأمل منك المداومة على مراجعة التحديثات "));
+            showText(Text8, tr(" لديك أحدث إصدار من البرنامج ") + QStringLiteral("\r\n") +
+                                tr(" شكراً لمتابعتك للبرنامج ونأمل منك المداومة على مراجعة التحديثات "));
             emit checkEnded(outcome);
             return;
         case versioncheck::Outcome::NewerEdition: {
             showText(Text8, versioncheck::shownText(bytes));
             // The question refers to the news in Text8: it stands beside it, not over it.
-            const auto answer = MessageBoxes::showClearOf(Text8, QMessageBox::Information, QStringLiteral("التحديث"),
-                                                          QStringLiteral("يوجد إصدار أحدث من الموجود لديك\r\n"
-                                                                         "علماً أن الاصدارة الحالية لديك رقمها 4.08\r\n"
-                                                                         "هل تريد الذهاب للموقع لتحميل هذا الاصدار ؟"),
+            const auto answer = MessageBoxes::showClearOf(Text8, QMessageBox::Information, tr("التحديث"),
+                                                          tr("يوجد إصدار أحدث من الموجود لديك\r\n"
+                                                             "علماً أن الاصدارة الحالية لديك رقمها 4.08\r\n"
+                                                             "هل تريد الذهاب للموقع لتحميل هذا الاصدار ؟"),
                                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
             if (answer == QMessageBox::Yes) {
                 webbrowser::open(addresses().downloadPage);
             } else {
                 hide();
-                MessageBoxes::show(this, QMessageBox::Information, QStringLiteral("ِشكراً ....... :)"),
-                                   QStringLiteral("شكراً لكم لتفحص التحديث ... ونأمل منكم تنزيل التحديث في اسرع وقت"));
+                MessageBoxes::show(this, QMessageBox::Information, tr("ِشكراً ....... :)"),
+                                   tr("شكراً لكم لتفحص التحديث ... ونأمل منكم تنزيل التحديث في اسرع وقت"));
             }
             emit checkEnded(outcome);
             done(answer == QMessageBox::Yes ? QDialog::Accepted : QDialog::Rejected);
             return;
         }
         case versioncheck::Outcome::ConnectionError:
-            MessageBoxes::show(this, QMessageBox::Warning, QStringLiteral("حدث خطأ بالاتصال"),
-                               QStringLiteral("يرجى التأكد من انك متصل بالانترنت ...\r\n"
-                                              "واذا كنت متصل وحدثت لك هذه المشكلة فيرجى مراجعة موقع البرنامج"));
+            MessageBoxes::show(this, QMessageBox::Warning, tr("حدث خطأ بالاتصال"),
+                               tr("يرجى التأكد من انك متصل بالانترنت ...\r\n"
+                                  "واذا كنت متصل وحدثت لك هذه المشكلة فيرجى مراجعة موقع البرنامج"));
             emit checkEnded(outcome);
             done(QDialog::Rejected);
             return;

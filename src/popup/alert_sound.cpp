@@ -5,6 +5,7 @@
 #include "popup/chime_module.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -52,8 +53,9 @@ bool AlertSound::loadPlayer()
             qWarning("alert sound: %s", qPrintable(error));
             // After the reminder has shown, so the message never holds the popup back.
             QTimer::singleShot(0, [] {
-                MessageBoxes::show(nullptr, QMessageBox::Warning, QStringLiteral("خطأ"),
-                                   runtimemodule::missingMessage(QStringLiteral("صوت التنبيه")));
+                MessageBoxes::show(
+                    nullptr, QMessageBox::Warning, QCoreApplication::translate("AlertSound", "خطأ"),
+                    runtimemodule::missingMessage(QCoreApplication::translate("AlertSound", "صوت التنبيه")));
             });
         }
         return false;

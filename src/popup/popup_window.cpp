@@ -143,7 +143,7 @@ void Form1::buildControls()
     close1->setBackColor(kCloseBack);
     close1->setForeColor(kCloseFore);
     close1->setFocusColor(kCloseFocus);
-    close1->setToolTip(QStringLiteral(" أغلق النافذة "));
+    close1->setToolTip(tr(" أغلق النافذة "));
     close1->setSpokenName(interfacetexts::popupCloseName());
     connect(close1, &Command::Click, this, &Form1::close1_Click);
 
@@ -153,7 +153,7 @@ void Form1::buildControls()
     Command1->setCaption(QString());
     Command1->setBackColor(kRunningBack);
     Command1->setFocusColor(kHoldFocus);
-    Command1->setToolTip(QStringLiteral("إيقاف"));
+    Command1->setToolTip(tr("إيقاف"));
     Command1->setSpokenName(interfacetexts::popupHoldName());
     connect(Command1, &Command::Click, this, &Form1::Command1_Click);
 
@@ -166,7 +166,7 @@ void Form1::buildControls()
     Command2->setFont(bold);
     Command2->setForeColor(kCopyFore);
     Command2->setFocusColor(kCopyFocus);
-    Command2->setToolTip(QStringLiteral(" نسخ الذكر المعروض "));
+    Command2->setToolTip(tr(" نسخ الذكر المعروض "));
     Command2->setSpokenName(interfacetexts::popupCopyName());
     connect(Command2, &Command::Click, this, &Form1::Command2_Click);
 
@@ -391,12 +391,12 @@ void Form1::Command1_Click()
 {
     if (Command1->BackStyle() == 0) {
         Command1->setBackStyle(1);
-        Command1->setToolTip(QStringLiteral(" استمرار "));
+        Command1->setToolTip(tr(" استمرار "));
         Command1->setBackColor(kHeldBack);
         Timer2->setEnabled(false);
     } else {
         Command1->setBackStyle(0);
-        Command1->setToolTip(QStringLiteral(" إيقاف "));
+        Command1->setToolTip(tr(" إيقاف "));
         Command1->setBackColor(kRunningBack);
         startShrinking();
         close1->SetFocus();

@@ -1,9 +1,11 @@
 #include "prayer_choice.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace prayer {
 
@@ -268,6 +270,18 @@ QString arabicNameOf(TimeIndex time)
             break;
     }
     return QStringLiteral("العشاء");
+}
+
+QString shownNameOf(TimeIndex time)
+{
+    // The Arabic names above, as the windows show them.
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("PrayerNames", "الفجر"),  QT_TRANSLATE_NOOP("PrayerNames", "الشروق"),
+        QT_TRANSLATE_NOOP("PrayerNames", "الظهر"),  QT_TRANSLATE_NOOP("PrayerNames", "العصر"),
+        QT_TRANSLATE_NOOP("PrayerNames", "المغرب"), QT_TRANSLATE_NOOP("PrayerNames", "العشاء"),
+    };
+    static_assert(std::size(names) == TimeCount);
+    return time >= 0 && time < TimeCount ? QCoreApplication::translate("PrayerNames", names[time]) : arabicNameOf(time);
 }
 
 }  // namespace prayer

@@ -68,5 +68,7 @@ std::optional<StoredPrayerChoice> readStoredChoice(const QString& dataFolder, co
 
 // The prayer's name as the user reads it: "الفجر", "الشروق", "الظهر", "العصر", "المغرب", "العشاء".
 QString arabicNameOf(TimeIndex time);
+// The name as the windows show it: Arabic, or the English catalogue's.
+QString shownNameOf(TimeIndex time);
 
 }  // namespace prayer

@@ -1,5 +1,7 @@
 #include "prayer_method.h"
 
+#include <QCoreApplication>
+
 namespace prayer {
 
 MethodParameters parametersOf(Method method)
@@ -95,25 +97,25 @@ QString displayNameOf(Method method)
 {
     switch (method) {
         case Method::MuslimWorldLeague:
-            return QStringLiteral("رابطة العالم الإسلامي");
+            return QCoreApplication::translate("PrayerMethod", "رابطة العالم الإسلامي");
         case Method::UmmAlQura:
-            return QStringLiteral("أم القرى، مكة المكرمة");
+            return QCoreApplication::translate("PrayerMethod", "أم القرى، مكة المكرمة");
         case Method::Egyptian:
-            return QStringLiteral("الهيئة المصرية العامة للمساحة");
+            return QCoreApplication::translate("PrayerMethod", "الهيئة المصرية العامة للمساحة");
         case Method::Karachi:
-            return QStringLiteral("جامعة العلوم الإسلامية، كراتشي");
+            return QCoreApplication::translate("PrayerMethod", "جامعة العلوم الإسلامية، كراتشي");
         case Method::NorthAmerica:
-            return QStringLiteral("الجمعية الإسلامية لأمريكا الشمالية");
+            return QCoreApplication::translate("PrayerMethod", "الجمعية الإسلامية لأمريكا الشمالية");
         case Method::Dubai:
-            return QStringLiteral("دبي");
+            return QCoreApplication::translate("PrayerMethod", "دبي");
         case Method::Kuwait:
-            return QStringLiteral("الكويت");
+            return QCoreApplication::translate("PrayerMethod", "الكويت");
         case Method::Qatar:
-            return QStringLiteral("قطر");
+            return QCoreApplication::translate("PrayerMethod", "قطر");
         case Method::Singapore:
-            return QStringLiteral("سنغافورة");
+            return QCoreApplication::translate("PrayerMethod", "سنغافورة");
         case Method::Turkey:
-            return QStringLiteral("رئاسة الشؤون الدينية التركية");
+            return QCoreApplication::translate("PrayerMethod", "رئاسة الشؤون الدينية التركية");
     }
     return {};
 }

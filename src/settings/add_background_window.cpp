@@ -13,18 +13,11 @@
 #include <QListWidget>
 #include <algorithm>
 
-namespace {
-
-const QString kErrorTitle = QStringLiteral("حدث خطأ أثناء التطبيق");
-
-}  // namespace
-
 putme::putme(const DataFolder& folder, BackgroundGallery* gallery, QWidget* parent)
     : QDialog(parent), folder_(folder), gallery_(gallery)
 {
     setObjectName(QStringLiteral("putme"));
-    const auto controls =
-        namebox::setUp(this, QStringLiteral(" إضافة خلفية جديدة "), {4455, 1110}, build::Sizing::Resizable);
+    const auto controls = namebox::setUp(this, tr(" إضافة خلفية جديدة "), {4455, 1110}, build::Sizing::Resizable);
     Text1 = controls.Text1;
     Command1 = controls.Command1;
     Command2 = controls.Command2;
@@ -44,7 +37,7 @@ putme::putme(const DataFolder& folder, BackgroundGallery* gallery, QWidget* pare
 
 QString putme::pictureDialogTitle()
 {
-    return QStringLiteral(" إختر الصورة التي ترغب أن تكون خلفية للتذكير");
+    return tr(" إختر الصورة التي ترغب أن تكون خلفية للتذكير");
 }
 
 QString putme::pictureDialogFilter()
@@ -81,14 +74,15 @@ void putme::Command1_Click()
     switch (problem) {
         case galleryrules::NameProblem::Duplicate:
             Text2 = QStringLiteral("1");
-            MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
-                               QStringLiteral("عفواً هذا الإسم موجود مسبقاً...يرجى احتيار اسم آخر"));
+            MessageBoxes::show(this, QMessageBox::Warning, tr("حدث خطأ أثناء التطبيق"),
+                               tr("عفواً هذا الإسم موجود مسبقاً...يرجى احتيار اسم آخر"));
             Text2.clear();
             return;
         case galleryrules::NameProblem::Unstorable:
         case galleryrules::NameProblem::CutByReader:
         case galleryrules::NameProblem::NotInCodePage:
-            MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle, galleryrules::messageFor(problem));
+            MessageBoxes::show(this, QMessageBox::Warning, tr("حدث خطأ أثناء التطبيق"),
+                               galleryrules::messageFor(problem));
             return;
         case galleryrules::NameProblem::None:
             break;
@@ -98,8 +92,8 @@ void putme::Command1_Click()
     const int number = galleryrules::newPictureNumber(std::max(counter, firstPictureNumber_),
                                                       galleryrules::highestPictureNumber(gallery_->pictureFolder()));
     if (number > galleryrules::kMaxPictureNumber || gallery_->List1()->count() >= listfile::kMaxItems) {
-        MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
-                           QStringLiteral("عفواً لا يمكن إضافة خلفية جديدة: بلغ ترقيم الخلفيات حده الأقصى (32767)."));
+        MessageBoxes::show(this, QMessageBox::Warning, tr("حدث خطأ أثناء التطبيق"),
+                           tr("عفواً لا يمكن إضافة خلفية جديدة: بلغ ترقيم الخلفيات حده الأقصى (32767)."));
         reject();
         return;
     }

@@ -38,35 +38,35 @@ BackgroundGallery::BackgroundGallery(const DataFolder& folder, MainWindowLink* m
     Image1_ = new QLabel(page);
     Image1_->setObjectName(QStringLiteral("Image1"));
     Image1_->setScaledContents(true);
-    Image1_->setGeometry(twips::rect(1200, 60, 3495, 2895));
+    build::place(Image1_, {1200, 60, 3495, 2895});
 
     List1_ = new QListWidget(page);
     List1_->setObjectName(QStringLiteral("List1"));
-    List1_->setLayoutDirection(Qt::RightToLeft);
-    List1_->setGeometry(twips::rect(2520, 3345, 2175, 1200));
+    List1_->setLayoutDirection(build::direction());
+    build::place(List1_, {2520, 3345, 2175, 1200});
     List1_->setItemDelegate(new BoundedItemDelegate(List1_));
     List1_->setAccessibleName(interfacetexts::backgroundListName());
     connect(List1_, &QListWidget::currentRowChanged, this, &BackgroundGallery::list1SelectionChanged);
 
-    Command5 = build::button(page, "Command5", QStringLiteral("إضافة"), {3960, 4590, 735, 375});
+    Command5 = build::button(page, "Command5", tr("إضافة"), {3960, 4590, 735, 375});
     Command5->setLightColor(colour::Bgr(0x00C0FFC0));
-    Command6 = build::button(page, "Command6", QStringLiteral("حذف"), {3195, 4590, 735, 375});
+    Command6 = build::button(page, "Command6", tr("حذف"), {3195, 4590, 735, 375});
     Command6->setLightColor(colour::Bgr(0x00C0C0FF));
-    Command7 = build::button(page, "Command7", QStringLiteral("تسمية"), {2430, 4590, 735, 375});
+    Command7 = build::button(page, "Command7", tr("تسمية"), {2430, 4590, 735, 375});
     connect(Command5, &Command::Click, this, &BackgroundGallery::Command5_Click);
     connect(Command6, &Command::Click, this, &BackgroundGallery::Command6_Click);
     connect(Command7, &Command::Click, this, &BackgroundGallery::Command7_Click);
 
-    Label10_ = new QLabel(QStringLiteral("المزيد..."), page);
+    Label10_ = new QLabel(tr("المزيد..."), page);
     Label10_->setObjectName(QStringLiteral("Label10"));
-    Label10_->setLayoutDirection(Qt::RightToLeft);
-    Label10_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label10_->setLayoutDirection(build::direction());
+    Label10_->setAlignment(build::mirrored(Qt::AlignRight) | Qt::AlignVCenter);
     Label10_->setCursor(Qt::PointingHandCursor);
     // At least the designed 555 x 225, wider when the font needs it, growing leftwards from the right edge.
     const QRect linkRect = twips::rect(300, 2700, 555, 225);
     const QSize needed = Label10_->sizeHint().expandedTo(linkRect.size());
-    Label10_->setGeometry(
-        QRect(linkRect.right() + 1 - needed.width(), linkRect.top(), needed.width(), needed.height()));
+    build::placePixels(Label10_,
+                       QRect(linkRect.right() + 1 - needed.width(), linkRect.top(), needed.width(), needed.height()));
     Label10_->installEventFilter(this);
     setLinkColor(kLinkBlue);
 
@@ -108,10 +108,10 @@ bool BackgroundGallery::saveOrReport()
 {
     if (save())
         return true;
-    MessageBoxes::show(dialog_, QMessageBox::Critical, QStringLiteral("حدث خطأ أثناء الحفظ"),
-                       QStringLiteral("تعذّر حفظ قائمة الخلفيات في الملف \"bakgr.txt\".\n"
-                                      "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة كافية، "
-                                      "ثم أعد المحاولة."));
+    MessageBoxes::show(dialog_, QMessageBox::Critical, tr("حدث خطأ أثناء الحفظ"),
+                       tr("تعذّر حفظ قائمة الخلفيات في الملف \"bakgr.txt\".\n"
+                          "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة كافية، "
+                          "ثم أعد المحاولة."));
     return false;
 }
 
@@ -183,14 +183,14 @@ bool BackgroundGallery::refuseUnshowablePicture(const QString& source)
         case picturefile::Problem::None:
             return false;
         case picturefile::Problem::NotAPicture:
-            MessageBoxes::show(dialog_, QMessageBox::Warning, QStringLiteral("حدث خطأ أثناء التطبيق"),
-                               QStringLiteral("عفواً، الملف المختار ليس صورة يمكن عرضها، فلم تُضف الخلفية.\n"
-                                              "اختر صورة بصيغة JPG أو PNG أو BMP."));
+            MessageBoxes::show(dialog_, QMessageBox::Warning, tr("حدث خطأ أثناء التطبيق"),
+                               tr("عفواً، الملف المختار ليس صورة يمكن عرضها، فلم تُضف الخلفية.\n"
+                                  "اختر صورة بصيغة JPG أو PNG أو BMP."));
             return true;
         case picturefile::Problem::TooLarge:
-            MessageBoxes::show(dialog_, QMessageBox::Warning, QStringLiteral("حدث خطأ أثناء التطبيق"),
-                               QStringLiteral("عفواً، الصورة المختارة كبيرة جداً (%1 × %2 نقطة)، فلم تُضف الخلفية.\n"
-                                              "اختر صورة لا يزيد عرضها ولا ارتفاعها على %3 نقطة.")
+            MessageBoxes::show(dialog_, QMessageBox::Warning, tr("حدث خطأ أثناء التطبيق"),
+                               tr("عفواً، الصورة المختارة كبيرة جداً (%1 × %2 نقطة)، فلم تُضف الخلفية.\n"
+                                  "اختر صورة لا يزيد عرضها ولا ارتفاعها على %3 نقطة.")
                                    .arg(checked.size.width())
                                    .arg(checked.size.height())
                                    .arg(picturefile::kMaxSide));
@@ -207,10 +207,9 @@ bool BackgroundGallery::addPicture(const QString& name, const QString& source, c
     const QString target = pictureFolder() + u'/' + fileName;
     QFile::remove(target);
     if (!QFile::copy(source, target)) {
-        MessageBoxes::show(
-            dialog_, QMessageBox::Critical, QStringLiteral("حدث خطأ أثناء التطبيق"),
-            QStringLiteral("تعذّر نسخ الصورة المختارة إلى مجلد الخلفيات، فلم تُضف الخلفية.\n"
-                           "تأكد من أن الملف موجود ويمكن قراءته وأن مجلد البيانات غير محمي من الكتابة."));
+        MessageBoxes::show(dialog_, QMessageBox::Critical, tr("حدث خطأ أثناء التطبيق"),
+                           tr("تعذّر نسخ الصورة المختارة إلى مجلد الخلفيات، فلم تُضف الخلفية.\n"
+                              "تأكد من أن الملف موجود ويمكن قراءته وأن مجلد البيانات غير محمي من الكتابة."));
         return false;
     }
     QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
@@ -267,8 +266,8 @@ void BackgroundGallery::Command6_Click()
 {
     const int index = selectedIndex();
     if (index == 0) {
-        MessageBoxes::show(dialog_, QMessageBox::Warning, QStringLiteral("عذراً إنتبه"),
-                           QStringLiteral("عفواً ... هذه الخلفية إحدى ثوابت البرنامج ... لا يمكن حذفها "));
+        MessageBoxes::show(dialog_, QMessageBox::Warning, tr("عذراً إنتبه"),
+                           tr("عفواً ... هذه الخلفية إحدى ثوابت البرنامج ... لا يمكن حذفها "));
         return;
     }
     if (index < 0) {

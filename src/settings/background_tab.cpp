@@ -22,13 +22,14 @@ BackgroundTab::BackgroundTab(const DataFolder& folder, MainWindowLink* main, QWi
     // The sample text and the frames lie over the gallery's preview.
     Shape1 = new Shape(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(gallery_->Image1()->geometry());
+    build::placePixels(Shape1, build::designGeometry(gallery_->Image1()));
     Shape4 = new Shape(this);
     Shape4->setObjectName(QStringLiteral("Shape4"));
     Shape4->setBorderWidth(4);
     Shape4->setBorderColor(colour::Bgr(0x00C0FFFF));
-    Shape4->setGeometry(twips::rect(1185, 60, 3525, 2895));
+    build::place(Shape4, {1185, 60, 3525, 2895});
 
+    // A sample of the reminders, which stay Arabic.
     Label8 = new QLabel(QStringLiteral("مثال توضيحي لشكل الخط و حجمه ولونه"), this);
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setLayoutDirection(Qt::RightToLeft);
@@ -36,27 +37,27 @@ BackgroundTab::BackgroundTab(const DataFolder& folder, MainWindowLink* main, QWi
     Label8->setWordWrap(true);
     Label8->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label8->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
-    Label8->setGeometry(twips::rect(1560, 360, 2775, 2295));
+    build::place(Label8, {1560, 360, 2775, 2295});
 
-    Check3 = build::choice<QCheckBox>(this, "Check3", QStringLiteral(" أضف إطار للخلفية"), {2520, 3015, 2175, 285});
-    color1 = build::choice<QRadioButton>(this, "color1", QStringLiteral("لون الخط"), {1245, 3015, 1035, 285});
-    color2 = build::choice<QRadioButton>(this, "color2", QStringLiteral("لون الإطار"), {120, 3015, 1035, 285});
+    Check3 = build::choice<QCheckBox>(this, "Check3", tr(" أضف إطار للخلفية"), {2520, 3015, 2175, 285});
+    color1 = build::choice<QRadioButton>(this, "color1", tr("لون الخط"), {1245, 3015, 1035, 285});
+    color2 = build::choice<QRadioButton>(this, "color2", tr("لون الإطار"), {120, 3015, 1035, 285});
     color1->setChecked(true);
     // The two colour options take the width their captions need (more at a large scale factor), keeping
     // their right edges in line from the right: the second stands left of the first, never over it.
-    int rightEdge = color1->geometry().right();
+    int rightEdge = build::designGeometry(color1).right();
     for (QRadioButton* option : {color1, color2}) {
-        const int right = std::min(option->geometry().right(), rightEdge);
+        const int right = std::min(build::designGeometry(option).right(), rightEdge);
         const int width = std::max(option->width(), option->sizeHint().width());
         const int left = std::max(0, right + 1 - width);
-        option->setGeometry(left, option->y(), right + 1 - left, option->height());
+        build::placePixels(option, QRect(left, option->y(), right + 1 - left, option->height()));
         rightEdge = left - 1;
     }
     connect(Check3, &QCheckBox::toggled, this, &BackgroundTab::Check3_Click);
 
     col = new ColourPalette(this);
     col->setObjectName(QStringLiteral("col"));
-    col->setGeometry(twips::rect(240, 3345, 1935, 1440));
+    build::place(col, {240, 3345, 1935, 1440});
     connect(col, &ColourPalette::colourPicked, this, &BackgroundTab::col_Pick);
 }
 

@@ -67,9 +67,11 @@ CornerPicker::CornerPicker(QWidget* parent) : QWidget(parent)
                 cornerClicked(Corner(i));
         });
     }
-    static const char* const names[4] = {"أعلى اليمين", "أسفل اليمين", "أسفل اليسار", "أعلى اليسار"};
+    static const char* const names[4] = {
+        QT_TRANSLATE_NOOP("CornerPicker", "أعلى اليمين"), QT_TRANSLATE_NOOP("CornerPicker", "أسفل اليمين"),
+        QT_TRANSLATE_NOOP("CornerPicker", "أسفل اليسار"), QT_TRANSLATE_NOOP("CornerPicker", "أعلى اليسار")};
     for (int i = 0; i < 4; ++i)
-        options_[i]->setAccessibleName(QString::fromUtf8(names[i]));
+        options_[i]->setAccessibleName(tr(names[i]));
 
     PlaceCornerMarker();
 }

@@ -23,19 +23,19 @@ constexpr Qt::Alignment kCaptionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 CornerTab::CornerTab(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cornerTab"));
-    Label9 = build::fittedLabel(this, "Label9", QStringLiteral("إختر مكان ظهور شاشة التذكير :"), {240, 150, 4335, 300},
+    Label9 = build::fittedLabel(this, "Label9", tr("إختر مكان ظهور شاشة التذكير :"), {240, 150, 4335, 300},
                                 kCaptionAlignment);
     Picture1_ = new CornerPicker(this);
-    Picture1_->setGeometry(twips::rect(1290, 540, 2175, 1455));
+    build::place(Picture1_, {1290, 540, 2175, 1455});
 
-    Label3 = build::fittedLabel(this, "Label3", QStringLiteral("سرعة ظهور نافذة التذكير : "), {2280, 2400, 2280, 330},
+    Label3 = build::fittedLabel(this, "Label3", tr("سرعة ظهور نافذة التذكير : "), {2280, 2400, 2280, 330},
                                 kCaptionAlignment);
-    Label5 = build::fittedLabel(this, "Label5", QStringLiteral("سرعة اختفاء نافذة التذكير : "), {2280, 2955, 2280, 330},
+    Label5 = build::fittedLabel(this, "Label5", tr("سرعة اختفاء نافذة التذكير : "), {2280, 2955, 2280, 330},
                                 kCaptionAlignment);
     for (int i = 0; i < 2; ++i) {
         auto* speeds = new QComboBox(this);
         speeds->setObjectName(QStringLiteral("Combo1(%1)").arg(i));
-        speeds->setLayoutDirection(Qt::RightToLeft);
+        speeds->setLayoutDirection(build::direction());
         speeds->addItems(speedItems());
         speeds->setCurrentIndex(-1);
         build::placeFitting(speeds, {1080, i == 0 ? 2400 : 2955, 1110, 330});
@@ -44,7 +44,7 @@ CornerTab::CornerTab(QWidget* parent) : QWidget(parent)
     Label3->setBuddy(Combo1[0]);
     Label5->setBuddy(Combo1[1]);
 
-    Command3 = build::button(this, "Command3", QStringLiteral("السرعة الافتراضية"), {1230, 3660, 2295, 495});
+    Command3 = build::button(this, "Command3", tr("السرعة الافتراضية"), {1230, 3660, 2295, 495});
     Command3->setLightColor(colour::Bgr(0x00C0C0C0));
     connect(Command3, &Command::Click, this, &CornerTab::Command3_Click);
     desktopNotices_ =

@@ -12,7 +12,7 @@ CountSpinBox::CountSpinBox(const arabiccount::NounForms& noun, const QString& ta
 
 QString CountSpinBox::textFromValue(int value) const
 {
-    return arabiccount::counted(value, noun_) + tail_;
+    return arabiccount::shown(value, noun_) + tail_;
 }
 
 int CountSpinBox::countIn(const QString& text) const

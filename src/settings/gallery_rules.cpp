@@ -2,6 +2,7 @@
 
 #include "core/stored_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -66,16 +67,16 @@ NameProblem checkDisplayName(const QString& name, const QStringList& existing)
 
 QString messageFor(NameProblem problem)
 {
-    const QString name = QStringLiteral("الاسم");
+    const QString name = QCoreApplication::translate("GalleryRules", "الاسم");
     switch (problem) {
         case NameProblem::CutByReader:
             return storedtext::cutByListReaderMessage(name);
         case NameProblem::NotInCodePage:
             return storedtext::notInCodePageMessage(name);
         case NameProblem::Unstorable:
-            return QStringLiteral(
-                "عفواً لا يصلح هذا الاسم: لا يمكن أن يكون فارغاً أو أن يحتوي على "
-                "النقطتين \":\" ...يرجى اختيار اسم آخر");
+            return QCoreApplication::translate("GalleryRules",
+                                               "عفواً لا يصلح هذا الاسم: لا يمكن أن يكون فارغاً أو أن يحتوي على "
+                                               "النقطتين \":\" ...يرجى اختيار اسم آخر");
         default:
             return {};
     }

@@ -1,5 +1,7 @@
 #include "settings/prayer_tab.h"
 
+#include "controls/window_builder.h"
+#include "core/interface_language.h"
 #include "hijri/hijri_calendar.h"
 #include "hijri/hijri_names.h"
 #include "prayer/prayer_choice.h"
@@ -9,6 +11,7 @@
 #include <QCheckBox>
 #include <QCollator>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,13 +36,15 @@ QDoubleSpinBox* makeDegrees(QWidget* parent, const char* name, double limit)
     return box;
 }
 
-// The cities by their Arabic names, in Arabic alphabetical order, each with its zone.
+// The cities by their Arabic names, in Arabic alphabetical order, each with its zone; in English by their Latin
+// names, in English order.
 QList<QPair<QString, QString>> citiesInArabicOrder(const prayer::ZoneDirectory& directory)
 {
+    const bool english = interfacelanguage::english();
     QList<QPair<QString, QString>> cities;
     for (const prayer::ZonePlace& place : directory.cities())
-        cities.append({place.arabicCityName(), place.zoneId});
-    const QCollator arabicOrder{QLocale(QLocale::Arabic)};
+        cities.append({english ? place.cityName() : place.arabicCityName(), place.zoneId});
+    const QCollator arabicOrder{QLocale(english ? QLocale::English : QLocale::Arabic)};
     std::stable_sort(cities.begin(), cities.end(),
                      [&](const auto& a, const auto& b) { return arabicOrder.compare(a.first, b.first) < 0; });
     return cities;
@@ -53,11 +58,12 @@ QString noteOn(prayer::PlaceProblem::Kind problem)
         case Kind::None:
             break;
         case Kind::UnknownZone:
-            return QStringLiteral("منطقتك الزمنية غير معروفة؛ تُستعمل مكة المكرمة على ساعتك");
+            return QCoreApplication::translate("PrayerTab", "منطقتك الزمنية غير معروفة؛ تُستعمل مكة المكرمة على ساعتك");
         case Kind::ZoneNamesNoCity:
-            return QStringLiteral("منطقتك الزمنية لا تسمّي مدينة؛ تُستعمل مكة المكرمة على ساعتك");
+            return QCoreApplication::translate("PrayerTab",
+                                               "منطقتك الزمنية لا تسمّي مدينة؛ تُستعمل مكة المكرمة على ساعتك");
         case Kind::ZoneTableUnreadable:
-            return QStringLiteral("تعذّرت قراءة جدول المدن؛ تُستعمل مكة المكرمة على ساعتك");
+            return QCoreApplication::translate("PrayerTab", "تعذّرت قراءة جدول المدن؛ تُستعمل مكة المكرمة على ساعتك");
     }
     return {};
 }
@@ -68,7 +74,7 @@ PrayerTab::PrayerTab(const prayer::ZoneDirectory& directory, const QByteArray& s
     : QWidget(parent), directory_(directory), systemZone_(systemZone), date_(QDate::currentDate())
 {
     setObjectName(QStringLiteral("prayerOptions"));
-    setLayoutDirection(Qt::RightToLeft);
+    setLayoutDirection(build::direction());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 4, 6, 4);
     column->setSpacing(2);
@@ -84,25 +90,25 @@ PrayerTab::PrayerTab(const prayer::ZoneDirectory& directory, const QByteArray& s
 
 void PrayerTab::buildPlace()
 {
-    auto* frame = new QGroupBox(QStringLiteral("المكان"), this);
+    auto* frame = new QGroupBox(tr("المكان"), this);
     frame->setObjectName(QStringLiteral("placeFrame"));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(2);
-    automatic_ = new QRadioButton(QStringLiteral("حسب المنطقة الزمنية للنظام"), frame);
+    automatic_ = new QRadioButton(tr("حسب المنطقة الزمنية للنظام"), frame);
     automatic_->setObjectName(QStringLiteral("placeAutomatic"));
-    city_ = new QRadioButton(QStringLiteral("مدينة :"), frame);
+    city_ = new QRadioButton(tr("مدينة :"), frame);
     city_->setObjectName(QStringLiteral("placeCity"));
-    coordinates_ = new QRadioButton(QStringLiteral("العرض والطول :"), frame);
+    coordinates_ = new QRadioButton(tr("العرض والطول :"), frame);
     coordinates_->setObjectName(QStringLiteral("placeCoordinates"));
     cities_ = new QComboBox(frame);
     cities_->setObjectName(QStringLiteral("cities"));
     for (const auto& [name, zone] : citiesInArabicOrder(directory_))
         cities_->addItem(name, zone);
     latitude_ = makeDegrees(frame, "latitude", 90);
-    latitude_->setToolTip(QStringLiteral("خط العرض: موجب في الشمال"));
+    latitude_->setToolTip(tr("خط العرض: موجب في الشمال"));
     longitude_ = makeDegrees(frame, "longitude", 180);
-    longitude_->setToolTip(QStringLiteral("خط الطول: موجب في الشرق"));
+    longitude_->setToolTip(tr("خط الطول: موجب في الشرق"));
     auto* degrees = new QHBoxLayout;
     degrees->addWidget(latitude_);
     degrees->addWidget(longitude_);
@@ -127,16 +133,16 @@ void PrayerTab::buildMethod()
     grid->setVerticalSpacing(2);
     method_ = new QComboBox(this);
     method_->setObjectName(QStringLiteral("method"));
-    method_->addItem(QStringLiteral("المعتادة في بلد المكان"), -1);
+    method_->addItem(tr("المعتادة في بلد المكان"), -1);
     for (const prayer::Method m : prayer::allMethods)
         method_->addItem(prayer::displayNameOf(m), int(m));
     asr_ = new QComboBox(this);
     asr_->setObjectName(QStringLiteral("asr"));
-    asr_->addItem(QStringLiteral("الجمهور: ظل الشيء مثله"), int(prayer::AsrShadow::Standard));
-    asr_->addItem(QStringLiteral("الحنفي: ظل الشيء مثلاه"), int(prayer::AsrShadow::Hanafi));
-    auto* methodLabel = new QLabel(QStringLiteral("طريقة الحساب :"), this);
+    asr_->addItem(tr("الجمهور: ظل الشيء مثله"), int(prayer::AsrShadow::Standard));
+    asr_->addItem(tr("الحنفي: ظل الشيء مثلاه"), int(prayer::AsrShadow::Hanafi));
+    auto* methodLabel = new QLabel(tr("طريقة الحساب :"), this);
     methodLabel->setBuddy(method_);
-    auto* asrLabel = new QLabel(QStringLiteral("وقت العصر :"), this);
+    auto* asrLabel = new QLabel(tr("وقت العصر :"), this);
     asrLabel->setBuddy(asr_);
     grid->addWidget(methodLabel, 0, 0);
     grid->addWidget(method_, 0, 1);
@@ -151,7 +157,7 @@ void PrayerTab::buildMethod()
 void PrayerTab::buildQuiet()
 {
     auto* row = new QHBoxLayout;
-    quiet_ = new QCheckBox(QStringLiteral("لا تذكير بعد الأذان مدة"), this);
+    quiet_ = new QCheckBox(tr("لا تذكير بعد الأذان مدة"), this);
     quiet_->setObjectName(QStringLiteral("quietAfterPrayer"));
     quietMinutes_ = new CountSpinBox(arabiccount::kMinutes, {}, this);
     quietMinutes_->setObjectName(QStringLiteral("quietMinutes"));
@@ -166,7 +172,7 @@ void PrayerTab::buildQuiet()
 
 void PrayerTab::buildTimes()
 {
-    auto* frame = new QGroupBox(QStringLiteral("مواقيت اليوم"), this);
+    auto* frame = new QGroupBox(tr("مواقيت اليوم"), this);
     frame->setObjectName(QStringLiteral("timesFrame"));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(6, 2, 6, 4);
@@ -181,7 +187,7 @@ void PrayerTab::buildTimes()
     placeNote_->hide();
     grid->addWidget(placeNote_, 1, 0, 1, 6);
     for (int i = 0; i < prayer::TimeCount; ++i) {
-        auto* name = new QLabel(prayer::arabicNameOf(prayer::TimeIndex(i)), frame);
+        auto* name = new QLabel(prayer::shownNameOf(prayer::TimeIndex(i)), frame);
         times_[i] = new QLabel(frame);
         times_[i]->setObjectName(QStringLiteral("time%1").arg(i));
         // Two rows of three: Fajr, sunrise and Dhuhr, then Asr, Maghrib and Isha.
@@ -197,18 +203,21 @@ void PrayerTab::buildHijri()
     hijriAdjust_ = new QComboBox(this);
     hijriAdjust_->setObjectName(QStringLiteral("hijriAdjust"));
     // The month begins by sighting in many countries, a day or two from the calendar.
-    const QStringList shifts = {QStringLiteral("ناقص يومين"), QStringLiteral("ناقص يوم"), QStringLiteral("بلا تعديل"),
-                                QStringLiteral("زائد يوم"), QStringLiteral("زائد يومين")};
+    const QStringList shifts = {tr("ناقص يومين"), tr("ناقص يوم"), tr("بلا تعديل"), tr("زائد يوم"), tr("زائد يومين")};
     for (int days = hijri::kMinAdjustDays; days <= hijri::kMaxAdjustDays; ++days)
         hijriAdjust_->addItem(shifts.value(days - hijri::kMinAdjustDays), days);
     // Today's Hijri date leads the row of its options.
     hijriDate_ = new QLabel(this);
     hijriDate_->setObjectName(QStringLiteral("hijriDate"));
     hijriDate_->setBuddy(hijriAdjust_);
-    hijriFromMaghrib_ = new QCheckBox(QStringLiteral("من المغرب"), this);
+    hijriFromMaghrib_ = new QCheckBox(tr("من المغرب"), this);
     hijriFromMaghrib_->setObjectName(QStringLiteral("hijriFromMaghrib"));
-    hijriFromMaghrib_->setToolTip(QStringLiteral("يبدأ اليوم الهجري عند المغرب لا عند منتصف الليل"));
-    row->addWidget(hijriDate_);
+    hijriFromMaghrib_->setToolTip(tr("يبدأ اليوم الهجري عند المغرب لا عند منتصف الليل"));
+    // English names take more room than the row leaves: there the date stands on a line of its own.
+    if (interfacelanguage::english())
+        static_cast<QBoxLayout*>(layout())->addWidget(hijriDate_);
+    else
+        row->addWidget(hijriDate_);
     row->addWidget(hijriAdjust_);
     row->addWidget(hijriFromMaghrib_);
     row->addStretch();
@@ -312,9 +321,9 @@ void PrayerTab::showTimes()
     const prayer::PrayerPlace& place = resolved.stored.place;
     const QString where =
         place.name.isEmpty()
-            ? QStringLiteral("%1، %2").arg(place.position.latitude, 0, 'f', 2).arg(place.position.longitude, 0, 'f', 2)
-        : place.arabicName.isEmpty() ? place.name
-                                     : place.arabicName;
+            ? tr("%1، %2").arg(place.position.latitude, 0, 'f', 2).arg(place.position.longitude, 0, 'f', 2)
+        : place.arabicName.isEmpty() || interfacelanguage::english() ? place.name
+                                                                     : place.arabicName;
     place_->setText(QStringLiteral("%1 — %2").arg(where, prayer::displayNameOf(resolved.stored.settings.method)));
     placeNote_->setText(noteOn(resolved.problem.kind));
     placeNote_->setVisible(!resolved.problem.isEmpty());

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <optional>
 
 using namespace settingsrules;
@@ -36,29 +37,43 @@ ProgramTab::ProgramTab(QWidget* parent) : QWidget(parent)
     Shape5 = new Shape(this);
     Shape5->setObjectName(QStringLiteral("Shape5"));
     Shape5->setBorderColor(colour::Bgr(0x00808080));
-    Shape5->setGeometry(twips::rect(120, 300, 4515, 1350));
-    Label11 = build::fittedLabel(this, "Label11", QStringLiteral(" خيارات البرنامج"), {2940, 165, 1500, 270});
+    build::place(Shape5, {120, 300, 4515, 2040});
+    Label11 = build::fittedLabel(this, "Label11", tr(" خيارات البرنامج"), {2940, 165, 1500, 270});
     Label11->setAlignment(Qt::AlignCenter);
     Label11->resize(Label11->sizeHint().width() + 8, Label11->height());
-    Label11->move(twips::point(4440, 0).x() - Label11->width(), Label11->y());
+    // The caption breaks the box's top line at the box's leading end.
+    const int captionRight = twips::point(4440, 0).x();
+    build::place(Label11, {twips::fromPixels(captionRight - Label11->width()), twips::fromPixels(Label11->y()),
+                           twips::fromPixels(Label11->width()), twips::fromPixels(Label11->height())});
     Shape5->setTopGap(Label11->x() - Shape5->x(), Label11->geometry().right() + 1 - Shape5->x());
 
-    Check1 = build::choice<QCheckBox>(this, "Check1", QStringLiteral("التشغيل مع بداية تشغيل الوندوز"),
-                                      {360, 600, 4155, 330});
-    Check2 = build::choice<QCheckBox>(this, "Check2", QStringLiteral("تنبيه صوتي عند عرض شاشة االتذكير"),
-                                      {360, 1080, 4155, 330});
+    Check1 = build::choice<QCheckBox>(this, "Check1", tr("التشغيل مع بداية تشغيل الوندوز"), {360, 600, 4155, 330});
+    Check2 = build::choice<QCheckBox>(this, "Check2", tr("تنبيه صوتي عند عرض شاشة االتذكير"), {360, 1080, 4155, 330});
     connect(Check1, &QCheckBox::toggled, this, &ProgramTab::Check1_Click);
 
-    Frame2 = new QGroupBox(QStringLiteral("خيارات العرض"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setLayoutDirection(Qt::RightToLeft);
-    Frame2->setGeometry(twips::rect(120, 1890, 4515, 2955));
+    languageCaption_ =
+        build::fittedLabel(this, "languageCaption", tr("لغة الواجهة :"), {2880, 1530, 1635, 330}, kCaptionAlignment);
+    language_ = new QComboBox(this);
+    language_->setObjectName(QStringLiteral("interfaceLanguage"));
+    language_->setLayoutDirection(build::direction());
+    // Each language by its own name, so that one who can't read the other finds it.
+    language_->addItem(tr("لغة سطح المكتب"), int(interfacelanguage::Choice::Desktop));
+    language_->addItem(QStringLiteral("العربية"), int(interfacelanguage::Choice::Arabic));
+    language_->addItem(QStringLiteral("English"), int(interfacelanguage::Choice::English));
+    build::placeFitting(language_, {840, 1530, 2000, 330});
+    build::fittedLabel(this, "languageNote", tr("تسري اللغة المختارة من التشغيل التالي للبرنامج"),
+                       {360, 1890, 4155, 270});
+    languageCaption_->setBuddy(language_);
 
-    Label2 = build::fittedLabel(Frame2, "Label2", QStringLiteral("الخطوط المفضلة :"), {2640, 390, 1700, 300},
-                                kCaptionAlignment);
+    Frame2 = new QGroupBox(tr("خيارات العرض"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setLayoutDirection(build::direction());
+    build::place(Frame2, {120, 2490, 4515, 2355});
+
+    Label2 = build::fittedLabel(Frame2, "Label2", tr("الخطوط المفضلة :"), {2640, 390, 1700, 300}, kCaptionAlignment);
     Combo2 = new QComboBox(Frame2);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setLayoutDirection(Qt::RightToLeft);
+    Combo2->setLayoutDirection(build::direction());
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->addItems(preferredFonts());
@@ -68,21 +83,31 @@ ProgramTab::ProgramTab(QWidget* parent) : QWidget(parent)
     connect(Combo2, &QComboBox::activated, this, &ProgramTab::Combo2_Click);
     connect(Combo2->lineEdit(), &QLineEdit::returnPressed, this, &ProgramTab::Combo2_Enter);
 
-    Command4 = build::button(Frame2, "Command4", QStringLiteral("المزيد من الخطوط"), {2310, 900, 2025, 450});
+    Command4 = build::button(Frame2, "Command4", tr("المزيد من الخطوط"), {2310, 900, 2025, 450});
     Command4->setForeColor(kWhite);
     Command4->setLightColor(kBlack);
-    LumoButtonV21 =
-        build::button(Frame2, "LumoButtonV21", QStringLiteral("استعادة الخط الافتراضي"), {180, 900, 2025, 450});
+    LumoButtonV21 = build::button(Frame2, "LumoButtonV21", tr("استعادة الخط الافتراضي"), {180, 900, 2025, 450});
     connect(Command4, &Command::Click, this, &ProgramTab::Command4_Click);
     connect(LumoButtonV21, &Command::Click, this, &ProgramTab::LumoButtonV21_Click);
 
+    // A sample of the reminders, which stay Arabic.
     Label1 = new QLabel(QStringLiteral("مثال توضيحي لشكل الخط وحجمه "), Frame2);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setLayoutDirection(Qt::RightToLeft);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
-    Label1->setGeometry(twips::rect(180, 1500, 4155, 1305));
+    build::place(Label1, {180, 1410, 4155, 855});
+}
+
+void ProgramTab::setInterfaceLanguage(interfacelanguage::Choice choice)
+{
+    language_->setCurrentIndex(std::max(0, language_->findData(int(choice))));
+}
+
+interfacelanguage::Choice ProgramTab::interfaceLanguage() const
+{
+    return interfacelanguage::Choice(language_->currentData().toInt());
 }
 
 void ProgramTab::load(const PopupSettings& s)
@@ -143,9 +168,9 @@ bool ProgramTab::refuseUnstorableFontName(const QString& name)
 {
     if (storedtext::fitsCodePage(name))
         return false;
-    MessageBoxes::show(window(), QMessageBox::Warning, QStringLiteral("خطأ"),
-                       storedtext::notInCodePageMessage(QStringLiteral("اسم الخط \"%1\"").arg(name)) +
-                           QStringLiteral("\nاختر خطاً آخر؛ بقي الخط السابق."));
+    MessageBoxes::show(
+        window(), QMessageBox::Warning, tr("خطأ"),
+        storedtext::notInCodePageMessage(tr("اسم الخط \"%1\"").arg(name)) + tr("\nاختر خطاً آخر؛ بقي الخط السابق."));
     return true;
 }
 

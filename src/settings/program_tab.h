@@ -1,7 +1,8 @@
 #pragma once
-// The settings dialog's tab " اعدادات البرنامج": run at logon, the alert sound, and the font of the reminder
-// text with its sample.
+// The settings dialog's tab " اعدادات البرنامج": run at logon, the alert sound, the windows' language, and the
+// font of the reminder text with its sample.
 
+#include "core/interface_language.h"
 #include "core/popup_settings_file.h"
 
 #include <QWidget>
@@ -27,6 +28,10 @@ public:
     void setFontName(const QString& name);
     // Puts run at logon, the sound and the font's size, bold and italic into `s`.
     void store(PopupSettings& s) const;
+
+    // The windows' language, which takes effect at the next start.
+    void setInterfaceLanguage(interfacelanguage::Choice choice);
+    interfacelanguage::Choice interfaceLanguage() const;
 
     bool runAtLogon() const;
     // The sample's font: the font the popup will use.
@@ -54,5 +59,7 @@ private:
     Command* Command4 = nullptr;
     Command* LumoButtonV21 = nullptr;
     QLabel* Label1 = nullptr;
+    QLabel* languageCaption_ = nullptr;
+    QComboBox* language_ = nullptr;
     QString text1_;  // "1" or "0", mirror of Check1
 };

@@ -15,7 +15,7 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, co
 {
     auto* frame = new QGroupBox(title, parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setLayoutDirection(Qt::RightToLeft);
+    frame->setLayoutDirection(build::direction());
     build::place(frame, place);
     return frame;
 }
@@ -26,13 +26,16 @@ QSpinBox* makeCount(QWidget* parent, const char* name, int low, int high, const 
 {
     auto* box = new CountSpinBox(noun, tail, parent);
     box->setObjectName(QLatin1String(name));
-    box->setLayoutDirection(Qt::RightToLeft);
+    box->setLayoutDirection(build::direction());
     box->setAlignment(Qt::AlignCenter);
     box->setRange(low, high);
     build::placeFitting(box, place);
     // Wider towards its caption when its longest count needs it.
-    if (const int needed = box->sizeHint().width(); needed > box->width())
-        box->resize(needed, box->height());
+    if (const int needed = box->sizeHint().width(); needed > box->width()) {
+        QRect design = build::designGeometry(box);
+        design.setWidth(needed);
+        build::placePixels(box, design);
+    }
     return box;
 }
 
@@ -41,7 +44,7 @@ QSpinBox* makeCount(QWidget* parent, const char* name, int low, int high, const 
 ReminderOptionsTab::ReminderOptionsTab(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("reminderOptions"));
-    setLayoutDirection(Qt::RightToLeft);
+    setLayoutDirection(build::direction());
     buildFullScreenFrame();
     buildAwayFrame();
     buildReadingFrame();
@@ -51,26 +54,23 @@ ReminderOptionsTab::ReminderOptionsTab(QWidget* parent) : QWidget(parent)
 
 void ReminderOptionsTab::buildFullScreenFrame()
 {
-    fullScreenFrame_ = makeFrame(this, "fullScreenFrame", QStringLiteral("عند عرض فيلم أو عرض تقديمي بملء الشاشة"),
-                                 {120, 90, 4515, 1320});
-    holdFullScreen_ =
-        build::choice<QCheckBox>(fullScreenFrame_, "holdFullScreen",
-                                 QStringLiteral("لا تعرض التذكير فوق نافذة بملء الشاشة"), {180, 300, 4155, 300});
-    showOnceAfter_ =
-        build::choice<QRadioButton>(fullScreenFrame_, "showOnceAfter",
-                                    QStringLiteral("اعرض تذكيراً واحداً بعد انتهاء ملء الشاشة"), {180, 630, 3915, 300});
-    skipAfter_ = build::choice<QRadioButton>(fullScreenFrame_, "skipAfter", QStringLiteral("تخطَّ التذكير الفائت"),
-                                             {180, 960, 3915, 300});
+    fullScreenFrame_ =
+        makeFrame(this, "fullScreenFrame", tr("عند عرض فيلم أو عرض تقديمي بملء الشاشة"), {120, 90, 4515, 1320});
+    holdFullScreen_ = build::choice<QCheckBox>(fullScreenFrame_, "holdFullScreen",
+                                               tr("لا تعرض التذكير فوق نافذة بملء الشاشة"), {180, 300, 4155, 300});
+    showOnceAfter_ = build::choice<QRadioButton>(fullScreenFrame_, "showOnceAfter",
+                                                 tr("اعرض تذكيراً واحداً بعد انتهاء ملء الشاشة"), {180, 630, 3915, 300});
+    skipAfter_ =
+        build::choice<QRadioButton>(fullScreenFrame_, "skipAfter", tr("تخطَّ التذكير الفائت"), {180, 960, 3915, 300});
     connect(holdFullScreen_, &QCheckBox::toggled, this, &ReminderOptionsTab::enableDependents);
 }
 
 void ReminderOptionsTab::buildAwayFrame()
 {
-    awayFrame_ = makeFrame(this, "awayFrame", QStringLiteral("عند الابتعاد عن الجهاز"), {120, 1470, 4515, 1080});
-    pauseAway_ = build::choice<QCheckBox>(
-        awayFrame_, "pauseAway", QStringLiteral("لا تعرض التذكير في غيابي أو إذا أُقفلت الشاشة"), {180, 300, 4155, 300});
-    awayLabel_ =
-        build::fittedLabel(awayFrame_, "awayLabel", QStringLiteral("أعدّني غائباً بعد :"), {2280, 675, 2055, 300});
+    awayFrame_ = makeFrame(this, "awayFrame", tr("عند الابتعاد عن الجهاز"), {120, 1470, 4515, 1080});
+    pauseAway_ = build::choice<QCheckBox>(awayFrame_, "pauseAway", tr("لا تعرض التذكير في غيابي أو إذا أُقفلت الشاشة"),
+                                          {180, 300, 4155, 300});
+    awayLabel_ = build::fittedLabel(awayFrame_, "awayLabel", tr("أعدّني غائباً بعد :"), {2280, 675, 2055, 300});
     awayMinutes_ = makeCount(awayFrame_, "awayMinutes", ExtraSettings::kMinAwayMinutes, ExtraSettings::kMaxAwayMinutes,
                              arabiccount::kMinutes, {}, {780, 660, 1440, 330});
     awayLabel_->setBuddy(awayMinutes_);
@@ -79,31 +79,29 @@ void ReminderOptionsTab::buildAwayFrame()
 
 void ReminderOptionsTab::buildReadingFrame()
 {
-    readingFrame_ = makeFrame(this, "readingFrame", QStringLiteral("مدة بقاء شاشة التذكير"), {120, 2700, 4515, 1080});
-    followText_ =
-        build::choice<QCheckBox>(readingFrame_, "followText",
-                                 QStringLiteral("أطِل مدة البقاء بقدر ما يحتاجه النص للقراءة"), {180, 300, 4155, 300});
-    speedLabel_ =
-        build::fittedLabel(readingFrame_, "speedLabel", QStringLiteral("سرعة القراءة :"), {2280, 675, 2055, 300});
+    readingFrame_ = makeFrame(this, "readingFrame", tr("مدة بقاء شاشة التذكير"), {120, 2700, 4515, 1080});
+    followText_ = build::choice<QCheckBox>(readingFrame_, "followText",
+                                           tr("أطِل مدة البقاء بقدر ما يحتاجه النص للقراءة"), {180, 300, 4155, 300});
+    speedLabel_ = build::fittedLabel(readingFrame_, "speedLabel", tr("سرعة القراءة :"), {2280, 675, 2055, 300});
     wordsPerMinute_ =
         makeCount(readingFrame_, "wordsPerMinute", ExtraSettings::kMinWordsPerMinute, ExtraSettings::kMaxWordsPerMinute,
-                  arabiccount::kWords, QStringLiteral(" في الدقيقة"), {180, 660, 2040, 330});
+                  arabiccount::kWords, tr(" في الدقيقة"), {180, 660, 2040, 330});
     speedLabel_->setBuddy(wordsPerMinute_);
     connect(followText_, &QCheckBox::toggled, this, &ReminderOptionsTab::enableDependents);
 }
 
 void ReminderOptionsTab::buildOccasionsFrame()
 {
-    occasionsFrame_ = makeFrame(this, "occasionsFrame", QStringLiteral("التذكير بالمناسبات"), {120, 3870, 4515, 1020});
+    occasionsFrame_ = makeFrame(this, "occasionsFrame", tr("التذكير بالمناسبات"), {120, 3870, 4515, 1020});
     const auto box = [this](const char* name, const QString& caption, const twips::Rect& place) {
         return build::choice<QCheckBox>(occasionsFrame_, name, caption, place);
     };
     // Three on the first row, two on the second, from the right as the tab reads.
-    occasionFriday_ = box("occasionFriday", QStringLiteral("يوم الجمعة"), {3035, 300, 1300, 300});
-    occasionFast_ = box("occasionFast", QStringLiteral("صيام الغد"), {1685, 300, 1300, 300});
-    occasionDhulHijjah_ = box("occasionDhulHijjah", QStringLiteral("عشر ذي الحجة"), {180, 300, 1455, 300});
-    occasionLastThird_ = box("occasionLastThird", QStringLiteral("ثلث الليل الأخير"), {2280, 630, 2055, 300});
-    occasionPrayerAlert_ = box("occasionPrayerAlert", QStringLiteral("دخول وقت الصلاة"), {180, 630, 2055, 300});
+    occasionFriday_ = box("occasionFriday", tr("يوم الجمعة"), {3035, 300, 1300, 300});
+    occasionFast_ = box("occasionFast", tr("صيام الغد"), {1685, 300, 1300, 300});
+    occasionDhulHijjah_ = box("occasionDhulHijjah", tr("عشر ذي الحجة"), {180, 300, 1455, 300});
+    occasionLastThird_ = box("occasionLastThird", tr("ثلث الليل الأخير"), {2280, 630, 2055, 300});
+    occasionPrayerAlert_ = box("occasionPrayerAlert", tr("دخول وقت الصلاة"), {180, 630, 2055, 300});
 }
 
 void ReminderOptionsTab::load(const ExtraSettings& settings)

@@ -9,19 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace {
-
-const QString kErrorTitle = QStringLiteral("حدث خطأ أثناء التطبيق");
-
-}  // namespace
-
 ReNameMe::ReNameMe(BackgroundGallery* gallery, int index, QWidget* parent) : QDialog(parent), gallery_(gallery)
 {
     setObjectName(QStringLiteral("ReNameMe"));
     Text2 = QString::number(index);
 
-    const auto controls =
-        namebox::setUp(this, QStringLiteral("إعادة تسمية الخلفية"), {4485, 1095}, build::Sizing::Fixed);
+    const auto controls = namebox::setUp(this, tr("إعادة تسمية الخلفية"), {4485, 1095}, build::Sizing::Fixed);
     Text1 = controls.Text1;
     Command1 = controls.Command1;
     Command2 = controls.Command2;
@@ -38,13 +31,14 @@ void ReNameMe::Command1_Click()
     const auto problem = galleryrules::checkDisplayName(name, gallery_->displayNames());
     switch (problem) {
         case galleryrules::NameProblem::Duplicate:
-            MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle,
-                               QStringLiteral("عفواً هذا الاسم موجود مسبقاً لأحد الخلفيات ... يرجى اختيار اسم آخر"));
+            MessageBoxes::show(this, QMessageBox::Warning, tr("حدث خطأ أثناء التطبيق"),
+                               tr("عفواً هذا الاسم موجود مسبقاً لأحد الخلفيات ... يرجى اختيار اسم آخر"));
             return;
         case galleryrules::NameProblem::Unstorable:
         case galleryrules::NameProblem::CutByReader:
         case galleryrules::NameProblem::NotInCodePage:
-            MessageBoxes::show(this, QMessageBox::Warning, kErrorTitle, galleryrules::messageFor(problem));
+            MessageBoxes::show(this, QMessageBox::Warning, tr("حدث خطأ أثناء التطبيق"),
+                               galleryrules::messageFor(problem));
             return;
         case galleryrules::NameProblem::None:
             break;

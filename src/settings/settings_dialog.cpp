@@ -36,28 +36,28 @@ Form3::Form3(const DataFolder& folder, MainWindowLink* main, QWidget* parent)
     : QDialog(parent), folder_(folder), main_(main)
 {
     setObjectName(QStringLiteral("Form3"));
-    build::toolWindow(this, QStringLiteral(" الاعدادات"), {5205, 6210});
+    build::toolWindow(this, tr(" الاعدادات"), {5205, 6210});
     setModal(true);
     placement::centreOnScreen(this);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setAccessibleName(windowTitle().trimmed());
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setGeometry(twips::rect(195, 120, 4815, 5430));
+    build::place(SSTab1, {195, 120, 4815, 5430});
     cornerTab_ = new CornerTab(SSTab1);
     backgroundTab_ = new BackgroundTab(folder_, main_, this, SSTab1);
     programTab_ = new ProgramTab(SSTab1);
-    SSTab1->addTab(cornerTab_, QStringLiteral("خصائص إخرى"));
-    SSTab1->addTab(backgroundTab_, QStringLiteral("الخلفية "));
-    SSTab1->addTab(programTab_, QStringLiteral(" اعدادات البرنامج"));
+    SSTab1->addTab(cornerTab_, tr("خصائص إخرى"));
+    SSTab1->addTab(backgroundTab_, tr("الخلفية "));
+    SSTab1->addTab(programTab_, tr(" اعدادات البرنامج"));
     reminderOptions_ = new ReminderOptionsTab;
-    SSTab1->addTab(reminderOptions_, QStringLiteral("التذكير"));
+    SSTab1->addTab(reminderOptions_, tr("التذكير"));
     prayerOptions_ = new PrayerTab;
-    SSTab1->addTab(prayerOptions_, QStringLiteral("الصلاة"));
+    SSTab1->addTab(prayerOptions_, tr("الصلاة"));
     fitTabsInOneRow();
 
-    Command2 = build::button(this, "Command2", QStringLiteral("تطبيق"), {2520, 5640, 1695, 495});
-    Command1 = build::button(this, "Command1", QStringLiteral("إلغاء"), {840, 5640, 1695, 495});
+    Command2 = build::button(this, "Command2", tr("تطبيق"), {2520, 5640, 1695, 495});
+    Command1 = build::button(this, "Command1", tr("إلغاء"), {840, 5640, 1695, 495});
     connect(Command2, &Command::Click, this, &Form3::Command2_Click);
     build::answerEnter(this, Command2);
     connect(Command1, &Command::Click, this, &Form3::Command1_Click);
@@ -100,6 +100,7 @@ void Form3::load()
     const ExtraSettings extras = extrasettings::read(folder_.file(QString::fromLatin1(datafiles::kExtras)));
     reminderOptions_->load(extras);
     cornerTab_->setDesktopNotifications(extras.desktopNotifications);
+    programTab_->setInterfaceLanguage(extras.interfaceLanguage);
     prayerOptions_->load(extras.prayer);
     prayerOptions_->loadHijri(extras.hijriAdjustDays, extras.hijriDayBeginsAtMaghrib);
 
@@ -155,10 +156,10 @@ void Form3::Timer7_Timer()
 
 void Form3::reportSaveFailure(const QString& fileName)
 {
-    MessageBoxes::show(this, QMessageBox::Critical, QStringLiteral("حدث خطأ أثناء التطبيق"),
-                       QStringLiteral("تعذّر حفظ الإعدادات في الملف \"%1\"، فلم يُحفظ شيء منها.\n"
-                                      "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة "
-                                      "كافية، ثم أعد المحاولة.")
+    MessageBoxes::show(this, QMessageBox::Critical, tr("حدث خطأ أثناء التطبيق"),
+                       tr("تعذّر حفظ الإعدادات في الملف \"%1\"، فلم يُحفظ شيء منها.\n"
+                          "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة "
+                          "كافية، ثم أعد المحاولة.")
                            .arg(fileName));
 }
 
@@ -167,12 +168,12 @@ void Form3::reportPartialSave(const QString& fileName, const QStringList& leftNe
     QStringList quoted;
     for (const QString& name : leftNew)
         quoted << u'"' + name + u'"';
-    MessageBoxes::show(this, QMessageBox::Critical, QStringLiteral("حدث خطأ أثناء التطبيق"),
-                       QStringLiteral("تعذّر حفظ الإعدادات في الملف \"%1\"، وتعذّر إرجاع ما حُفظ قبله إلى ما كان "
-                                      "عليه: بقيت الإعدادات الجديدة في %2، وبقيت السابقة في سائر الملفات.\n"
-                                      "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة "
-                                      "كافية، ثم أعد المحاولة.")
-                           .arg(fileName, quoted.join(QStringLiteral("، "))));
+    MessageBoxes::show(this, QMessageBox::Critical, tr("حدث خطأ أثناء التطبيق"),
+                       tr("تعذّر حفظ الإعدادات في الملف \"%1\"، وتعذّر إرجاع ما حُفظ قبله إلى ما كان "
+                          "عليه: بقيت الإعدادات الجديدة في %2، وبقيت السابقة في سائر الملفات.\n"
+                          "تأكد من أن مجلد البيانات موجود وغير محمي من الكتابة وأن في القرص مساحة "
+                          "كافية، ثم أعد المحاولة.")
+                           .arg(fileName, quoted.join(tr("، "))));
 }
 
 AppliedSettings Form3::appliedSettings() const
@@ -185,6 +186,7 @@ AppliedSettings Form3::appliedSettings() const
     applied.extras = reminderOptions_->values();
     applied.extras.prayer = prayerOptions_->choice();
     applied.extras.desktopNotifications = cornerTab_->desktopNotifications();
+    applied.extras.interfaceLanguage = programTab_->interfaceLanguage();
     applied.extras.hijriAdjustDays = prayerOptions_->hijriAdjustDays();
     applied.extras.hijriDayBeginsAtMaghrib = prayerOptions_->hijriDayBeginsAtMaghrib();
     const BackgroundGallery* pictures = gallery();

@@ -4,6 +4,8 @@
 #include "core/data_folder.h"
 #include "core/settings_files.h"
 
+#include <QCoreApplication>
+
 namespace activegroup {
 
 bool save(const DataFolder& folder, int group, QWidget* parent)
@@ -11,9 +13,10 @@ bool save(const DataFolder& folder, int group, QWidget* parent)
     QString error;
     if (writeActiveGroup(folder.file(QLatin1String(datafiles::kOption)), group, &error))
         return true;
-    MessageBoxes::show(parent, QMessageBox::Critical, QStringLiteral("    حدث خطأ    "),
-                       QStringLiteral("تعذر حفظ المجموعة المختارة في الملف «option.txt»، "
-                                      "فلن يأخذ البرنامج بها.\n") +
+    MessageBoxes::show(parent, QMessageBox::Critical, QCoreApplication::translate("ActiveGroupSave", "    حدث خطأ    "),
+                       QCoreApplication::translate("ActiveGroupSave",
+                                                   "تعذر حفظ المجموعة المختارة في الملف «option.txt»، "
+                                                   "فلن يأخذ البرنامج بها.\n") +
                            error);
     return false;
 }

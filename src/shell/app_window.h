@@ -13,3 +13,9 @@ enum class AppWindow {
     program,      // about the program
     aboutmeform,  // about the author
 };
+
+// Every window of the catalogue, for what must hold of each of them.
+inline constexpr AppWindow kEveryAppWindow[] = {
+    AppWindow::MailForm, AppWindow::SendFrd,     AppWindow::MailList, AppWindow::Form5,   AppWindow::Form3,
+    AppWindow::update1,  AppWindow::Instruction, AppWindow::Form6,    AppWindow::program, AppWindow::aboutmeform,
+};
