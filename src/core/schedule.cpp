@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -350,18 +351,9 @@ bool Schedule::showPendingOccasion()
     const ExtraSettings& extras = gate_.settings();
     ensurePopup().showOccasion(occasiontexts::textOf(due, folder_.file(datafiles::kOccasions), extras.hijriAdjustDays,
                                                      extras.occasions.prayerAlertMinutesBefore));
-    // Kept, so that it doesn't show again after a restart: the file as last read or written, with the occasion.
-    ExtraSettings shown = extras_;
-    shown.occasionShown = due.at;
-    const QString path = folder_.file(datafiles::kExtras);
-    QString error;
-    if (extrasettings::write(path, shown, &error))
-        extras_ = shown;
-    else
-        qWarning() << "the occasion shown could not be kept in" << path << error;
-    ExtraSettings used = extras;
-    used.occasionShown = due.at;  // holds for this run all the same
-    gate_.setSettings(used);
+    // Kept, so that it doesn't show again after a restart; it holds for this run all the same.
+    keepInExtras(&ExtraSettings::occasionShown, due.at, "the occasion shown could not be kept in");
+    gate_.setOccasionShown(due.at);
     return true;
 }
 
@@ -530,15 +522,20 @@ void Schedule::savePause()
     const QDateTime until = gate_.pausedUntil();
     if (until == extras_.pausedUntil)
         return;
-    // The file as last read or written, with the new pause: nothing is read again.
-    ExtraSettings extras = extras_;
-    extras.pausedUntil = until;
+    keepInExtras(&ExtraSettings::pausedUntil, until,
+                 "the pause could not be kept in");  // it holds for this run all the same
+}
+
+void Schedule::keepInExtras(QDateTime ExtraSettings::*field, const QDateTime& value, const char* failure)
+{
+    // The file as last read or written, with the one change: nothing is read again, and nothing copied.
+    const QDateTime before = std::exchange(extras_.*field, value);
     const QString path = folder_.file(datafiles::kExtras);
     QString error;
-    if (extrasettings::write(path, extras, &error))
-        extras_ = extras;
-    else
-        qWarning() << "the pause could not be kept in" << path << error;  // it holds for this run all the same
+    if (!extrasettings::write(path, extras_, &error)) {
+        extras_.*field = before;  // the copy stays the file as it is
+        qWarning() << failure << path << error;
+    }
 }
 
 void Schedule::loadStoredSettings()

@@ -142,6 +142,8 @@ private:
     void endPause();
     void restorePause();
     void savePause();
+    // Writes extras.txt with one instant changed; the copy in memory changes only when the file was written.
+    void keepInExtras(QDateTime ExtraSettings::*field, const QDateTime& value, const char* failure);
     void readExtraSettingsOnce();
     void useExtraSettings();
     void armOccasionTimer();
