@@ -475,6 +475,7 @@ void Schedule::seldate_click()
     if (Text9 == QString::number(activegroup::kByTimeOfDay))
         readExtraSettingsOnce();  // the other hours' group and the place are kept there
     entries_.clear();
+    entriesWanted_ = false;
     loadedGroup_ = listGroup();
     if (const char* file = datafiles::groupFile(loadedGroup_)) {
         entries_.appendFile(folder_.file(QLatin1String(file)));
@@ -496,7 +497,7 @@ int Schedule::listGroup() const
 void Schedule::dayRhythmChanged()
 {
     // The part of the day turned: the popup's list follows at once, not at the next Start.
-    if (listGroup() != loadedGroup_)
+    if (!entriesWanted_ && listGroup() != loadedGroup_)
         seldate_click();
     if (running_)
         armOccasionTimer();  // the place or the day changed
@@ -546,7 +547,9 @@ void Schedule::loadStoredSettings()
     restorePause();
     useExtraSettings();
     readActiveGroup();
-    Wiswis2_click();
+    // The group's entries are read when first needed: a start into the notification area reads them at its Start,
+    // a start with the window not before the user's.
+    entriesWanted_ = true;
 
     background = readBackgroundSettings(folder_.file(datafiles::kBackground));
     // One group of options: selecting the second unselects the first, as the stored order implies.
@@ -570,11 +573,18 @@ void Schedule::fillDefaults()
     emit fieldsChanged();
 }
 
+const ReminderList& Schedule::entries()
+{
+    if (entriesWanted_)
+        seldate_click();
+    return entries_;
+}
+
 ReminderPopup& Schedule::ensurePopup()
 {
     if (!popup_) {
         popup_ = makePopup_();
-        popup_->List1() = entries_;
+        popup_->List1() = entries();
         popup_->showCollapsed();
     }
     return *popup_;

@@ -45,8 +45,9 @@ public:
     ExtraTimer& Timer1() { return timer1_; }
     // The popup, built at the first reminder after Start and gone at Stop; null in between.
     ReminderPopup* popup() const { return popup_.get(); }
-    // The entries of the active group, as the last reload read them; the popup picks from a copy.
-    const ReminderList& entries() const { return entries_; }
+    // The entries of the active group, as the last reload read them (read now when none has since the stored
+    // settings were loaded); the popup picks from a copy.
+    const ReminderList& entries();
     const DataFolder& folder() const { return folder_; }
 
     // Start: false when a check refused it (startRefused() has told why). A pause the user set stands through a
@@ -61,7 +62,8 @@ public:
     void seldate_click();
     void Wiswis2_click() { seldate_click(); }
 
-    // Start-up: the active group and background.txt into the fields; seconds when no unit is chosen.
+    // Start-up: the active group and background.txt into the fields; seconds when no unit is chosen. The group's
+    // entries are left for the first Start (or entries()), which reads them anyway.
     void loadStoredSettings();
     // Re-reads option.txt into Text9 (the fallback group when it names none).
     void readActiveGroup();
@@ -166,7 +168,8 @@ private:
     std::unique_ptr<DesktopProbe> ownProbe_;
     DesktopProbe* probe_ = nullptr;
     DayRhythm rhythm_;
-    int loadedGroup_ = 0;  // the group the popup's list was filled from
+    int loadedGroup_ = 0;         // the group the popup's list was filled from
+    bool entriesWanted_ = false;  // the stored settings are loaded and the group's entries not read yet
     ReminderGate gate_;
     QTimer resumeTimer_;    // one shot, to the end of a pause
     QTimer settleTimer_;    // one shot, a moment after a full screen ended
