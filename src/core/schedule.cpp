@@ -362,6 +362,11 @@ int Schedule::staySeconds(int displaySeconds, const QString& text) const
     return readingtime::staySeconds(displaySeconds, text, gate_.settings());
 }
 
+int Schedule::staySeconds(int displaySeconds, const ReminderEntry& entry) const
+{
+    return readingtime::staySeconds(displaySeconds, entry, gate_.settings());
+}
+
 bool Schedule::showNow()
 {
     if (!running_ || showing_)

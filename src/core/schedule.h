@@ -82,6 +82,7 @@ public:
     const ExtraSettings& extraSettings() const { return gate_.settings(); }
     // How long a fully shown reminder with this text stays.
     int staySeconds(int displaySeconds, const QString& text) const;
+    int staySeconds(int displaySeconds, const ReminderEntry& entry) const;
     // The group of the time of day, the quiet after prayers and the next prayer, from extras.txt.
     DayRhythm& dayRhythm() { return rhythm_; }
     const DayRhythm& dayRhythm() const { return rhythm_; }
