@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTest>
 
@@ -486,7 +487,8 @@ private slots:
     }
 
     // The group's entries are read once per start: a start into the notification area reads them at its Start
-    // only, a start with the window not before the user's Start. Opens of the file are counted by the system.
+    // only, a start with the window not before the user's Start; option.txt once, though the Start writes
+    // background.txt beside it, and again when it is replaced. Opens of the files are counted by the system.
     void startReadsTheGroupFileOnce_data()
     {
         QTest::addColumn<QByteArray>("background");
@@ -503,7 +505,8 @@ private slots:
         f.data.write("option.txt", "2\r\n");
         f.data.write("mor10.txt", textcodec::encode(QStringLiteral("ذكر الصباح|pkdk\r\n")));
         OpenCounter opens(f.data.path("mor10.txt"));
-        QVERIFY(opens.watching());
+        OpenCounter optionOpens(f.data.path("option.txt"));
+        QVERIFY(opens.watching() && optionOpens.watching());
         f.window->startUp();
         QCOMPARE(opens.count(), opensAtStart);
         if (!f.window->schedule().running()) {
@@ -516,6 +519,15 @@ private slots:
         f.window->schedule().showNow();
         QCOMPARE(opens.count(), 1);  // the popup takes the list as read
         QCOMPARE(f.popupsAlive, 1);
+        QTest::qWait(300);  // for the folder's notices of background.txt
+        QCOMPARE(optionOpens.count(), 1);
+
+        // Replaced as the group chooser replaces it: followed (the new file is another inode, so not counted).
+        QSaveFile replaced(f.data.path("option.txt"));
+        QVERIFY(replaced.open(QIODevice::WriteOnly));
+        replaced.write("4\r\n");
+        QVERIFY(replaced.commit());
+        QTRY_COMPARE(f.window->Text9(), QStringLiteral("4"));
     }
 
     void startButtonBlinksOnlyWhileItShows()
