@@ -72,15 +72,25 @@ function(qorvel_forbid_link target library)
   endwhile()
 endfunction()
 
-# The program's own libraries: the program holds each of them whole and exports their symbols, and the
-# load-on-demand modules take them from the program instead of carrying copies of their own, so that every
+# The program's own libraries: the program holds each of them whole and exports their symbols (those the modules
+# use, where the linker takes a dynamic list), and the load-on-demand modules take them from the program instead of carrying copies of their own, so that every
 # function, resource and static exists once in the process (a qobject_cast or a "done once" flag across a
 # module's edge stays true). Test programs that load the modules hold them the same way.
 set(QORVEL_PROGRAM_LIBRARIES qorvel_platform qorvel_command_line qorvel_hijri qorvel_core qorvel_prayer qorvel_controls
     qorvel_popup qorvel_shell qorvel_main_window qorvel_startup)
 
-# qorvel_hold_program_libraries(<executable>)
+# Where the linker takes a dynamic list (ELF), the program exports only what the modules use of it, listed from
+# the modules' objects (src/modules): a smaller symbol table for the dynamic loader at every start. Test programs
+# still export everything.
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  set(QORVEL_EXPORTS_BY_LIST ON)
+  set(QORVEL_EXPORTS_LIST ${CMAKE_BINARY_DIR}/module_imports.list)
+endif()
+
+# qorvel_hold_program_libraries(<executable> [EXPORTS_FOR_MODULES])
+# EXPORTS_FOR_MODULES: the program itself, which exports by the modules' list where there is one.
 function(qorvel_hold_program_libraries target)
+  cmake_parse_arguments(ARG "EXPORTS_FOR_MODULES" "" "" ${ARGN})
   target_link_libraries(${target} PRIVATE ${QORVEL_PROGRAM_LIBRARIES})
   # Whole, so that what only a module calls is there too. (CMake's WHOLE_ARCHIVE link feature refuses a
   # library that also comes in through another's usage requirements, as these do; and CMake drops repeated
@@ -97,5 +107,10 @@ function(qorvel_hold_program_libraries target)
   if(NOT APPLE AND NOT MSVC)
     target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
   endif()
-  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON WINDOWS_EXPORT_ALL_SYMBOLS ON)
+  if(ARG_EXPORTS_FOR_MODULES AND QORVEL_EXPORTS_BY_LIST)
+    target_link_options(${target} PRIVATE "LINKER:--dynamic-list=${QORVEL_EXPORTS_LIST}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${QORVEL_EXPORTS_LIST})
+  else()
+    set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON WINDOWS_EXPORT_ALL_SYMBOLS ON)
+  endif()
 endfunction()

@@ -11,6 +11,7 @@
 #include "adhkar/group_entries.h"
 #include "controls/command_button.h"
 #include "core/text_codec.h"
+#include "popup/popup_window.h"
 #include "popup/reminder_text.h"
 #include "settings/settings_dialog.h"
 #include "support/data_fixture.h"
@@ -215,6 +216,26 @@ int main(int argc, char** argv)
             dialog.show();
             dialog.grab();
         });
+    }
+    {
+        // A reminder of a group whose one entry is 10 MB: the popup decodes and lays out only the beginning it can
+        // show; the copy button still takes the whole entry.
+        testsupport::DataFixture data;
+        data.write(QStringLiteral("mor10.txt"), textcodec::encode(hugeEntry(10 * 1024 * 1024)) + "|pkdk\r\n");
+        testsupport::RecordingMainWindow main(data.folder());
+        main.text2 = QStringLiteral("5");
+        ReminderList entries;
+        entries.appendFile(data.path(QStringLiteral("mor10.txt")));
+        Form1 popup(data.folder(), &main);
+        popup.showCollapsed();
+        popup.List1() = entries;
+        measure("popup shows a reminder of a 10 MB entry",
+                [&] {
+                    popup.Timer_Click();
+                    popup.grab();
+                },
+                {100, 10});
+        popup.stopTimers();
     }
     measure("popup text fitting of a 1 MB entry",
             [&] { remindertext::fittingPointSize(mb, QFont(QStringLiteral("MS Sans Serif"), 14), QSize(260, 160)); });

@@ -23,7 +23,7 @@ Schedule::PopupFactory WindowCatalog::popupFactory()
             // The stay follows the schedule's options as they stand when the reminder is shown.
             Schedule* schedule = &main_->schedule();
             popup->setStayRule(
-                [schedule](int seconds, const QString& text) { return schedule->staySeconds(seconds, text); });
+                [schedule](int seconds, const ReminderEntry& entry) { return schedule->staySeconds(seconds, entry); });
             popup->setNoticeChoice([schedule] { return schedule->extraSettings().desktopNotifications; });
         }
         return popup;

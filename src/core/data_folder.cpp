@@ -7,7 +7,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -167,13 +169,19 @@ QString DataFolder::file(const QString& relative) const
 void DataFolder::removeStaleTemporaries() const
 {
     using namespace datafiles;
+    // Each folder is listed once, not once a file: this runs at every start.
+    QMap<QString, QStringList> namesByFolder;
     for (const char* name : {kOption, kBackground, kPopup, kGroup1, kGroup2, kGroup3, kGroup4, kBackgroundList,
                              kPictureCounter, kMailForm, kExtras, kVersionWorkFile, kOldVersionWorkFile}) {
         const QFileInfo data(file(QLatin1String(name)));
-        const QDir folder = data.absoluteDir();
-        for (const QString& entry :
-             folder.entryList({data.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
-            if (fileio::isTemporaryOf(entry, data.fileName()))
+        namesByFolder[data.absolutePath()] << data.fileName();
+    }
+    for (auto it = namesByFolder.cbegin(); it != namesByFolder.cend(); ++it) {
+        const QDir folder(it.key());
+        for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden)) {
+            const bool temporary = std::any_of(
+                it->cbegin(), it->cend(), [&entry](const QString& name) { return fileio::isTemporaryOf(entry, name); });
+            if (temporary)
                 QFile::remove(folder.filePath(entry));
         }
     }

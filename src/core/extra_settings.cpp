@@ -7,6 +7,7 @@
 #include <QHash>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -283,25 +284,42 @@ bool write(const QString& path, const ExtraSettings& settings, QString* error)
 
 namespace readingtime {
 
-int wordCount(const QString& text)
+namespace {
+
+// An entry's words are counted this many characters at a time.
+constexpr qsizetype kCountedPart = 16384;
+
+// Adds the words that begin in `text` to `words`; `inWord` carries a word across parts.
+void countWords(QStringView text, qint64& words, bool& inWord)
 {
-    int words = 0;
-    bool inWord = false;
     for (const QChar c : text) {
         const bool space = c.isSpace();
         if (!space && !inWord)
             ++words;
         inWord = !space;
     }
-    return words;
+}
+
+int secondsFor(qint64 words, int wordsPerMinute)
+{
+    if (wordsPerMinute <= 0)
+        return 0;
+    return int(std::min<qint64>((words * 60 + wordsPerMinute - 1) / wordsPerMinute, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int wordCount(const QString& text)
+{
+    qint64 words = 0;
+    bool inWord = false;
+    countWords(text, words, inWord);
+    return int(words);
 }
 
 int readingSeconds(const QString& text, int wordsPerMinute)
 {
-    if (wordsPerMinute <= 0)
-        return 0;
-    const qint64 words = wordCount(text);
-    return int((words * 60 + wordsPerMinute - 1) / wordsPerMinute);
+    return secondsFor(wordCount(text), wordsPerMinute);
 }
 
 int staySeconds(int displaySeconds, const QString& text, const ExtraSettings& settings)
@@ -310,6 +328,19 @@ int staySeconds(int displaySeconds, const QString& text, const ExtraSettings& se
         return displaySeconds;
     const int reading = readingSeconds(text, settings.readingWordsPerMinute);
     return std::min(kMaxStaySeconds, std::max(displaySeconds, reading));
+}
+
+int staySeconds(int displaySeconds, const ReminderEntry& entry, const ExtraSettings& settings)
+{
+    if (!settings.displayFollowsText)
+        return displaySeconds;
+    qint64 words = 0;
+    bool inWord = false;
+    for (qsizetype from = 0; from < entry.size() && settings.readingWordsPerMinute > 0 &&
+                             secondsFor(words, settings.readingWordsPerMinute) < kMaxStaySeconds;
+         from += kCountedPart)
+        countWords(entry.mid(from, kCountedPart), words, inWord);
+    return std::min(kMaxStaySeconds, std::max(displaySeconds, secondsFor(words, settings.readingWordsPerMinute)));
 }
 
 }  // namespace readingtime

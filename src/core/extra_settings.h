@@ -7,6 +7,7 @@
 
 #include "core/interface_language.h"
 #include "core/occasion_plan.h"
+#include "core/reminder_list.h"
 #include "prayer/prayer_choice.h"
 
 #include <QDateTime>
@@ -86,5 +87,7 @@ int wordCount(const QString& text);
 // Seconds to read the words at the given speed, rounded up.
 int readingSeconds(const QString& text, int wordsPerMinute);
 int staySeconds(int displaySeconds, const QString& text, const ExtraSettings& settings);
+// The same for an entry, whose words are counted a part at a time and only as far as the longest stay.
+int staySeconds(int displaySeconds, const ReminderEntry& entry, const ExtraSettings& settings);
 
 }  // namespace readingtime

@@ -32,6 +32,8 @@ public:
     void setProbe(DesktopProbe* probe) { probe_ = probe; }
     void setClock(Clock clock) { clock_ = std::move(clock); }
     void setSettings(const ExtraSettings& settings) { settings_ = settings; }
+    // The occasion shown last, for this run, whether or not extras.txt could keep it.
+    void setOccasionShown(const QDateTime& at) { settings_.occasionShown = at; }
     void setQuietSource(QuietSource source) { quietSource_ = std::move(source); }
     const ExtraSettings& settings() const { return settings_; }
 

@@ -2,6 +2,24 @@
 
 #include "core/file_io.h"
 
+#include <algorithm>
+
+ReminderEntry::ReminderEntry(const QString& text) : text_(text) {}
+
+ReminderEntry::ReminderEntry(const QByteArray& bytes, listfile::EntrySpan span)
+    : bytes_(bytes), span_(span), inBytes_(true)
+{
+}
+
+QString ReminderEntry::mid(qsizetype from, qsizetype n) const
+{
+    from = std::clamp<qsizetype>(from, 0, size());
+    n = std::clamp<qsizetype>(n, 0, size() - from);
+    if (!inBytes_)
+        return text_.mid(from, n);
+    return listfile::entryText(bytes_, {quint32(span_.offset + from), quint32(n)});
+}
+
 ReminderList::ReminderList(const QStringList& texts) : texts_(texts) {}
 
 ReminderList::ReminderList(std::initializer_list<QString> texts) : texts_(texts) {}
@@ -11,6 +29,13 @@ QString ReminderList::at(qsizetype i) const
     if (i < spans_.size())
         return listfile::entryText(bytes_, spans_.at(i));
     return texts_.at(i - spans_.size());
+}
+
+ReminderEntry ReminderList::entry(qsizetype i) const
+{
+    if (i < spans_.size())
+        return ReminderEntry(bytes_, spans_.at(i));
+    return ReminderEntry(texts_.at(i - spans_.size()));
 }
 
 QStringList ReminderList::toStringList() const

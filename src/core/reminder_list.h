@@ -12,6 +12,29 @@
 #include <QStringList>
 #include <initializer_list>
 
+// One entry as the list keeps it: its text is decoded when asked for, whole or a part, so that showing the
+// beginning of a long entry never decodes the rest. Copies share the list's bytes.
+class ReminderEntry {
+public:
+    ReminderEntry() = default;
+    // Implicit, so a text can stand wherever an entry is shown.
+    ReminderEntry(const QString& text);  // NOLINT(google-explicit-constructor)
+    ReminderEntry(const QByteArray& bytes, listfile::EntrySpan span);
+
+    // Its length in characters (a file's entry decodes a character a byte).
+    qsizetype size() const { return inBytes_ ? qsizetype(span_.length) : text_.size(); }
+    bool isEmpty() const { return size() == 0; }
+    // Characters [from, from + n) of the text, as far as it goes.
+    QString mid(qsizetype from, qsizetype n) const;
+    QString text() const { return mid(0, size()); }
+
+private:
+    QByteArray bytes_;  // the file's bytes, shared with the list
+    listfile::EntrySpan span_;
+    QString text_;  // an entry added as text
+    bool inBytes_ = false;
+};
+
 class ReminderList {
 public:
     ReminderList() = default;
@@ -23,6 +46,8 @@ public:
     bool isEmpty() const { return size() == 0; }
     // Entry i, 0 <= i < size().
     QString at(qsizetype i) const;
+    // The same, not decoded yet.
+    ReminderEntry entry(qsizetype i) const;
     QStringList toStringList() const;
 
     void clear();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -350,24 +351,20 @@ bool Schedule::showPendingOccasion()
     const ExtraSettings& extras = gate_.settings();
     ensurePopup().showOccasion(occasiontexts::textOf(due, folder_.file(datafiles::kOccasions), extras.hijriAdjustDays,
                                                      extras.occasions.prayerAlertMinutesBefore));
-    // Kept, so that it doesn't show again after a restart: the file as last read or written, with the occasion.
-    ExtraSettings shown = extras_;
-    shown.occasionShown = due.at;
-    const QString path = folder_.file(datafiles::kExtras);
-    QString error;
-    if (extrasettings::write(path, shown, &error))
-        extras_ = shown;
-    else
-        qWarning() << "the occasion shown could not be kept in" << path << error;
-    ExtraSettings used = extras;
-    used.occasionShown = due.at;  // holds for this run all the same
-    gate_.setSettings(used);
+    // Kept, so that it doesn't show again after a restart; it holds for this run all the same.
+    keepInExtras(&ExtraSettings::occasionShown, due.at, "the occasion shown could not be kept in");
+    gate_.setOccasionShown(due.at);
     return true;
 }
 
 int Schedule::staySeconds(int displaySeconds, const QString& text) const
 {
     return readingtime::staySeconds(displaySeconds, text, gate_.settings());
+}
+
+int Schedule::staySeconds(int displaySeconds, const ReminderEntry& entry) const
+{
+    return readingtime::staySeconds(displaySeconds, entry, gate_.settings());
 }
 
 bool Schedule::showNow()
@@ -485,6 +482,7 @@ void Schedule::seldate_click()
     if (Text9 == QString::number(activegroup::kByTimeOfDay))
         readExtraSettingsOnce();  // the other hours' group and the place are kept there
     entries_.clear();
+    entriesWanted_ = false;
     loadedGroup_ = listGroup();
     if (const char* file = datafiles::groupFile(loadedGroup_)) {
         entries_.appendFile(folder_.file(QLatin1String(file)));
@@ -506,7 +504,7 @@ int Schedule::listGroup() const
 void Schedule::dayRhythmChanged()
 {
     // The part of the day turned: the popup's list follows at once, not at the next Start.
-    if (listGroup() != loadedGroup_)
+    if (!entriesWanted_ && listGroup() != loadedGroup_)
         seldate_click();
     if (running_)
         armOccasionTimer();  // the place or the day changed
@@ -532,15 +530,20 @@ void Schedule::savePause()
     const QDateTime until = gate_.pausedUntil();
     if (until == extras_.pausedUntil)
         return;
-    // The file as last read or written, with the new pause: nothing is read again.
-    ExtraSettings extras = extras_;
-    extras.pausedUntil = until;
+    keepInExtras(&ExtraSettings::pausedUntil, until,
+                 "the pause could not be kept in");  // it holds for this run all the same
+}
+
+void Schedule::keepInExtras(QDateTime ExtraSettings::*field, const QDateTime& value, const char* failure)
+{
+    // The file as last read or written, with the one change: nothing is read again, and nothing copied.
+    const QDateTime before = std::exchange(extras_.*field, value);
     const QString path = folder_.file(datafiles::kExtras);
     QString error;
-    if (extrasettings::write(path, extras, &error))
-        extras_ = extras;
-    else
-        qWarning() << "the pause could not be kept in" << path << error;  // it holds for this run all the same
+    if (!extrasettings::write(path, extras_, &error)) {
+        extras_.*field = before;  // the copy stays the file as it is
+        qWarning() << failure << path << error;
+    }
 }
 
 void Schedule::loadStoredSettings()
@@ -551,7 +554,9 @@ void Schedule::loadStoredSettings()
     restorePause();
     useExtraSettings();
     readActiveGroup();
-    Wiswis2_click();
+    // The group's entries are read when first needed: a start into the notification area reads them at its Start,
+    // a start with the window not before the user's.
+    entriesWanted_ = true;
 
     background = readBackgroundSettings(folder_.file(datafiles::kBackground));
     // One group of options: selecting the second unselects the first, as the stored order implies.
@@ -575,11 +580,18 @@ void Schedule::fillDefaults()
     emit fieldsChanged();
 }
 
+const ReminderList& Schedule::entries()
+{
+    if (entriesWanted_)
+        seldate_click();
+    return entries_;
+}
+
 ReminderPopup& Schedule::ensurePopup()
 {
     if (!popup_) {
         popup_ = makePopup_();
-        popup_->List1() = entries_;
+        popup_->List1() = entries();
         popup_->showCollapsed();
     }
     return *popup_;

@@ -45,8 +45,9 @@ public:
     ExtraTimer& Timer1() { return timer1_; }
     // The popup, built at the first reminder after Start and gone at Stop; null in between.
     ReminderPopup* popup() const { return popup_.get(); }
-    // The entries of the active group, as the last reload read them; the popup picks from a copy.
-    const ReminderList& entries() const { return entries_; }
+    // The entries of the active group, as the last reload read them (read now when none has since the stored
+    // settings were loaded); the popup picks from a copy.
+    const ReminderList& entries();
     const DataFolder& folder() const { return folder_; }
 
     // Start: false when a check refused it (startRefused() has told why). A pause the user set stands through a
@@ -61,7 +62,8 @@ public:
     void seldate_click();
     void Wiswis2_click() { seldate_click(); }
 
-    // Start-up: the active group and background.txt into the fields; seconds when no unit is chosen.
+    // Start-up: the active group and background.txt into the fields; seconds when no unit is chosen. The group's
+    // entries are left for the first Start (or entries()), which reads them anyway.
     void loadStoredSettings();
     // Re-reads option.txt into Text9 (the fallback group when it names none).
     void readActiveGroup();
@@ -80,6 +82,7 @@ public:
     const ExtraSettings& extraSettings() const { return gate_.settings(); }
     // How long a fully shown reminder with this text stays.
     int staySeconds(int displaySeconds, const QString& text) const;
+    int staySeconds(int displaySeconds, const ReminderEntry& entry) const;
     // The group of the time of day, the quiet after prayers and the next prayer, from extras.txt.
     DayRhythm& dayRhythm() { return rhythm_; }
     const DayRhythm& dayRhythm() const { return rhythm_; }
@@ -142,6 +145,8 @@ private:
     void endPause();
     void restorePause();
     void savePause();
+    // Writes extras.txt with one instant changed; the copy in memory changes only when the file was written.
+    void keepInExtras(QDateTime ExtraSettings::*field, const QDateTime& value, const char* failure);
     void readExtraSettingsOnce();
     void useExtraSettings();
     void armOccasionTimer();
@@ -164,7 +169,8 @@ private:
     std::unique_ptr<DesktopProbe> ownProbe_;
     DesktopProbe* probe_ = nullptr;
     DayRhythm rhythm_;
-    int loadedGroup_ = 0;  // the group the popup's list was filled from
+    int loadedGroup_ = 0;         // the group the popup's list was filled from
+    bool entriesWanted_ = false;  // the stored settings are loaded and the group's entries not read yet
     ReminderGate gate_;
     QTimer resumeTimer_;    // one shot, to the end of a pause
     QTimer settleTimer_;    // one shot, a moment after a full screen ended

@@ -1,5 +1,6 @@
 #include "hijri_command.h"
 
+#include "command_line/option_reader.h"
 #include "command_line/shown_argument.h"
 #include "day_occasions.h"
 #include "hijri_calendar.h"
@@ -27,48 +28,23 @@ struct Request {
 
 QString parseArguments(const QStringList& arguments, Request& request)
 {
-    const QString hijriOption = QString::fromLatin1(hijriCommand);
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString name = arguments[i];
-        std::optional<QString> value;
-        if (const qsizetype equals = name.indexOf(u'='); name.startsWith(QStringLiteral("--")) && equals > 0) {
-            value = name.mid(equals + 1);
-            name = name.left(equals);
-        }
-        if (name == u"--help" || name == u"-h" || name == hijriOption) {
-            if (value)
-                return QStringLiteral("%1 takes no value").arg(name);
-            request.help = request.help || name != hijriOption;
-            continue;
-        }
-        if (name != u"--date" && name != u"--adjust") {
-            return name.startsWith(u'-')
-                       ? QStringLiteral("unknown option %1 (see --help)").arg(shownArgument(arguments[i]))
-                       : QStringLiteral("unexpected argument \"%1\" (see --help)").arg(shownArgument(name));
-        }
-        if (!value) {
-            if (i + 1 >= arguments.size())
-                return QStringLiteral("%1 needs a value").arg(name);
-            value = arguments[++i];
-        }
-        const QString shown = shownArgument(*value);
-        if (name == u"--date") {
-            const QDate date = QDate::fromString(*value, Qt::ISODate);
-            if (!date.isValid() || value->size() != 10)
-                return QStringLiteral("--date wants a date as YYYY-MM-DD, not \"%1\"").arg(shown);
-            request.date = date;
-        } else {
+    static const QStringList valued{QStringLiteral("--date"), QStringLiteral("--adjust")};
+    const commandline::OptionsRead read = commandline::readOptions(
+        arguments, QString::fromLatin1(hijriCommand), valued, [&request](const QString& name, const QString& value) {
+            if (name == u"--date")
+                return commandline::readDate(value, request.date);
             static const QRegularExpression smallInteger(QStringLiteral("^[+-]?[0-9]$"));
-            const int days = value->toInt();
-            if (!smallInteger.match(*value).hasMatch() || days < kMinAdjustDays || days > kMaxAdjustDays)
+            const int days = value.toInt();
+            if (!smallInteger.match(value).hasMatch() || days < kMinAdjustDays || days > kMaxAdjustDays)
                 return QStringLiteral("--adjust wants a whole number of days from %1 to +%2, not \"%3\"")
                     .arg(kMinAdjustDays)
                     .arg(kMaxAdjustDays)
-                    .arg(shown);
+                    .arg(shownArgument(value));
             request.adjustDays = days;
-        }
-    }
-    return {};
+            return QString();
+        });
+    request.help = read.help;
+    return read.problem;
 }
 
 }  // namespace

@@ -387,7 +387,12 @@ void Form2::watchActiveGroup()
         if (!groupWatcher_->files().contains(option))
             groupWatcher_->addPath(option);
     };
-    connect(groupWatcher_, &QFileSystemWatcher::directoryChanged, this, follow);
+    // The folder tells of every file written there (the program's own background.txt at each Start among them);
+    // it matters only while option.txt itself is not watched: missing, or just replaced, which its own watch tells.
+    connect(groupWatcher_, &QFileSystemWatcher::directoryChanged, this, [this, option, follow] {
+        if (!groupWatcher_->files().contains(option))
+            follow();
+    });
     connect(groupWatcher_, &QFileSystemWatcher::fileChanged, this, follow);
     if (!watching) {
         // No change notices here (an unusual file system): read it every second instead.

@@ -263,11 +263,11 @@ void Form1::PlacePopup()
     notePhase();
 }
 
-void Form1::showText(const QString& text)
+void Form1::showText(const ReminderEntry& entry)
 {
     QFont font = Label1->font();
     font.setPointSizeF(look_.pointSize);
-    Label1->showEntry(text, font);
+    Label1->showEntry(entry, font);
 }
 
 void Form1::deliverToDesktop()
@@ -282,7 +282,7 @@ void Form1::deliverToDesktop()
         connect(notice_, &DesktopNotice::copyChosen, this, &Form1::copyText);
     }
     const int seconds = stayFor(main_ ? main_->displaySeconds() : 0);
-    if (!notice_->show(Label1->text(), seconds)) {
+    if (!notice_->show(Label1->entry().text(), seconds)) {
         // The service refused it or went away: the popup shows this reminder, so none is lost.
         PlacePopup();
         SetOnTop(this, true);
@@ -319,7 +319,7 @@ void Form1::growTick()
 
 int Form1::stayFor(int displaySeconds) const
 {
-    return stayRule_ ? stayRule_(displaySeconds, Label1->text()) : displaySeconds;
+    return stayRule_ ? stayRule_(displaySeconds, Label1->entry()) : displaySeconds;
 }
 
 void Form1::stayElapsed()
@@ -406,7 +406,7 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    copyText(Label1->text());
+    copyText(Label1->entry().text());
     Command1->SetFocus();
 }
 

@@ -47,7 +47,7 @@ public:
 
     // How long a fully shown reminder stays, from the display time in seconds and the text shown; without a
     // rule, the display time.
-    using StayRule = std::function<int(int displaySeconds, const QString& text)>;
+    using StayRule = std::function<int(int displaySeconds, const ReminderEntry& entry)>;
     void setStayRule(StayRule rule) { stayRule_ = std::move(rule); }
     // Whether the user chose the desktop's notifications over the popup; asked at each reminder.
     using NoticeChoice = std::function<bool()>;
@@ -88,7 +88,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     void close1_Click();
-    void showText(const QString& text);
+    void showText(const ReminderEntry& entry);
     void announce();
     bool sendsToDesktop() const;
     void deliverToDesktop();

@@ -10,11 +10,13 @@ ReminderLabel::ReminderLabel(QWidget* parent) : QLabel(parent)
     setLayoutDirection(Qt::RightToLeft);
 }
 
-void ReminderLabel::showEntry(const QString& text, const QFont& font)
+void ReminderLabel::showEntry(const ReminderEntry& entry, const QFont& font)
 {
-    fitted_ = remindertext::FittedText(text, font, size());
+    entry_ = entry;
+    const QString beginning = entry.mid(0, remindertext::kLongestRead);
+    fitted_ = remindertext::FittedText(beginning, entry.size(), font, size());
     setFont(fitted_.font());
-    setText(text);
+    setText(beginning);
     update();
 }
 

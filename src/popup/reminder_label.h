@@ -10,14 +10,17 @@ class ReminderLabel : public QLabel {
 public:
     explicit ReminderLabel(QWidget* parent = nullptr);
 
-    // Shows `text` at the size of `font` or smaller, cut with an ellipsis when it cannot be shown whole at
-    // any size; text() keeps the whole entry.
-    void showEntry(const QString& text, const QFont& font);
+    // Shows the entry at the size of `font` or smaller, cut with an ellipsis when it cannot be shown whole at
+    // any size. Only the beginning the fitting reads is decoded: text() is that beginning, the whole entry unless
+    // it is longer than any box shows; entry() gives the whole.
+    void showEntry(const ReminderEntry& entry, const QFont& font);
     const remindertext::FittedText& fitted() const { return fitted_; }
+    const ReminderEntry& entry() const { return entry_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     remindertext::FittedText fitted_;
+    ReminderEntry entry_;
 };

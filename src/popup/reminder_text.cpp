@@ -18,10 +18,10 @@ qsizetype pickIndex(double r, qsizetype n)
     return std::clamp<qsizetype>(index, 0, n - 1);  // r × n may round up to n for r just below 1
 }
 
-QString pickEntry(const ReminderList& entries, double r)
+ReminderEntry pickEntry(const ReminderList& entries, double r)
 {
     const qsizetype index = pickIndex(r, entries.size());
-    return index < 0 ? QString() : entries.at(index);
+    return index < 0 ? ReminderEntry() : entries.entry(index);
 }
 
 QSize textBoxSize()
@@ -35,6 +35,16 @@ namespace {
 constexpr qsizetype kFirstPart = 2048;
 // Beyond this many characters nothing is laid out: only a text of marks that take no room could get there.
 constexpr qsizetype kLongestPart = 65536;
+
+// The longest part layOut lays out: its parts grow fourfold from kFirstPart until one reaches kLongestPart, and
+// one more character completes a character cut in two.
+constexpr qsizetype longestLaidOut()
+{
+    qsizetype part = kFirstPart;
+    while (part < kLongestPart)
+        part *= 4;
+    return part + 1;
+}
 
 QTextOption optionFor(QTextOption::WrapMode wrap)
 {
@@ -59,13 +69,14 @@ struct Lines {
     bool tooWide = false;  // the line after them is wider than the box (a word longer than a line)
 };
 
-// Lays out only the beginning of `text` that can matter, a part at a time: a line of the part that does
-// not fit the box shows that the rest cannot be seen either.
-Lines layOut(const QString& text, const QFont& font, const QSize& box, QTextOption::WrapMode wrap)
+// Lays out only the beginning of a text of `total` characters that can matter, a part at a time: a line of the
+// part that does not fit the box shows that the rest cannot be seen either. `text` holds at least the
+// beginning that is laid out.
+Lines layOut(const QString& text, qsizetype total, const QFont& font, const QSize& box, QTextOption::WrapMode wrap)
 {
-    qsizetype length = std::min(text.size(), kFirstPart);
+    qsizetype length = std::min(total, kFirstPart);
     for (;;) {
-        if (length < text.size() && text.at(length - 1).isHighSurrogate())
+        if (length < total && text.at(length - 1).isHighSurrogate())
             ++length;  // never split a character in two
         Lines lines;
         lines.layout = std::make_shared<QTextLayout>(text.left(length), font);
@@ -88,11 +99,11 @@ Lines layOut(const QString& text, const QFont& font, const QSize& box, QTextOpti
             ++lines.fitting;
         }
         lines.layout->endLayout();
-        if (overflows || length == text.size() || length >= kLongestPart) {
-            lines.whole = !overflows && length == text.size();
+        if (overflows || length == total || length >= kLongestPart) {
+            lines.whole = !overflows && length == total;
             return lines;
         }
-        length = std::min(text.size(), length * 4);
+        length = std::min(total, length * 4);
     }
 }
 
@@ -119,15 +130,18 @@ qreal widthOf(const QTextLayout& layout)
 
 }  // namespace
 
-FittedText::FittedText(const QString& text, const QFont& font, const QSize& box) : box_(box)
+const qsizetype kLongestRead = longestLaidOut();
+
+FittedText::FittedText(const QString& beginning, qsizetype length, const QFont& font, const QSize& box) : box_(box)
 {
+    const QString& text = beginning;
     const qreal chosen = font.pointSizeF() > 0 ? font.pointSizeF() : kSmallestPointSize;
     const qreal smallest = std::min(chosen, kSmallestPointSize);
 
     // The largest whole size that holds the text wrapped at word boundaries.
     for (qreal size = chosen; size > smallest; size = std::ceil(size) - 1) {
         const QFont sized = atSize(font, size);
-        Lines lines = layOut(text, sized, box, QTextOption::WordWrap);
+        Lines lines = layOut(text, length, sized, box, QTextOption::WordWrap);
         if (lines.whole && !lines.tooWide) {
             font_ = sized;
             shown_ = text;
@@ -141,7 +155,7 @@ FittedText::FittedText(const QString& text, const QFont& font, const QSize& box)
     // The smallest size: a word longer than a line breaks where it meets the edge.
     font_ = atSize(font, smallest);
     breaksAnywhere_ = true;
-    Lines lines = layOut(text, font_, box, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Lines lines = layOut(text, length, font_, box, QTextOption::WrapAtWordBoundaryOrAnywhere);
     body_ = lines.layout;
     if (lines.whole) {
         shown_ = text;
@@ -194,7 +208,7 @@ bool fitsWholeAtSmallestSize(const QString& text, const QFont& font, const QSize
 {
     const qreal chosen = font.pointSizeF() > 0 ? font.pointSizeF() : kSmallestPointSize;
     const QFont smallest = atSize(font, std::min(chosen, kSmallestPointSize));
-    return layOut(text, smallest, box, QTextOption::WrapAtWordBoundaryOrAnywhere).whole;
+    return layOut(text, text.size(), smallest, box, QTextOption::WrapAtWordBoundaryOrAnywhere).whole;
 }
 
 }  // namespace remindertext

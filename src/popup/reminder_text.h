@@ -19,6 +19,9 @@ namespace remindertext {
 inline constexpr Qt::Alignment kAlignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop;
 inline constexpr int kLayoutFlags = int(kAlignment) | Qt::TextWordWrap;
 
+// The most of a text the fitting reads, whatever its length.
+extern const qsizetype kLongestRead;
+
 // The smallest size a long text is brought down to.
 inline constexpr qreal kSmallestPointSize = 8;
 
@@ -29,8 +32,8 @@ inline constexpr QChar kEllipsis = QChar(0x2026);
 // is equally likely; -1 when there are no entries.
 qsizetype pickIndex(double r, qsizetype n);
 
-// The entry drawn for r; an empty text when the list is empty.
-QString pickEntry(const ReminderList& entries, double r);
+// The entry drawn for r, not decoded yet; an empty one when the list is empty.
+ReminderEntry pickEntry(const ReminderList& entries, double r);
 
 // The popup's text box (`Label1`), in pixels.
 QSize textBoxSize();
@@ -43,7 +46,10 @@ QSize textBoxSize();
 class FittedText {
 public:
     FittedText() = default;
-    FittedText(const QString& text, const QFont& font, const QSize& box);
+    FittedText(const QString& text, const QFont& font, const QSize& box) : FittedText(text, text.size(), font, box) {}
+    // The same for a text of `length` characters of which `beginning` holds the first kLongestRead or more (all
+    // of them when it is shorter): the rest is never looked at.
+    FittedText(const QString& beginning, qsizetype length, const QFont& font, const QSize& box);
 
     qreal pointSize() const { return font_.pointSizeF(); }
     const QFont& font() const { return font_; }

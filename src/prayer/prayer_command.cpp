@@ -1,5 +1,6 @@
 #include "prayer_command.h"
 
+#include "command_line/option_reader.h"
 #include "command_line/shown_argument.h"
 #include "prayer_choice.h"
 #include "prayer_moments.h"
@@ -42,69 +43,48 @@ std::optional<double> parseDegrees(const QString& text)
 // Fills `request`, or says what is wrong with the arguments.
 QString parseArguments(const QStringList& arguments, Request& request)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString name = arguments[i];
-        std::optional<QString> value;
-        if (const qsizetype equals = name.indexOf(u'='); name.startsWith(QStringLiteral("--")) && equals > 0) {
-            value = name.mid(equals + 1);
-            name = name.left(equals);
-        }
-        if (name == u"--help" || name == u"-h" || name == prayerTimesOption) {
-            if (value)
-                return QStringLiteral("%1 takes no value").arg(name);
-            request.help = request.help || name != prayerTimesOption;
-            continue;
-        }
-        static const QStringList withValue = {QStringLiteral("--date"),         QStringLiteral("--lat"),
-                                              QStringLiteral("--lon"),          QStringLiteral("--tz"),
-                                              QStringLiteral("--method"),       QStringLiteral("--asr"),
-                                              QStringLiteral("--high-latitude")};
-        if (!withValue.contains(name)) {
-            return name.startsWith(u'-')
-                       ? QStringLiteral("unknown option %1 (see --help)").arg(shownArgument(arguments[i]))
-                       : QStringLiteral("unexpected argument \"%1\" (see --help)").arg(shownArgument(name));
-        }
-        if (!value) {
-            if (i + 1 >= arguments.size())
-                return QStringLiteral("%1 needs a value").arg(name);
-            value = arguments[++i];
-        }
-        const QString shown = shownArgument(*value);
-        if (name == u"--date") {
-            const QDate date = QDate::fromString(*value, Qt::ISODate);
-            if (!date.isValid() || value->size() != 10)
-                return QStringLiteral("--date wants a date as YYYY-MM-DD, not \"%1\"").arg(shown);
-            request.date = date;
-        } else if (name == u"--lat" || name == u"--lon") {
-            const auto degrees = parseDegrees(*value);
-            if (!degrees)
-                return QStringLiteral("%1 wants a number of degrees, not \"%2\"").arg(name, shown);
-            (name == u"--lat" ? request.latitude : request.longitude) = degrees;
-        } else if (name == u"--tz") {
-            // Checked against the time-zone database once its folder is known.
-            request.zone = value->toUtf8();
-        } else if (name == u"--method") {
-            request.method = methodFromCommandName(*value);
-            if (!request.method)
-                return QStringLiteral("unknown method \"%1\"; one of: %2").arg(shown, methodCommandNames().join(u", "));
-        } else if (name == u"--asr") {
-            if (*value == u"standard")
-                request.asrShadow = AsrShadow::Standard;
-            else if (*value == u"hanafi")
-                request.asrShadow = AsrShadow::Hanafi;
-            else
-                return QStringLiteral("--asr is standard or hanafi, not \"%1\"").arg(shown);
-        } else if (name == u"--high-latitude") {
-            if (*value == u"middle")
+    static const QStringList valued = {
+        QStringLiteral("--date"),   QStringLiteral("--lat"), QStringLiteral("--lon"),          QStringLiteral("--tz"),
+        QStringLiteral("--method"), QStringLiteral("--asr"), QStringLiteral("--high-latitude")};
+    const commandline::OptionsRead read = commandline::readOptions(
+        arguments, prayerTimesOption, valued, [&request](const QString& name, const QString& value) {
+            const QString shown = shownArgument(value);
+            if (name == u"--date")
+                return commandline::readDate(value, request.date);
+            if (name == u"--lat" || name == u"--lon") {
+                const auto degrees = parseDegrees(value);
+                if (!degrees)
+                    return QStringLiteral("%1 wants a number of degrees, not \"%2\"").arg(name, shown);
+                (name == u"--lat" ? request.latitude : request.longitude) = degrees;
+            } else if (name == u"--tz") {
+                // Checked against the time-zone database once its folder is known.
+                request.zone = value.toUtf8();
+            } else if (name == u"--method") {
+                request.method = methodFromCommandName(value);
+                if (!request.method)
+                    return QStringLiteral("unknown method \"%1\"; one of: %2")
+                        .arg(shown, methodCommandNames().join(u", "));
+            } else if (name == u"--asr") {
+                if (value == u"standard")
+                    request.asrShadow = AsrShadow::Standard;
+                else if (value == u"hanafi")
+                    request.asrShadow = AsrShadow::Hanafi;
+                else
+                    return QStringLiteral("--asr is standard or hanafi, not \"%1\"").arg(shown);
+            } else if (value == u"middle") {
                 request.highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
-            else if (*value == u"seventh")
+            } else if (value == u"seventh") {
                 request.highLatitudeRule = HighLatitudeRule::SeventhOfTheNight;
-            else if (*value == u"twilight")
+            } else if (value == u"twilight") {
                 request.highLatitudeRule = HighLatitudeRule::TwilightAngle;
-            else
+            } else {
                 return QStringLiteral("--high-latitude is middle, seventh or twilight, not \"%1\"").arg(shown);
-        }
-    }
+            }
+            return QString();
+        });
+    request.help = read.help;
+    if (!read.problem.isEmpty())
+        return read.problem;
     if (request.latitude.has_value() != request.longitude.has_value())
         return QStringLiteral("--lat and --lon go together");
     if (request.latitude) {

@@ -228,6 +228,9 @@ private slots:
         QTest::newRow("empty text") << "" << true << 130 << 4 << 4;
         QTest::newRow("runs of blanks, tabs, line breaks and no-break spaces count once")
             << QStringLiteral("  أ\t\tب\n\nج\u00a0د  ") << true << 40 << 3 << 6;
+        // An entry's words are counted a part at a time: 12,000 words over several parts, at 20,000 a minute.
+        QTest::newRow("a long text, counted in parts")
+            << QStringLiteral("أب ").repeated(12000) << true << 20000 << 5 << 36;
     }
     void readingTime()
     {
@@ -240,6 +243,10 @@ private slots:
         s.displayFollowsText = follows;
         s.readingWordsPerMinute = speed;
         QCOMPARE(readingtime::staySeconds(display, text, s), stay);
+        // The same for the entry of a file, which is never decoded whole.
+        const QByteArray bytes = textcodec::encode(text);
+        const ReminderEntry entry(bytes, listfile::EntrySpan{0, quint32(bytes.size())});
+        QCOMPARE(readingtime::staySeconds(display, entry, s), stay);
     }
 };
 

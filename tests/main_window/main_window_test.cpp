@@ -15,14 +15,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +58,43 @@ struct WindowFixture {
     QList<bool> runningWhenOpened;
     int olderRunValueRemovals = 0;
     int popupsAlive = 0;
+};
+
+// Counts the opens of a file, by any means, from the system's own notices (inotify).
+class OpenCounter {
+public:
+    explicit OpenCounter(const QString& path) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (fd_ >= 0)
+            // The closes too: the system folds an event into an unread one just like it, so that two opens in a row
+            // would count one.
+            watch_ = inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN | IN_CLOSE);
+    }
+    ~OpenCounter()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+    bool watching() const { return watch_ >= 0; }
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                opens_ += (event->mask & IN_OPEN) ? 1 : 0;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opens_;
+    }
+
+private:
+    int fd_ = -1;
+    int watch_ = -1;
+    int opens_ = 0;
 };
 
 }  // namespace
@@ -442,6 +484,50 @@ private slots:
         emit tary->aboutToShow();
         QVERIFY(!f.find<QAction>("showNow")->isEnabled());
         QVERIFY(!f.find<QMenu>("pauseMenu")->isEnabled());
+    }
+
+    // The group's entries are read once per start: a start into the notification area reads them at its Start
+    // only, a start with the window not before the user's Start; option.txt once, though the Start writes
+    // background.txt beside it, and again when it is replaced. Opens of the files are counted by the system.
+    void startReadsTheGroupFileOnce_data()
+    {
+        QTest::addColumn<QByteArray>("background");
+        QTest::addColumn<int>("opensAtStart");
+        QTest::newRow("into the notification area")
+            << QByteArray("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#TRUE#,#FALSE#\r\n") << 1;
+        QTest::newRow("with the window") << QByteArray("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n") << 0;
+    }
+    void startReadsTheGroupFileOnce()
+    {
+        QFETCH(QByteArray, background);
+        QFETCH(int, opensAtStart);
+        WindowFixture f(background);
+        f.data.write("option.txt", "2\r\n");
+        f.data.write("mor10.txt", textcodec::encode(QStringLiteral("ذكر الصباح|pkdk\r\n")));
+        OpenCounter opens(f.data.path("mor10.txt"));
+        OpenCounter optionOpens(f.data.path("option.txt"));
+        QVERIFY(opens.watching() && optionOpens.watching());
+        f.window->startUp();
+        QCOMPARE(opens.count(), opensAtStart);
+        if (!f.window->schedule().running()) {
+            f.find<QLineEdit>("Text1")->setText(QStringLiteral("5"));
+            QTest::mouseClick(f.find<Command>("Command1"), Qt::LeftButton);
+            QVERIFY(f.window->schedule().running());
+        }
+        QCOMPARE(f.window->schedule().entries(), QStringList{QStringLiteral("ذكر الصباح")});
+        QCOMPARE(opens.count(), 1);
+        f.window->schedule().showNow();
+        QCOMPARE(opens.count(), 1);  // the popup takes the list as read
+        QCOMPARE(f.popupsAlive, 1);
+        QTest::qWait(300);  // for the folder's notices of background.txt
+        QCOMPARE(optionOpens.count(), 1);
+
+        // Replaced as the group chooser replaces it: followed (the new file is another inode, so not counted).
+        QSaveFile replaced(f.data.path("option.txt"));
+        QVERIFY(replaced.open(QIODevice::WriteOnly));
+        replaced.write("4\r\n");
+        QVERIFY(replaced.commit());
+        QTRY_COMPARE(f.window->Text9(), QStringLiteral("4"));
     }
 
     void startButtonBlinksOnlyWhileItShows()

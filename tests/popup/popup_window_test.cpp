@@ -3,6 +3,7 @@
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "core/extra_timer.h"
+#include "core/text_codec.h"
 #include "popup/alert_sound.h"
 #include "popup/reminder_label.h"
 #include "popup_fonts.h"
@@ -413,8 +414,8 @@ private slots:
         Form1* popup = rig.create();
         popup->List1() = QStringList{QStringLiteral("سبحان الله وبحمده سبحان الله العظيم")};
         QList<QPair<int, QString>> asked;
-        popup->setStayRule([&](int seconds, const QString& text) {
-            asked.append({seconds, text});
+        popup->setStayRule([&](int seconds, const ReminderEntry& entry) {
+            asked.append({seconds, entry.text()});
             return 17;
         });
         auto* stay = popup->findChild<ExtraTimer*>(QStringLiteral("Timer2"));
@@ -562,6 +563,29 @@ private slots:
         QCOMPARE(label->font().pointSizeF(), remindertext::kSmallestPointSize);
         emit rig.button("Command2")->Click();
         QCOMPARE(QGuiApplication::clipboard()->text().size(), entry.size());
+        popup->stopTimers();
+    }
+
+    // The same from a group file: only the beginning the fitting reads is decoded for the label; the copy button
+    // decodes the whole entry when it is pressed.
+    void hugeFileEntryIsDecodedOnlyAsFarAsShown()
+    {
+        PopupRig rig;
+        Form1* popup = rig.create();
+        const QString entry = QStringLiteral("سبحان الله وبحمده ").repeated(120000);  // about 2 MB
+        rig.data.write(QStringLiteral("mor10.txt"), textcodec::encode(entry) + "|pkdk\r\n");
+        ReminderList list;
+        list.appendFile(rig.data.path(QStringLiteral("mor10.txt")));
+        popup->List1() = list;
+        popup->Timer_Click();
+        auto* label = popup->findChild<ReminderLabel*>(QStringLiteral("Label1"));
+        QVERIFY(label);
+        QCOMPARE(label->entry().size(), entry.trimmed().size());
+        QCOMPARE(label->text(), entry.left(remindertext::kLongestRead));
+        QVERIFY(!label->fitted().whole());
+        QVERIFY(label->fitted().shownText().endsWith(remindertext::kEllipsis));
+        emit rig.button("Command2")->Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), entry.trimmed());
         popup->stopTimers();
     }
 

@@ -78,7 +78,7 @@ private slots:
         QMap<QString, int> counts;
         const int draws = 3000;
         for (int i = 0; i < draws; ++i)
-            ++counts[pickEntry(entries, (i + 0.5) / draws)];
+            ++counts[pickEntry(entries, (i + 0.5) / draws).text()];
         QCOMPARE(counts.value(entries.at(0)), 2000);
         QCOMPARE(counts.value(entries.at(1)), 1000);
     }
@@ -216,6 +216,32 @@ private slots:
 
     // The box given to the popup's text: 3015 × 2445 twips.
     void textBoxIsThePopupsLabel() { QCOMPARE(textBoxSize(), kBox); }
+
+    // The popup hands the fitting only the beginning of an entry it reads (kLongestRead characters) with the
+    // entry's length: what is shown must be what the whole text gives.
+    void aBeginningFitsAsTheWholeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fits whole") << QStringLiteral("سبحان الله وبحمده");
+        QTest::newRow("fits smaller") << QStringLiteral("سبحان الله وبحمده سبحان الله العظيم ").repeated(6);
+        QTest::newRow("cut, far longer than what is read") << QStringLiteral("لا إله إلا الله ").repeated(20000);
+        QTest::newRow("one word longer than what is read") << QString(kLongestRead + 500, QChar(0x0644));
+        // Marks that take no room fill no line: the fitting reads as far as it ever does.
+        QTest::newRow("marks beyond what is read") << QString(kLongestRead + 500, QChar(0x200F));
+    }
+    void aBeginningFitsAsTheWholeText()
+    {
+        QFETCH(QString, text);
+        const QFont font = fontOf(14);
+        const FittedText whole(text, font, kBox);
+        const FittedText beginning(text.left(kLongestRead), text.size(), font, kBox);
+        QCOMPARE(beginning.pointSize(), whole.pointSize());
+        QCOMPARE(beginning.whole(), whole.whole());
+        QCOMPARE(beginning.breaksAnywhere(), whole.breaksAnywhere());
+        QCOMPARE(beginning.lineCount(), whole.lineCount());
+        QCOMPARE(beginning.height(), whole.height());
+        QCOMPARE(beginning.shownText(), whole.shownText());
+    }
 };
 
 QORVEL_TEST(ReminderPickTest)
