@@ -527,7 +527,7 @@ private slots:
         QVERIFY(replaced.open(QIODevice::WriteOnly));
         replaced.write("4\r\n");
         QVERIFY(replaced.commit());
-        QTRY_COMPARE(f.window->Text9(), QStringLiteral("4"));
+        QTRY_COMPARE(f.window->activeGroup(), ActiveGroup::QuranSupplications);
     }
 
     void startButtonBlinksOnlyWhileItShows()
