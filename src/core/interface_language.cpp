@@ -1,6 +1,7 @@
 #include "core/interface_language.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 #include <atomic>
 
@@ -80,8 +81,9 @@ bool choiceFromName(QStringView name, Choice* choice)
 
 Choice storedChoice(const QString& extrasPath)
 {
+    // Only a plain file: opening a FIFO left in its place would wait for a writer that never comes.
     QFile file(extrasPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(extrasPath).isFile() || !file.open(QIODevice::ReadOnly))
         return Choice::Desktop;
     const qint64 size = file.size();
     const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;

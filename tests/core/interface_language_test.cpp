@@ -2,6 +2,7 @@
 #include "core/extra_settings.h"
 #include "support/test_main.h"
 
+#include <sys/stat.h>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,10 +138,14 @@ private slots:
         QCOMPARE(extrasettings::read(path).interfaceLanguage, expected);
     }
 
-    void missingFileIsTheDesktops()
+    // Read before the first window: neither a missing file nor a FIFO in its place may hold the start.
+    void missingFileOrFifoIsTheDesktops()
     {
         const QTemporaryDir dir;
         QCOMPARE(interfacelanguage::storedChoice(dir.filePath(QStringLiteral("none.txt"))), Choice::Desktop);
+        const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("extras.txt")));
+        QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+        QCOMPARE(interfacelanguage::storedChoice(QFile::decodeName(fifo)), Choice::Desktop);
     }
 
     // Written once chosen, so that the file of one who never chose stays as it was.
