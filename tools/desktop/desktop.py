@@ -188,10 +188,10 @@ class Desktop:
     def __enter__(self):
         try:
             self._start_x_server()
-            if self.wants_window_manager:
-                self.start_window_manager()
             if self.tray:
                 self._start_tray()
+            if self.wants_window_manager:
+                self.start_window_manager()
             if self.session_bus:
                 self._start_session_bus()
             if self.accessibility:
