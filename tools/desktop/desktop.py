@@ -278,7 +278,11 @@ def main():
     try:
         with Desktop(tray=not args.no_tray, window_manager=args.window_manager, session_bus=args.session_bus,
                      accessibility=args.accessibility) as desktop:
-            child = subprocess.Popen(command, env=desktop.env)
+            try:
+                child = subprocess.Popen(command, env=desktop.env)
+            except OSError as error:
+                print(f"desktop: can't run {command[0]}: {error.strerror}", file=sys.stderr)
+                return 127
             try:
                 return child.wait()
             except KeyboardInterrupt:
