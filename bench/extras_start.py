@@ -15,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from qorvel_bench import Display, cpu_ms, portable_copy, wait_for_window  # noqa: E402
+from qorvel_bench import Desktop, cpu_ms, portable_copy, wait_for_window  # noqa: E402
 
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
 rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
@@ -65,7 +65,7 @@ def main():
     print(f"extras.txt: {KEYS} keys of another version, {size / 1e6:.1f} MB, against a one-line file")
     results = {"small": [], "large": []}
     try:
-        with Display() as display:
+        with Desktop() as display:
             for _ in range(rounds):
                 for label, app in (("small", small), ("large", large)):
                     results[label].append(run_once(app, display.env))

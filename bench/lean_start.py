@@ -21,8 +21,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from qorvel_bench import Display, cpu_ms, portable_copy, rss_mb, shared_libraries, switches  # noqa: E402
+from qorvel_bench import Desktop, cpu_ms, portable_copy, rss_mb, shared_libraries, switches  # noqa: E402
 from xprobe import XServer  # noqa: E402
 
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
@@ -169,7 +168,7 @@ def main():
         "qorvel-tray": [os.path.join(apps["tray"], "Qorvel")], "qorvel-window": [os.path.join(apps["window"], "Qorvel")],
     }
     try:
-        with Display() as display:
+        with Desktop() as display:
             x = XServer(display.env["DISPLAY"])
             try:
                 for n in range(rounds):

@@ -11,7 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from qorvel_bench import Display, portable_copy, rss_mb, switches, wait_for_window  # noqa: E402
+from qorvel_bench import Desktop, portable_copy, rss_mb, switches, wait_for_window  # noqa: E402
 
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
 seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 20.0
@@ -40,7 +40,7 @@ def measure(env, interval, label):
 
 
 def main():
-    with Display() as display:
+    with Desktop() as display:
         # 59 minutes: the schedule runs, no reminder comes during the measurement.
         measure(display.env, "59", "waiting in the notification area (schedule running)")
         measure(display.env, "0", "stopped, main window shown")

@@ -1,41 +1,16 @@
-"""What the benchmarks that run the real program share: a virtual display with a tray host, a temporary
-portable copy of the build, and readings of a process from /proc."""
+"""What the benchmarks that run the real program share: the shared desktop (tools/desktop: a virtual display with
+a tray host), a temporary portable copy of the build, and readings of a process from /proc."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "desktop"))
+from desktop import Desktop  # noqa: E402,F401 (the benchmarks' display)
+
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
-
-
-class Display:
-    """Xvfb on a free display number, with a tray host when trayer is installed."""
-
-    def __enter__(self):
-        for n in range(120, 200):
-            if os.path.exists(f"/tmp/.X{n}-lock"):
-                continue
-            self.xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(1.0)
-            if self.xvfb.poll() is None:
-                break
-        else:
-            raise SystemExit("no free X display")
-        self.env = dict(os.environ, DISPLAY=f":{n}", QT_QPA_PLATFORM="xcb")
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.tray = None
-        if shutil.which("trayer"):
-            self.tray = subprocess.Popen(["trayer", "--edge", "bottom", "--widthtype", "request"], env=self.env,
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(1.0)
-        return self
-
-    def __exit__(self, *exc):
-        if self.tray:
-            self.tray.terminate()
-        self.xvfb.terminate()
 
 
 def portable_copy(build, interval):

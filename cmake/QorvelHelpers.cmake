@@ -44,7 +44,8 @@ function(qorvel_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QORVEL_TEST=1;ASAN_OPTIONS=detect_leaks=0")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QORVEL_TEST=1;ASAN_OPTIONS=${QORVEL_ASAN_OPTIONS};\
+LSAN_OPTIONS=${QORVEL_LSAN_OPTIONS}")
 endfunction()
 
 # qorvel_forbid_link(<target> <library>)

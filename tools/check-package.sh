@@ -7,8 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
-packages=(desktop-file-utils appstream lintian dpkg-dev xvfb xauth xdotool x11-utils)
+packages=(desktop-file-utils appstream lintian dpkg-dev xvfb xauth xdotool x11-utils openbox trayer python3)
 tools/install-missing.sh "${packages[@]}"
+# The rest runs on a private desktop (tools/desktop: a display, a window manager, a notification area), where the
+# installed program is started at the end as from the application menu.
+[ -n "${QORVEL_DESKTOP:-}" ] || exec python3 tools/desktop/desktop.py --window-manager -- "$0" "$@"
 
 tools/setup.sh "$build"
 rm -f "$build"/qorvel_*.deb
@@ -33,14 +36,6 @@ lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb"
 
 echo "== the installed program starts from its desktop entry"
 exec_line=$(sed -n 's/^Exec=//p' "$root/fs/usr/share/applications/qorvel.desktop")
-for n in $(seq 400 499); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-done
-Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb"; rm -rf "$root"' EXIT
-export DISPLAY=:$n QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 mkdir -p "$root/home"
 HOME=$root/home XDG_DATA_HOME="" XDG_CONFIG_HOME="" PATH="$root/fs/usr/bin:$PATH" $exec_line >"$root/program.log" 2>&1 &
 program=$!

@@ -16,34 +16,20 @@ for tool in Xvfb openbox trayer xdotool xwininfo xsetroot import; do
 done
 [ -x "$build/Qorvel" ] || { echo "screenshots: no $build/Qorvel; build first (tools/setup.sh)" >&2; exit 1; }
 
+# On a private desktop (tools/desktop): a display, a window manager for the frames and a notification area for the
+# program to hide in; it ends with the script.
+[ -n "${QORVEL_DESKTOP:-}" ] || exec python3 tools/desktop/desktop.py --window-manager -- "$0" "$@"
+
 work=$(mktemp -d /tmp/qorvel-shots.XXXXXX)
-pids=()     # the display's helpers and the server, ended last to first
 program=""  # the running program, if any
 cleanup() {
-  local i
   # A process ended by a signal reports it through wait; that is no failure of the script.
   if [ -n "$program" ]; then kill "$program" 2>/dev/null && wait "$program" 2>/dev/null || true; fi
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A free display number, then the server, a plain blue desktop, a window manager for the frames and a
-# notification area for the program to hide in.
-for n in $(seq 200 299); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-done
-export DISPLAY=:$n QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-Xvfb "$DISPLAY" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-xsetroot -solid '#3d6b8c'  # after the window manager, which paints the root black
+xsetroot -solid '#3d6b8c'  # a plain blue desktop, after the window manager, which paints the root black
 
 # A portable copy of the program with the delivered data; `background.txt` is given per picture.
 portable() {

@@ -11,7 +11,8 @@ packages=(
   fonts-noto-core fonts-noto-ui-core fonts-hosny-amiri
   libx11-dev libxcb1-dev libxss-dev  # the desktop probe: EWMH on xcb, idle time and screen saver (libXss)
   xvfb xauth x11-utils xdotool xclip trayer python3 python3-aiosmtpd clang-format
-  at-spi2-core python3-pyatspi dbus  # the screen-reader test reads the AT-SPI tree on a private session bus
+  at-spi2-core python3-pyatspi dbus libglib2.0-bin  # the screen-reader test reads the AT-SPI tree on a private
+  # session bus (tools/desktop waits for its names with gdbus)
   python3-dbus python3-gi  # the notification tests run a stand-in notification service on that bus
   openbox x11-xserver-utils imagemagick  # tools/screenshots.sh: window frames, a plain desktop, the capture
   wmctrl  # the end-to-end test makes a window full screen under openbox

@@ -20,11 +20,17 @@ QStringList& overrideFolders()
     return folders;
 }
 
-// Kept for the life of the program: a module's objects must never outlive its code.
+// Kept for the life of the program: a module's objects must never outlive its code. Deleting a loader leaves its
+// module loaded (only unload() would take it out), so the loaders themselves go at exit.
+struct Loaders {
+    QHash<QString, QPluginLoader*> byName;
+    ~Loaders() { qDeleteAll(byName); }
+};
+
 QHash<QString, QPluginLoader*>& loaders()
 {
-    static QHash<QString, QPluginLoader*> loaded;
-    return loaded;
+    static Loaders loaded;
+    return loaded.byName;
 }
 
 QString findModule(const QString& baseName)

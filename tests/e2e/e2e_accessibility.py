@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
-"""End-to-end: what a screen reader finds of the real program, read through the AT-SPI bus on a private D-Bus
-session (the test runs itself again under dbus-run-session).
+"""End-to-end: what a screen reader finds of the real program, read through the AT-SPI bus on the private D-Bus
+session of the test's desktop (tools/desktop).
 
 - While a reminder shows, the accessibility tree holds its whole remembrance, in an object whose role a screen
   reader announces (an alert or a notification), and the popup has not taken the keyboard focus.
 - Once the reminder has withdrawn, no announcing object is left showing.
 
-Usage: e2e_accessibility.py BUILD_DIR. Exits 77 (skipped) when Xvfb, xdotool, trayer, dbus-run-session, the AT-SPI
-bus or pyatspi are missing."""
+Usage: e2e_accessibility.py BUILD_DIR. Exits 77 (skipped) when Xvfb, xdotool, trayer, dbus-daemon, gdbus, the
+AT-SPI bus or pyatspi are missing."""
 import os
 import shutil
 import subprocess
@@ -15,28 +15,16 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_program import SKIP, check, portable_copy, run_tests, wait_for  # noqa: E402
+from e2e_program import check, portable_copy, run_tests, wait_for  # noqa: E402
+from desktop import AT_SPI_BUS, missing_tools, python_with  # noqa: E402
 
-AT_SPI_BUS = "/usr/libexec/at-spi-bus-launcher"
 # Two entries that read differently, so the test knows which one the popup chose.
 ENTRIES = ["سبحان الله وبحمده سبحان الله العظيم", "لا إله إلا الله وحده لا شريك له"]
 
 
-def reexec_where_pyatspi_is():
-    """pyatspi comes with the system's Python; a Python of one's own (pyenv, a venv) may lack it."""
-    try:
-        import pyatspi  # noqa: F401
-        return True
-    except ImportError:
-        system = "/usr/bin/python3"
-        if os.path.realpath(sys.executable) != os.path.realpath(system) and os.path.exists(system):
-            os.execv(system, [system, *sys.argv])
-        return False
-
-
 def have_tools():
-    return (all(shutil.which(t) for t in ("Xvfb", "xdotool", "trayer", "dbus-run-session"))
-            and os.path.exists(AT_SPI_BUS) and reexec_where_pyatspi_is())
+    return (not missing_tools(("Xvfb", "xdotool", "trayer", "dbus-daemon", "gdbus")) and os.path.exists(AT_SPI_BUS)
+            and python_with("pyatspi"))
 
 
 def program_node(pyatspi, pid):
@@ -104,13 +92,8 @@ def test_the_shown_reminder_is_read_out(display, build):
 
 
 def main():
-    if os.environ.get("QORVEL_E2E_PRIVATE_BUS") != "1" and have_tools():
-        # A bus of its own: the AT-SPI bus launcher is started on demand by the session bus.
-        env = dict(os.environ, QORVEL_E2E_PRIVATE_BUS="1")
-        env.pop("AT_SPI_BUS_ADDRESS", None)
-        return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env).returncode
     return run_tests((test_the_shown_reminder_is_read_out,), __doc__, have_tools(),
-                     "Xvfb, xdotool, trayer, dbus-run-session, the AT-SPI bus or pyatspi")
+                     "Xvfb, xdotool, trayer, dbus-daemon, gdbus, the AT-SPI bus or pyatspi", accessibility=True)
 
 
 if __name__ == "__main__":

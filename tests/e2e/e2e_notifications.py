@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """End-to-end: reminders sent to the desktop's notification service, against a stand-in service
-(notification_server.py) on a private D-Bus session (the test runs itself again under dbus-run-session).
+(tools/desktop/notification_server.py) on the private D-Bus session of the test's desktop (tools/desktop).
 
 - With the option chosen in extras.txt each reminder arrives as a notice: the title, the whole remembrance as its
   body, a copy action that puts the text on the clipboard; the popup window stays hidden; the next one follows.
@@ -8,8 +8,8 @@
 - While the service reports do-not-disturb ("Inhibited") no notice arrives; once it is turned off one follows at
   once, and one only. The same for GNOME's "show-banners" key (skipped without gsettings and its schema).
 
-Usage: e2e_notifications.py BUILD_DIR. Exits 77 (skipped) when Xvfb, xdotool, xclip, trayer, dbus-run-session or
-the Python D-Bus bindings are missing."""
+Usage: e2e_notifications.py BUILD_DIR. Exits 77 (skipped) when Xvfb, xdotool, xclip, trayer, dbus-daemon, gdbus
+or the Python D-Bus bindings are missing."""
 import os
 import shutil
 import subprocess
@@ -19,8 +19,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_program import QUIET_OFF, check, portable_copy, run_tests, wait_for  # noqa: E402
+from desktop import missing_tools, python_with  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 ENTRIES = ["سبحان الله وبحمده سبحان الله العظيم", "لا إله إلا الله وحده لا شريك له"]
 TITLE = "ذكر"
 # Every second a reminder that stays three seconds (the shortest display time): the first falls due a second
@@ -28,41 +28,15 @@ TITLE = "ذكر"
 BACKGROUND = '"1","MS Sans Serif","0","1","3",#TRUE#,#FALSE#'
 
 
-def reexec_where_dbus_is():
-    """The D-Bus and GLib bindings come with the system's Python; a Python of one's own may lack them."""
-    try:
-        import dbus  # noqa: F401
-        from gi.repository import GLib  # noqa: F401
-        return True
-    except ImportError:
-        system = "/usr/bin/python3"
-        if os.path.realpath(sys.executable) != os.path.realpath(system) and os.path.exists(system):
-            os.execv(system, [system, *sys.argv])
-        return False
-
-
 def have_tools():
-    return (all(shutil.which(t) for t in ("Xvfb", "xdotool", "xclip", "trayer", "dbus-run-session"))
-            and reexec_where_dbus_is())
+    return (not missing_tools(("Xvfb", "xdotool", "xclip", "trayer", "dbus-daemon", "gdbus"))
+            and python_with("dbus", "gi.repository.GLib"))
 
 
-class StandIn:
-    """The stand-in notification service, and the test's handle on it."""
-
-    def __init__(self):
-        import dbus
-        self.proc = subprocess.Popen([sys.executable, os.path.join(HERE, "notification_server.py")],
-                                     stdout=subprocess.PIPE, text=True)
-        check(self.proc.stdout.readline().strip() == "ready", "the stand-in notification service is on the bus")
-        obj = dbus.SessionBus().get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications")
-        self.test = dbus.Interface(obj, "org.qorvel.TestNotifications")
-
-    def received(self):
-        return [(str(s), str(b), [str(a) for a in acts], int(t)) for s, b, acts, t in self.test.Received()]
-
-    def close(self):
-        self.proc.kill()
-        self.proc.wait()
+def stand_in(display):
+    server = display.notification_service()
+    print("ok: the stand-in notification service is on the bus")
+    return server
 
 
 def start_program(display, extras, env=None):
@@ -100,7 +74,7 @@ def read_clipboard(display):
 
 
 def test_reminder_arrives_as_a_notice(display, build):
-    server = StandIn()
+    server = stand_in(display)
     app, proc = start_program(display, QUIET_OFF + "desktop_notifications=1\n")
     try:
         first = wait_for(lambda: server.received(), 15)
@@ -128,7 +102,7 @@ def test_reminder_arrives_as_a_notice(display, build):
 
 
 def test_refused_notice_shows_the_popup(display, build):
-    server = StandIn()
+    server = stand_in(display)
     server.test.SetRefusing(True)
     app, proc = start_program(display, QUIET_OFF + "desktop_notifications=1\n")
     try:
@@ -140,68 +114,79 @@ def test_refused_notice_shows_the_popup(display, build):
         server.close()
 
 
-def test_do_not_disturb_holds_reminders(display, build):
-    server = StandIn()
-    server.test.SetInhibited(True)
-    app, proc = start_program(display, QUIET_OFF + "desktop_notifications=1\n")
-    try:
-        time.sleep(8)  # several reminders fall due meanwhile
-        check(proc.poll() is None, "the program runs")
-        check(server.received() == [], "no reminder arrives while do-not-disturb is on")
-        check(not popup_shown(display, proc.pid), "nor does the popup show in its place")
-        server.test.SetInhibited(False)
-        arrived = wait_for(lambda: server.received(), 5)
-        check(bool(arrived), "a reminder follows once do-not-disturb is off")
-        time.sleep(0.5)
-        check(len(server.received()) == 1, "one only: the held reminders add up to one")
-        server.test.SetInhibited(True)
-        time.sleep(1)
-        before = len(server.received())
-        time.sleep(6)
-        check(len(server.received()) == before, "turned on again, it holds the reminders again")
-    finally:
-        stop_program(app, proc)
-        server.close()
+class ServiceSwitch:
+    """Do-not-disturb as the service reports it: its "Inhibited" property."""
+    name = "the service's do-not-disturb"
+
+    def __init__(self, display, server):
+        self.server, self.env = server, display.env
+
+    def available(self):
+        return True
+
+    def hold(self, on):
+        self.server.test.SetInhibited(on)
+
+    def close(self):
+        pass
 
 
-def test_gnome_switch_holds_reminders(display, build):
+class GnomeSwitch:
     """GNOME's switch is a settings key: a private key file stands in for the desktop's settings database."""
-    if not shutil.which("gsettings") or subprocess.run(["gsettings", "list-keys", "org.gnome.desktop.notifications"],
-                                                       capture_output=True).returncode != 0:
-        print("skipped: gsettings or the GNOME notifications schema missing")
-        return
-    config = tempfile.mkdtemp(prefix="qorvel-gsettings-")
-    env = dict(display.env, GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=config)
+    name = "GNOME's banners off"
 
-    def banners(on):
-        subprocess.run(["gsettings", "set", "org.gnome.desktop.notifications", "show-banners", on], env=env,
-                       check=True)
-    server = StandIn()
-    banners("false")
-    app, proc = start_program(display, QUIET_OFF + "desktop_notifications=1\n", env)
-    try:
-        time.sleep(8)
-        check(proc.poll() is None, "the program runs")
-        check(server.received() == [] and not popup_shown(display, proc.pid),
-              "no reminder, notice or popup, while GNOME shows no banners")
-        banners("true")
-        check(bool(wait_for(lambda: server.received(), 5)), "a reminder follows once the banners are back")
-        time.sleep(0.5)
-        check(len(server.received()) == 1, "one only")
-    finally:
-        stop_program(app, proc)
-        server.close()
-        shutil.rmtree(config, ignore_errors=True)
+    def __init__(self, display, server):
+        self.config = tempfile.mkdtemp(prefix="qorvel-gsettings-")
+        self.env = dict(display.env, GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=self.config)
+
+    def available(self):
+        return shutil.which("gsettings") and subprocess.run(
+            ["gsettings", "list-keys", "org.gnome.desktop.notifications"], capture_output=True).returncode == 0
+
+    def hold(self, on):
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.notifications", "show-banners",
+                        "false" if on else "true"], env=self.env, check=True)
+
+    def close(self):
+        shutil.rmtree(self.config, ignore_errors=True)
+
+
+def test_do_not_disturb_holds_reminders(display, build):
+    """Each way the desktop says do-not-disturb holds the reminders the same way."""
+    for kind in (ServiceSwitch, GnomeSwitch):
+        server = stand_in(display)
+        switch = kind(display, server)
+        app = proc = None
+        try:
+            if not switch.available():
+                print(f"skipped: {switch.name}: gsettings or the GNOME notifications schema missing")
+                continue
+            switch.hold(True)
+            app, proc = start_program(display, QUIET_OFF + "desktop_notifications=1\n", switch.env)
+            time.sleep(8)  # several reminders fall due meanwhile
+            check(proc.poll() is None, f"{switch.name}: the program runs")
+            check(server.received() == [], f"{switch.name}: no reminder arrives")
+            check(not popup_shown(display, proc.pid), f"{switch.name}: nor does the popup show in its place")
+            switch.hold(False)
+            check(bool(wait_for(lambda: server.received(), 5)), f"{switch.name}: a reminder follows once it is off")
+            time.sleep(0.5)
+            check(len(server.received()) == 1, f"{switch.name}: one only: the held reminders add up to one")
+            switch.hold(True)
+            time.sleep(1)
+            before = len(server.received())
+            time.sleep(6)
+            check(len(server.received()) == before, f"{switch.name}: turned on again, it holds the reminders again")
+        finally:
+            if proc:
+                stop_program(app, proc)
+            server.close()
+            switch.close()
 
 
 def main():
-    if os.environ.get("QORVEL_E2E_PRIVATE_BUS") != "1" and have_tools():
-        env = dict(os.environ, QORVEL_E2E_PRIVATE_BUS="1")
-        return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env).returncode
     return run_tests((test_reminder_arrives_as_a_notice, test_refused_notice_shows_the_popup,
-                      test_do_not_disturb_holds_reminders,
-                      test_gnome_switch_holds_reminders), __doc__, have_tools(),
-                     "Xvfb, xdotool, xclip, trayer, dbus-run-session or the Python D-Bus bindings")
+                      test_do_not_disturb_holds_reminders), __doc__, have_tools(),
+                     "Xvfb, xdotool, xclip, trayer, dbus-daemon, gdbus or the Python D-Bus bindings", session_bus=True)
 
 
 if __name__ == "__main__":

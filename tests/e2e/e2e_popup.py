@@ -26,7 +26,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_program import (SCREEN_H, SCREEN_W, TWIPS, appearances, check, portable_copy, run,  # noqa: E402
-                         run_tests, watch_popup, window_manager)
+                         run_tests, watch_popup)
 from xprobe import XServer  # noqa: E402
 
 POPUP_W = 3495 // TWIPS
@@ -343,7 +343,7 @@ def test_reminder_follows_a_destroyed_full_screen_window(display, build):
     if not all(shutil.which(t) for t in ("openbox", "wmctrl", "xmessage", "xprop")):
         print("skipped: openbox, wmctrl, xmessage or xprop missing")
         return
-    wm = window_manager(display)
+    display.start_window_manager()
     films, program = [], None
     try:
         program = Program(display, build, 1, 3, [SHORT], sc_line())
@@ -384,12 +384,13 @@ def test_reminder_follows_a_destroyed_full_screen_window(display, build):
         program.proc.send_signal(signal.SIGTERM)
         check(program.proc.wait(timeout=10) == 0, "SIGTERM ends the program cleanly")
     finally:
-        for p in films + [wm]:
+        for p in films:
             if p.poll() is None:
                 p.kill()
                 p.wait(timeout=5)
         if program:
             program.close()
+        display.stop_window_manager()
 
 
 MWM_FUNCTIONS, MWM_DECORATIONS = 1, 2  # _MOTIF_WM_HINTS: its flags, and the bits that matter here
@@ -406,7 +407,7 @@ def test_main_window_frame_offers_no_maximise(display, build):
     if not all(shutil.which(t) for t in ("openbox", "wmctrl", "xprop")):
         print("skipped: openbox, wmctrl or xprop missing")
         return
-    wm = window_manager(display)
+    display.start_window_manager()
     app = portable_copy(build, '"1","MS Sans Serif","0","0","10",#FALSE#,#FALSE#')  # no interval: the window shows
     proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
@@ -444,10 +445,10 @@ def test_main_window_frame_offers_no_maximise(display, build):
         proc.send_signal(signal.SIGTERM)
         check(proc.wait(timeout=10) == 0, "SIGTERM ends the program cleanly")
     finally:
-        for p in (proc, wm):
-            if p.poll() is None:
-                p.kill()
-                p.wait(timeout=5)
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait(timeout=5)
+        display.stop_window_manager()
         shutil.rmtree(app, ignore_errors=True)
 
 

@@ -25,8 +25,11 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "desktop"))
+from desktop import SCREEN, Desktop  # noqa: E402
+
 SKIP = 77
-SCREEN_W, SCREEN_H = 1280, 800
+SCREEN_W, SCREEN_H = SCREEN
 TWIPS = 15
 
 
@@ -34,33 +37,8 @@ def have_tools():
     return all(shutil.which(t) for t in ("Xvfb", "xdotool", "xwininfo", "trayer"))
 
 
-class Display:
-    def __init__(self):
-        self.xvfb = None
-        for n in range(300, 400):
-            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
-                continue
-            self.xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-                                          "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.env = dict(os.environ, DISPLAY=f":{n}", QT_QPA_PLATFORM="xcb")
-            self.env.pop("WAYLAND_DISPLAY", None)
-            for _ in range(50):
-                if subprocess.run(["xwininfo", "-root"], env=self.env, capture_output=True).returncode == 0:
-                    break
-                time.sleep(0.1)
-            if self.xvfb.poll() is None:
-                break
-        else:
-            raise SystemExit("no free X display")
-        self.tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request"],
-                                     env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
-
-    def close(self):
-        for p in (self.tray, self.xvfb):
-            if p and p.poll() is None:
-                p.terminate()
-                p.wait(timeout=5)
+class Display(Desktop):
+    """The shared desktop (tools/desktop), with the questions the tests ask it about the program's windows."""
 
     def windows_of(self, pid):
         out = subprocess.run(["xdotool", "search", "--pid", str(pid)], env=self.env, capture_output=True,
@@ -388,17 +366,6 @@ def run(display, *args):
     return subprocess.run(list(args), env=display.env, capture_output=True, text=True)
 
 
-def window_manager(display):
-    """Starts openbox (it keeps _NET_ACTIVE_WINDOW and _NET_WM_STATE) and returns it."""
-    wm = subprocess.Popen(["openbox", "--sm-disable"], env=display.env, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
-    for _ in range(50):
-        if "window id" in run(display, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout:
-            break
-        time.sleep(0.1)
-    return wm
-
-
 def popup_viewable(display, pid):
     w = popup_of(display, pid)
     i = display.info(w) if w else None
@@ -429,7 +396,7 @@ def test_full_screen_holds_the_reminder(display, build):
     if not all(shutil.which(t) for t in ("openbox", "wmctrl", "xmessage", "xprop", "xset")):
         print("skipped: openbox, wmctrl, xmessage, xprop or xset missing")
         return
-    wm = window_manager(display)
+    display.start_window_manager()
     film = subprocess.Popen(["xmessage", "-geometry", "300x200+100+100", "film"], env=display.env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     sc = '0,100,100,"14","1",#FALSE#,"1.jpg",0,0,#TRUE#,#TRUE#,0,1,255'
@@ -487,16 +454,18 @@ def test_full_screen_holds_the_reminder(display, build):
         proc.send_signal(signal.SIGTERM)
         check(proc.wait(timeout=10) == 0, "SIGTERM ends the program cleanly")
     finally:
-        for p in (proc, film, wm):
+        for p in (proc, film):
             if p and p.poll() is None:
                 p.kill()
                 p.wait(timeout=5)
+        display.stop_window_manager()
         if app:
             shutil.rmtree(app, ignore_errors=True)
 
 
-def run_tests(tests, usage, tools_present, missing):
-    """Runs the tests named on the command line after BUILD_DIR (all when none is named) on one display."""
+def run_tests(tests, usage, tools_present, missing, **desktop):
+    """Runs the tests named on the command line after BUILD_DIR (all when none is named) on one desktop, made
+    with the options given (tools/desktop: session_bus, accessibility)."""
     if len(sys.argv) < 2:
         raise SystemExit(usage)
     if not tools_present:
@@ -504,9 +473,8 @@ def run_tests(tests, usage, tools_present, missing):
         return SKIP
     build = os.path.abspath(sys.argv[1])
     only = sys.argv[2:]
-    display = Display()
     failures = 0
-    try:
+    with Display(**desktop) as display:
         for test in tests:
             if only and test.__name__ not in only:
                 continue
@@ -516,8 +484,6 @@ def run_tests(tests, usage, tools_present, missing):
             except Failure as f:
                 print("FAIL:", f)
                 failures += 1
-    finally:
-        display.close()
     return 1 if failures else 0
 
 

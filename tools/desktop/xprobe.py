@@ -1,8 +1,11 @@
 """A direct line to the X server through libX11 (ctypes, no other package): window attributes in a fraction
-of a millisecond, for timing a reminder to the millisecond, and the screen's real pixels, for checking what
-the user sees (never a fresh rendering of the widget)."""
+of a millisecond, for timing a reminder to the millisecond, the screen's real pixels, for checking what
+the user sees (never a fresh rendering of the widget), and waits on the root window's events for the desktop's
+own pieces (a selection owner, a root property) to appear."""
 import ctypes
 import ctypes.util
+import select
+import time
 
 _x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
 _ZPIXMAP = 2
@@ -40,6 +43,24 @@ _x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes
                            ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
 _x11.XDestroyImage.argtypes = [ctypes.POINTER(_Image)]
 _x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+_x11.XInternAtom.restype = ctypes.c_ulong
+_x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+_x11.XGetSelectionOwner.restype = ctypes.c_ulong
+_x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+_x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                    ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                    ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                    ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+_x11.XFree.argtypes = [ctypes.c_void_p]
+_x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+_x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+_x11.XPending.argtypes = [ctypes.c_void_p]
+_x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+_x11.XFlush.argtypes = [ctypes.c_void_p]
+_STRUCTURE_NOTIFY_MASK = 1 << 17
+_SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+_PROPERTY_CHANGE_MASK = 1 << 22
+_XA_WINDOW = 33
 
 # A window that goes away between two questions must not end the test: X errors are ignored.
 _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
@@ -71,6 +92,53 @@ class XServer:
 
     def close(self):
         _x11.XCloseDisplay(self._dpy)
+
+    def selection_owner(self, name):
+        """The window that owns the selection (a tray host owns _NET_SYSTEM_TRAY_S0), or 0."""
+        return _x11.XGetSelectionOwner(self._dpy, _x11.XInternAtom(self._dpy, name.encode(), 0))
+
+    def root_window_property(self, name):
+        """The first window named by a root property of type WINDOW (a window manager's
+        _NET_SUPPORTING_WM_CHECK), or 0 when the property is not there."""
+        actual_type, actual_format = ctypes.c_ulong(), ctypes.c_int()
+        count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        atom = _x11.XInternAtom(self._dpy, name.encode(), 0)
+        if _x11.XGetWindowProperty(self._dpy, self.root, atom, 0, 1, 0, _XA_WINDOW, ctypes.byref(actual_type),
+                                   ctypes.byref(actual_format), ctypes.byref(count), ctypes.byref(after),
+                                   ctypes.byref(data)) != 0:
+            return 0
+        try:
+            if actual_type.value != _XA_WINDOW or count.value < 1 or not data.value:
+                return 0
+            return ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0]
+        finally:
+            if data.value:
+                _x11.XFree(data)
+
+    def wait_on_root(self, condition, timeout):
+        """The condition's first true value, asked again at each change of the root window (a property, a
+        selection owner's announcement, a window mapped); None when the time ran out first."""
+        mask = _STRUCTURE_NOTIFY_MASK | _SUBSTRUCTURE_NOTIFY_MASK | _PROPERTY_CHANGE_MASK
+        _x11.XSelectInput(self._dpy, self.root, mask)
+        _x11.XFlush(self._dpy)
+        event = ctypes.create_string_buffer(192)  # an XEvent: a union of 24 longs
+        end = time.monotonic() + timeout
+        try:
+            while True:
+                value = condition()
+                if value:
+                    return value
+                while _x11.XPending(self._dpy):
+                    _x11.XNextEvent(self._dpy, event)
+                left = end - time.monotonic()
+                if left <= 0:
+                    return None
+                select.select([_x11.XConnectionNumber(self._dpy)], [], [], left)
+                while _x11.XPending(self._dpy):
+                    _x11.XNextEvent(self._dpy, event)
+        finally:
+            _x11.XSelectInput(self._dpy, self.root, 0)
+            _x11.XFlush(self._dpy)
 
     def window(self, wid):
         """(viewable, x, y, width, height, override_redirect), or None when the window is gone."""
