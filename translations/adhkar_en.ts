@@ -176,7 +176,7 @@ Save the edit anyway?</translation>
     <name>Form5</name>
     <message>
         <source>اختيار مجموعة الأذكار</source>
-        <translation>Choose a group of remembrances</translation>
+        <translation>Choose the adhkar</translation>
     </message>
     <message>
         <source>الأذكار المدمجة * مع البرنامج والمضافة إليها :</source>
