@@ -5,7 +5,7 @@ the medians against its goal, and exits 1 when a ratio is over its goal or Qorve
 
 The rows: CPU used until the main window has finished its first painting (read off the X screen: the first
 moment the window's pixels are those it settles on), CPU used when the tray icon appears, private memory
-(USS, from smaps_rollup) and resident memory waiting in the tray and with the window shown, then, without
+(USS, from smaps_rollup, and the part of it no other program could share) and resident memory waiting in the tray and with the window shown, then, without
 goals, the whole start, the dynamic loader's work and the libraries loaded. Wake-ups waiting in the tray are
 counted over a minute, once per program.
 
@@ -38,6 +38,7 @@ GOALS = [
     ("CPU to the painted main window (ms)", "painted", "window", 1.20),
     ("CPU when the tray icon appears (ms)", "appeared", "tray", 1.25),
     ("private memory waiting in the tray (MB)", "uss", "tray", 1.15),
+    ("its own, whoever else runs (MB)", "own", "tray", 1.15),
     ("resident memory waiting in the tray (MB)", "rss", "tray", 1.10),
     ("resident memory, stopped, window shown (MB)", "rss", "window", 1.15),
 ]
@@ -50,6 +51,23 @@ def uss_mb(pid):
         for line in f:
             if line.startswith(("Private_Clean:", "Private_Dirty:")):
                 total += int(line.split()[1])
+    return total / 1024.0
+
+
+def own_private_mb(pid, folder):
+    """Private memory that stays private whatever else runs: written pages, and the clean pages of the program's
+    own files. USS also counts the clean pages of the system's libraries while no other process happens to map
+    them, so it moves with the rest of the machine (another Qt program running halves both programs' figures)."""
+    total = 0
+    mine = True
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            fields = line.split()
+            if re.match(r"^[0-9a-f]+-[0-9a-f]+$", fields[0]):
+                path = fields[5] if len(fields) > 5 else ""
+                mine = not path.startswith("/") or path.startswith(folder + "/")
+            elif fields[0] == "Private_Dirty:" or (fields[0] == "Private_Clean:" and mine):
+                total += int(fields[1])
     return total / 1024.0
 
 
@@ -112,6 +130,7 @@ def run_once(command, env, x, in_tray):
             figures["painted"] = painted_cpu(x, env, proc.pid)
         time.sleep(SETTLE)
         figures.update(settled=cpu_ms(proc.pid), rss=rss_mb(proc.pid), uss=uss_mb(proc.pid),
+                       own=own_private_mb(proc.pid, os.path.dirname(os.path.abspath(command[0]))),
                        libs=shared_libraries(proc.pid))
         return figures
     finally:

@@ -3,7 +3,7 @@
 #include "controls/message_box.h"
 #include "core/single_instance.h"
 #include "main_window/main_window.h"
-#include "startup_heap.h"
+#include "startup_memory.h"
 #include "window_catalog.h"
 
 #include <QCoreApplication>
@@ -45,7 +45,7 @@ void ProgramStart::run()
     mainWindow_->startUp();
     if (ending_)
         return;
-    trimHeapAfterStartUp();
+    trimMemoryAfterStartUp();
 }
 
 void ProgramStart::end()

@@ -11,4 +11,11 @@ namespace platform {
 // offers no such call, or refuses it, nothing happens and the pages come one fault at a time as before.
 void populateForWriting(void* start, std::size_t size);
 
+// Hands back the pages of the program's own code and constants that are mapped into the process: start-up runs
+// through most of them once, and the kernel maps the neighbours of each page it reads in as well. The pages
+// stay in the system's file cache and come back, a fault at a time, when code is run again; data the program has
+// written is never touched. Does nothing while a debugger is attached (its breakpoints live in copies of code
+// pages) or where the system offers no such call.
+void releaseProgramCodePages();
+
 }  // namespace platform
