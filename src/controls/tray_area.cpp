@@ -1,6 +1,8 @@
 #include "controls/tray_area.h"
 
-TrayArea::TrayArea(const QIcon& icon, const QString& toolTip, QObject* parent) : QObject(parent), icon_(icon)
+#include <QTimer>
+
+TrayArea::TrayArea(const QIcon& icon, const QString& toolTip, QObject* parent) : QObject(parent), icon_(icon, this)
 {
     icon_.setToolTip(toolTip);
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -27,9 +29,20 @@ TrayArea::TrayArea(const QIcon& icon, const QString& toolTip, QObject* parent) :
 void TrayArea::setVisible(bool on)
 {
     visible_ = on;
-    if (on)
+    if (on) {
         refreshToolTip();
-    icon_.setVisible(on);
+        icon_.setVisible(true);
+        return;
+    }
+    // The icon leaves the area once control is back in the event loop: a show before then (minimising sets the
+    // flag true, false and true) keeps it there, instead of destroying its window and building it again.
+    if (!hidePending_ && icon_.isVisible()) {
+        hidePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            hidePending_ = false;
+            icon_.setVisible(visible_);
+        });
+    }
 }
 
 QString TrayArea::toolTip() const

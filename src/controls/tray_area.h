@@ -12,6 +12,7 @@ class TrayArea : public QObject {
 public:
     explicit TrayArea(const QIcon& icon, const QString& toolTip, QObject* parent = nullptr);
 
+    // The flag as last set; the icon itself leaves the area when the event loop next runs, unless shown again.
     bool visible() const { return visible_; }
     void setVisible(bool on);
 
@@ -32,8 +33,9 @@ signals:
 private:
     void refreshToolTip() const;
 
-    mutable QSystemTrayIcon icon_;
+    mutable QSystemTrayIcon icon_;  // a child, so a test can find it
     bool visible_ = false;
+    bool hidePending_ = false;
     std::function<QString()> toolTipSource_;
     mutable bool toolTipStale_ = false;
 };
