@@ -54,8 +54,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QORVEL_SITE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The shared-library scan can't see what is only looked for at run time: the Arabic fonts the program
-# maps the Windows font names to, and Qt's own words (OK, Cancel) in Arabic.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core | fonts-noto-core | fonts-hosny-amiri")
+# maps the Windows font names to, the screen saver library the desktop probe loads when first asked, and Qt's
+# own words (OK, Cancel) in Arabic.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core | fonts-noto-core | fonts-hosny-amiri, libxss1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-hosny-amiri, qt6-translations-l10n")
 
 include(CPack)

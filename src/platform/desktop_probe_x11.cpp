@@ -1,5 +1,6 @@
 // X11: the EWMH properties are read on Qt's own xcb connection, the idle time and the screen saver's state
-// come from the MIT-SCREEN-SAVER extension (libXss). While a reminder waits, the end of the full screen is
+// come from the MIT-SCREEN-SAVER extension (libXss, loaded at the first question: a start into the notification
+// area asks none, and its libraries would only lengthen the start). While a reminder waits, the end of the full screen is
 // learnt from events: PropertyNotify of the root window's _NET_ACTIVE_WINDOW and of the active window's
 // _NET_WM_STATE, and the active window's own UnmapNotify and DestroyNotify. A window manager need not name
 // another active window when the full-screen one is destroyed (openbox keeps naming the dead one), and no
@@ -14,6 +15,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLibrary>
 #include <QTimer>
 #include <cstdlib>
 
@@ -22,6 +24,29 @@
 #include <xcb/xcb.h>
 
 namespace {
+
+// The three calls of libXss the probe makes, resolved when first needed.
+class ScreenSaverLibrary {
+public:
+    bool load()
+    {
+        if (tried_)
+            return queryExtension && allocInfo && queryInfo;
+        tried_ = true;
+        QLibrary library(QStringLiteral("Xss"), 1);
+        queryExtension = reinterpret_cast<decltype(queryExtension)>(library.resolve("XScreenSaverQueryExtension"));
+        allocInfo = reinterpret_cast<decltype(allocInfo)>(library.resolve("XScreenSaverAllocInfo"));
+        queryInfo = reinterpret_cast<decltype(queryInfo)>(library.resolve("XScreenSaverQueryInfo"));
+        return queryExtension && allocInfo && queryInfo;  // the library stays loaded: QLibrary does not unload
+    }
+
+    decltype(&XScreenSaverQueryExtension) queryExtension = nullptr;
+    decltype(&XScreenSaverAllocInfo) allocInfo = nullptr;
+    decltype(&XScreenSaverQueryInfo) queryInfo = nullptr;
+
+private:
+    bool tried_ = false;
+};
 
 constexpr int kLookAgainMs = 60 * 1000;
 // Of the active window: its state, and its going away.
@@ -256,15 +281,15 @@ private:
                 ownDisplay_ = XOpenDisplay(nullptr);
             display = ownDisplay_;
         }
-        if (!display)
+        if (!display || !saver_.load())
             return nullptr;
         int eventBase = 0;
         int errorBase = 0;
-        if (!XScreenSaverQueryExtension(display, &eventBase, &errorBase))
+        if (!saver_.queryExtension(display, &eventBase, &errorBase))
             return nullptr;
         if (!saverInfo_)
-            saverInfo_ = XScreenSaverAllocInfo();
-        if (!saverInfo_ || !XScreenSaverQueryInfo(display, DefaultRootWindow(display), saverInfo_))
+            saverInfo_ = saver_.allocInfo();
+        if (!saverInfo_ || !saver_.queryInfo(display, DefaultRootWindow(display), saverInfo_))
             return nullptr;
         return saverInfo_;
     }
@@ -272,6 +297,7 @@ private:
     xcb_connection_t* connection_;
     Display* display_;
     Display* ownDisplay_ = nullptr;
+    ScreenSaverLibrary saver_;
     XScreenSaverInfo* saverInfo_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
     xcb_window_t followed_ = XCB_WINDOW_NONE;

@@ -9,6 +9,7 @@
 
 #include <sys/mman.h>
 #include <unistd.h>
+#include <array>
 #include <cstdint>
 
 #ifdef __linux__
@@ -50,13 +51,19 @@ bool hasTextRelocations(const dl_phdr_info& program)
 }
 
 // The first object the loader lists is the program; its segments without write permission hold only what the
-// file holds (no relocation writes there unless it says so), so dropping their pages loses nothing.
+// file holds (no relocation writes there unless it says so), so dropping their pages loses nothing. The ranges
+// are all found before the first is dropped: reading the segment list again would map its pages back.
 int releaseReadOnlySegments(dl_phdr_info* program, std::size_t, void*)
 {
     if (hasTextRelocations(*program))
         return 1;
     static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    for (int i = 0; i < program->dlpi_phnum; ++i) {
+    struct Range {
+        std::uintptr_t first = 0, end = 0;
+    };
+    std::array<Range, 16> ranges{};
+    std::size_t count = 0;
+    for (int i = 0; i < program->dlpi_phnum && count < ranges.size(); ++i) {
         const ElfW(Phdr)& header = program->dlpi_phdr[i];
         if (header.p_type != PT_LOAD || (header.p_flags & PF_W))
             continue;
@@ -65,8 +72,10 @@ int releaseReadOnlySegments(dl_phdr_info* program, std::size_t, void*)
         const std::uintptr_t first = (start + page - 1) & ~(page - 1);
         const std::uintptr_t end = (start + header.p_memsz) & ~(page - 1);
         if (end > first)
-            madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+            ranges[count++] = {first, end};
     }
+    for (std::size_t i = 0; i < count; ++i)
+        madvise(reinterpret_cast<void*>(ranges[i].first), ranges[i].end - ranges[i].first, MADV_DONTNEED);
     return 1;  // the program alone; the libraries' pages are shared with other programs
 }
 
