@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -77,13 +78,14 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);  // the main window hides in the notification area
     initCoreResources();
     const DataFolder folder = DataFolder::locate(QCoreApplication::applicationDirPath());
-    // Before any window: the user's choice of language, else the desktop's.
+    // extras.txt, read once: the language is needed before any window (the user's choice, else the desktop's),
+    // and the schedule starts from this copy.
+    ExtraSettings extras = extrasettings::read(folder.file(QLatin1String(datafiles::kExtras)));
     const InterfaceTranslation translation(
-        interfacelanguage::resolve(interfacelanguage::storedChoice(folder.file(QLatin1String(datafiles::kExtras))),
-                                   interfacelanguage::fromEnvironment()));
+        interfacelanguage::resolve(extras.interfaceLanguage, interfacelanguage::fromEnvironment()));
     QApplication::setWindowIcon(programIcon());
 
-    ProgramStart start(folder);
+    ProgramStart start(folder, std::move(extras));
     TerminationSignals onTermination([&start] { start.end(); });
     // The start runs inside the event loop: a signal that comes while one of its message boxes waits then ends
     // that box's loop and the program's, instead of being lost before the program's loop begins.

@@ -7,8 +7,11 @@
 #include "window_catalog.h"
 
 #include <QCoreApplication>
+#include <utility>
 
-ProgramStart::ProgramStart(const DataFolder& folder) : folder_(folder) {}
+ProgramStart::ProgramStart(const DataFolder& folder, ExtraSettings extras) : folder_(folder), extras_(std::move(extras))
+{
+}
 
 // The main window goes first, the lock of the single copy last.
 ProgramStart::~ProgramStart()
@@ -42,7 +45,7 @@ void ProgramStart::run()
     catalog_ = std::make_unique<WindowCatalog>(folder_);
     mainWindow_ = std::make_unique<Form2>(folder_, catalog_->popupFactory());
     catalog_->attach(mainWindow_.get());
-    mainWindow_->startUp();
+    mainWindow_->startUp(std::exchange(extras_, std::nullopt));
     if (ending_)
         return;
     trimMemoryAfterStartUp();

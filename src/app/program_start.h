@@ -5,9 +5,11 @@
 // left undone.
 
 #include "core/data_folder.h"
+#include "core/extra_settings.h"
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class Form2;
 class SingleInstance;
@@ -16,7 +18,8 @@ class WindowCatalog;
 class ProgramStart : public QObject {
     Q_OBJECT
 public:
-    explicit ProgramStart(const DataFolder& folder);
+    // `extras`: extras.txt as the program read it before its first window; the schedule starts from it.
+    ProgramStart(const DataFolder& folder, ExtraSettings extras);
     ~ProgramStart() override;
 
     // The start itself; post it to the event loop before the loop runs.
@@ -26,6 +29,7 @@ public:
 
 private:
     DataFolder folder_;
+    std::optional<ExtraSettings> extras_;  // handed on at the main window's start-up
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<WindowCatalog> catalog_;
     std::unique_ptr<Form2> mainWindow_;

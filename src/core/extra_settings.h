@@ -70,7 +70,8 @@ namespace extrasettings {
 ExtraSettings parse(const QString& text);
 QString format(const ExtraSettings& settings);
 
-// From and to the file in Windows-1256; a missing or unreadable file gives the defaults.
+// From and to the file in Windows-1256; a missing or unreadable file gives the defaults, and so does anything but
+// a plain file: the program reads it before its first window, and a FIFO would wait there for a writer.
 ExtraSettings read(const QString& path);
 bool write(const QString& path, const ExtraSettings& settings, QString* error = nullptr);
 

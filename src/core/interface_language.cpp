@@ -1,7 +1,5 @@
 #include "core/interface_language.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtGlobal>
 #include <atomic>
 
@@ -14,11 +12,6 @@ std::atomic<Language> currentLanguage{Language::Arabic};
 Language ofLocaleName(QStringView name)
 {
     return name.startsWith(u"en") ? Language::English : Language::Arabic;
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
 }
 
 }  // namespace
@@ -77,43 +70,6 @@ bool choiceFromName(QStringView name, Choice* choice)
         }
     }
     return false;
-}
-
-Choice storedChoice(const QString& extrasPath)
-{
-    // Only a plain file: opening a FIFO left in its place would wait for a writer that never comes.
-    QFile file(extrasPath);
-    if (!QFileInfo(extrasPath).isFile() || !file.open(QIODevice::ReadOnly))
-        return Choice::Desktop;
-    const qint64 size = file.size();
-    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-    if (!mapped)
-        return Choice::Desktop;
-    const QByteArrayView bytes(reinterpret_cast<const char*>(mapped), size);
-    static constexpr QByteArrayView key("interface_language");
-    // As extras.txt is read: blanks around the key and the value, the last good value stands.
-    Choice found = Choice::Desktop;
-    for (qsizetype at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at + key.size())) {
-        qsizetype start = at;
-        while (start > 0 && isBlank(bytes[start - 1]))
-            --start;
-        if (start > 0 && bytes[start - 1] != '\n')
-            continue;
-        qsizetype eq = at + key.size();
-        while (eq < size && isBlank(bytes[eq]))
-            ++eq;
-        if (eq >= size || bytes[eq] != '=')
-            continue;
-        qsizetype end = eq + 1;
-        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        const QString value = QString::fromLatin1(bytes.sliced(eq + 1, end - eq - 1)).trimmed();
-        Choice c;
-        if (choiceFromName(value, &c))
-            found = c;
-    }
-    file.unmap(const_cast<uchar*>(mapped));
-    return found;
 }
 
 Language current()

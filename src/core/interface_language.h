@@ -22,10 +22,6 @@ Language resolve(Choice choice, Language desktop);
 QString choiceName(Choice choice);
 bool choiceFromName(QStringView name, Choice* choice);
 
-// The choice stored in an extras.txt, found without reading the file's other keys: the language is needed before
-// the first window, and the schedule reads the whole file later. The desktop's for a missing file or key.
-Choice storedChoice(const QString& extrasPath);
-
 // The language the windows were built in for this run: Arabic until the program sets it at start.
 Language current();
 void setCurrent(Language language);

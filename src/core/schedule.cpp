@@ -546,10 +546,11 @@ void Schedule::keepInExtras(QDateTime ExtraSettings::*field, const QDateTime& va
     }
 }
 
-void Schedule::loadStoredSettings()
+void Schedule::loadStoredSettings(std::optional<ExtraSettings> extras)
 {
-    // extras.txt is read here once; later the program changes its copy as it writes the file.
-    extras_ = extrasettings::read(folder_.file(datafiles::kExtras));
+    // extras.txt is read once at start (here, or by the program before its first window); later the program
+    // changes its copy as it writes the file.
+    extras_ = extras ? std::move(*extras) : extrasettings::read(folder_.file(datafiles::kExtras));
     extrasRead_ = true;
     restorePause();
     useExtraSettings();

@@ -4,6 +4,7 @@
 
 #include "core/data_folder.h"
 #include "core/day_rhythm.h"
+#include "core/extra_settings.h"
 #include "core/extra_timer.h"
 #include "core/occasion_plan.h"
 #include "core/reminder_gate.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DesktopProbe;
 
@@ -63,8 +65,9 @@ public:
     void Wiswis2_click() { seldate_click(); }
 
     // Start-up: the active group and background.txt into the fields; seconds when no unit is chosen. The group's
-    // entries are left for the first Start (or entries()), which reads them anyway.
-    void loadStoredSettings();
+    // entries are left for the first Start (or entries()), which reads them anyway. extras.txt is taken from
+    // `extras` when the program has read it already, else read here.
+    void loadStoredSettings(std::optional<ExtraSettings> extras = std::nullopt);
     // Re-reads option.txt into Text9 (the fallback group when it names none).
     void readActiveGroup();
     // Fills the fields that a missing or short background.txt left empty.

@@ -350,10 +350,10 @@ void Form2::buildTray()
     TA1_->setToolTipSource([this] { return trayTipText(); });
 }
 
-void Form2::startUp()
+void Form2::startUp(std::optional<ExtraSettings> extras)
 {
     writeWindirRecord(schedule_.folder().appFolder());
-    schedule_.loadStoredSettings();
+    schedule_.loadStoredSettings(std::move(extras));
     watchActiveGroup();
     if (Shape1_)
         Shape1_->setFill(QColor::fromRgb(kRed));

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class Command;
 class DigitsLineEdit;
@@ -36,8 +37,9 @@ public:
     void setOlderRunValuesRemover(OlderRunValuesRemover remover) { removeOlderRunValues_ = std::move(remover); }
 
     // The start-up: reads the settings files and either starts at once into the notification area or
-    // shows the window, stopped. Call once, after the opener and remover are set.
-    void startUp();
+    // shows the window, stopped. Call once, after the opener and remover are set. `extras`: extras.txt as the
+    // program read it before its first window, else it is read here.
+    void startUp(std::optional<ExtraSettings> extras = std::nullopt);
 
     Schedule& schedule() { return schedule_; }
 

@@ -3,8 +3,13 @@
 #include "support/data_fixture.h"
 #include "support/test_main.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QFile>
 #include <QTest>
 #include <QTimeZone>
+#include <future>
 
 namespace {
 
@@ -20,6 +25,7 @@ ExtraSettings changed(std::function<void(ExtraSettings&)> change)
 }  // namespace
 
 Q_DECLARE_METATYPE(ExtraSettings)
+Q_DECLARE_METATYPE(interfacelanguage::Choice)
 
 // extras.txt: each key alone falls back to its default; keys of other versions survive a rewrite.
 class ExtraSettingsTest : public QObject {
@@ -205,6 +211,56 @@ private slots:
         QString error;
         QVERIFY(!extrasettings::write(data.path("no-such-folder/extras.txt"), ExtraSettings{}, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The windows' language, as the program reads it from the file before its first window.
+    void interfaceLanguage_data()
+    {
+        using interfacelanguage::Choice;
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Choice>("expected");
+        QTest::newRow("no key") << QByteArray("quiet_after_prayer=0\r\n") << Choice::Desktop;
+        QTest::newRow("english") << QByteArray("a=1\r\ninterface_language=english\r\nb=2\r\n") << Choice::English;
+        QTest::newRow("first line, arabic, no line end") << QByteArray("interface_language=arabic") << Choice::Arabic;
+        QTest::newRow("blanks around") << QByteArray("x=1\r\n  interface_language = english \r\n") << Choice::English;
+        QTest::newRow("unknown value: the desktop's")
+            << QByteArray("interface_language=klingon\r\n") << Choice::Desktop;
+        QTest::newRow("last good value stands")
+            << QByteArray(
+                   "interface_language=english\r\ninterface_language=klingon\r\ninterface_language=arabic\r\n"
+                   "interface_language=\r\n")
+            << Choice::Arabic;
+        QTest::newRow("another key's value") << QByteArray("note=interface_language=english\r\n") << Choice::Desktop;
+        QTest::newRow("longer key") << QByteArray("interface_language_old=english\r\n") << Choice::Desktop;
+        QTest::newRow("empty file") << QByteArray() << Choice::Desktop;
+    }
+    void interfaceLanguage()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(interfacelanguage::Choice, expected);
+        testsupport::DataFixture data(false);
+        data.write("extras.txt", file);
+        QCOMPARE(extrasettings::read(data.path("extras.txt")).interfaceLanguage, expected);
+    }
+
+    // Read before the first window: a FIFO left in the file's place gives the defaults at once, and stays a FIFO.
+    void fifoIsNeverWaitedOn()
+    {
+        testsupport::DataFixture data(false);
+        const QByteArray fifo = QFile::encodeName(data.path("extras.txt"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        auto reading = std::async(std::launch::async, [&] { return extrasettings::read(data.path("extras.txt")); });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Stuck in the open: a writer lets it go, so that the test fails instead of hanging.
+            const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            reading.wait();
+            QFAIL("reading extras.txt waited on a FIFO");
+        }
+        QCOMPARE(reading.get(), ExtraSettings{});
+        struct stat st;
+        QVERIFY(::stat(fifo.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     }
 
     void readingTime_data()

@@ -2,9 +2,7 @@
 #include "core/extra_settings.h"
 #include "support/test_main.h"
 
-#include <sys/stat.h>
 #include <QHash>
-#include <QTemporaryDir>
 #include <QTest>
 
 using interfacelanguage::Choice;
@@ -104,48 +102,6 @@ private slots:
         QFETCH(Language, desktop);
         QFETCH(Language, expected);
         QCOMPARE(interfacelanguage::resolve(choice, desktop), expected);
-    }
-
-    // The quick look at extras.txt before the first window finds what the settings' full reading finds.
-    void storedChoice_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<Choice>("expected");
-        QTest::newRow("no key") << QByteArray("quiet_after_prayer=0\r\n") << Choice::Desktop;
-        QTest::newRow("english") << QByteArray("a=1\r\ninterface_language=english\r\nb=2\r\n") << Choice::English;
-        QTest::newRow("first line, arabic") << QByteArray("interface_language=arabic") << Choice::Arabic;
-        QTest::newRow("blanks around") << QByteArray("x=1\r\n  interface_language = english \r\n") << Choice::English;
-        QTest::newRow("last good value stands")
-            << QByteArray(
-                   "interface_language=english\r\ninterface_language=klingon\r\ninterface_language=arabic\r\n"
-                   "interface_language=\r\n")
-            << Choice::Arabic;
-        QTest::newRow("another key's value") << QByteArray("note=interface_language=english\r\n") << Choice::Desktop;
-        QTest::newRow("longer key") << QByteArray("interface_language_old=english\r\n") << Choice::Desktop;
-        QTest::newRow("empty file") << QByteArray() << Choice::Desktop;
-    }
-    void storedChoice()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(Choice, expected);
-        const QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("extras.txt"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file);
-        out.close();
-        QCOMPARE(interfacelanguage::storedChoice(path), expected);
-        QCOMPARE(extrasettings::read(path).interfaceLanguage, expected);
-    }
-
-    // Read before the first window: neither a missing file nor a FIFO in its place may hold the start.
-    void missingFileOrFifoIsTheDesktops()
-    {
-        const QTemporaryDir dir;
-        QCOMPARE(interfacelanguage::storedChoice(dir.filePath(QStringLiteral("none.txt"))), Choice::Desktop);
-        const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("extras.txt")));
-        QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
-        QCOMPARE(interfacelanguage::storedChoice(QFile::decodeName(fifo)), Choice::Desktop);
     }
 
     // Written once chosen, so that the file of one who never chose stays as it was.

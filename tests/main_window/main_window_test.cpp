@@ -3,6 +3,7 @@
 #include "controls/shape.h"
 #include "controls/tray_area.h"
 #include "controls/twips.h"
+#include "core/extra_settings.h"
 #include "core/recording_popup.h"
 #include "core/text_codec.h"
 #include "support/colour_test_support.h"
@@ -488,27 +489,40 @@ private slots:
 
     // The group's entries are read once per start: a start into the notification area reads them at its Start
     // only, a start with the window not before the user's Start; option.txt once, though the Start writes
-    // background.txt beside it, and again when it is replaced. Opens of the files are counted by the system.
+    // background.txt beside it, and again when it is replaced. extras.txt, which the program reads before its first
+    // window and hands on, not again; once when no copy is handed. Opens of the files are counted by the system.
     void startReadsTheGroupFileOnce_data()
     {
         QTest::addColumn<QByteArray>("background");
         QTest::addColumn<int>("opensAtStart");
-        QTest::newRow("into the notification area")
-            << QByteArray("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#TRUE#,#FALSE#\r\n") << 1;
-        QTest::newRow("with the window") << QByteArray("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n") << 0;
+        QTest::addColumn<bool>("extrasHanded");
+        const QByteArray intoTheTray("\"1\",\"Tahoma\",\"0\",\"5\",\"10\",#TRUE#,#FALSE#\r\n");
+        const QByteArray withTheWindow("\"1\",\"Tahoma\",\"0\",\"0\",\"10\",#TRUE#,#FALSE#\r\n");
+        QTest::newRow("into the notification area") << intoTheTray << 1 << true;
+        QTest::newRow("with the window") << withTheWindow << 0 << true;
+        QTest::newRow("into the notification area, extras.txt not handed") << intoTheTray << 1 << false;
+        QTest::newRow("with the window, extras.txt not handed") << withTheWindow << 0 << false;
     }
     void startReadsTheGroupFileOnce()
     {
         QFETCH(QByteArray, background);
         QFETCH(int, opensAtStart);
+        QFETCH(bool, extrasHanded);
         WindowFixture f(background);
         f.data.write("option.txt", "2\r\n");
         f.data.write("mor10.txt", textcodec::encode(QStringLiteral("ذكر الصباح|pkdk\r\n")));
+        const ExtraSettings extras = extrasettings::read(f.data.path("extras.txt"));
+        QVERIFY(!(extras == ExtraSettings{}));  // so that a schedule left with the defaults shows
         OpenCounter opens(f.data.path("mor10.txt"));
         OpenCounter optionOpens(f.data.path("option.txt"));
-        QVERIFY(opens.watching() && optionOpens.watching());
-        f.window->startUp();
+        OpenCounter extrasOpens(f.data.path("extras.txt"));
+        QVERIFY(opens.watching() && optionOpens.watching() && extrasOpens.watching());
+        if (extrasHanded)
+            f.window->startUp(extras);
+        else
+            f.window->startUp();
         QCOMPARE(opens.count(), opensAtStart);
+        QVERIFY(f.window->schedule().extraSettings() == extras);
         if (!f.window->schedule().running()) {
             f.find<QLineEdit>("Text1")->setText(QStringLiteral("5"));
             QTest::mouseClick(f.find<Command>("Command1"), Qt::LeftButton);
@@ -521,6 +535,7 @@ private slots:
         QCOMPARE(f.popupsAlive, 1);
         QTest::qWait(300);  // for the folder's notices of background.txt
         QCOMPARE(optionOpens.count(), 1);
+        QCOMPARE(extrasOpens.count(), extrasHanded ? 0 : 1);
 
         // Replaced as the group chooser replaces it: followed (the new file is another inode, so not counted).
         QSaveFile replaced(f.data.path("option.txt"));

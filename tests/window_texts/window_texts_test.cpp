@@ -1,25 +1,12 @@
-// The group, information and online windows read in the interface's language: in English no Arabic letter is
+// Every window reads in the interface's language: in English no Arabic letter is
 // left in what the user reads (bar the remembrances), and in Arabic every text is the one the windows always
 // showed, kept in arabic_texts.txt.
 #include "window_texts.h"
 
-#include "adhkar/adhkar_editor.h"
-#include "adhkar/group_chooser.h"
-#include "controls/command_button.h"
 #include "controls/interface_translation.h"
 #include "core/font_substitutions.h"
-#include "info/about_author_window.h"
-#include "info/about_program_window.h"
-#include "info/instructions_window.h"
-#include "info/support_window.h"
-#include "online/mail_form_window.h"
-#include "online/mail_list_window.h"
-#include "online/online_addresses.h"
-#include "online/send_friend_window.h"
-#include "online/update_window.h"
-#include "support/data_fixture.h"
-#include "support/recording_main_window.h"
 #include "support/test_main.h"
+#include "support/windows/every_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,34 +16,23 @@
 #include <functional>
 #include <memory>
 
-using testsupport::DataFixture;
-using testsupport::RecordingMainWindow;
+using testsupport::WindowGround;
+using testsupport::WindowMaker;
 
 namespace {
 
-struct Windows {
-    DataFixture data;
-    RecordingMainWindow main{data.folder()};
-    Windows() { data.write(QStringLiteral("extras.txt"), testsupport::kQuietOffExtras); }
-};
+const char* const kSettingsDialog = "settings dialog, its tabs and gallery";
 
-using Maker = std::function<QWidget*(Windows&)>;
-
-// The editor after a press of one of its mode buttons, which change its captions.
-Maker editorIn(const char* mode)
-{
-    return [mode](Windows& w) -> QWidget* {
-        auto* editor = new Form4(w.data.folder(), &w.main);
-        editor->show();
-        QMetaObject::invokeMethod(editor->findChild<Command*>(QLatin1String(mode)), "Click");
-        return editor;
-    };
-}
-
-// The objects whose text stays Arabic in English: the basmala heading the author window opens with.
+// The objects whose text stays Arabic in English: the basmala heading the author window opens with; in the
+// settings, the samples of how a remembrance will look, and Arabic named in its own letters among the languages.
 bool staysArabic(const QString& line)
 {
-    return line.startsWith(QLatin1String("Label10\t"));
+    if (line.startsWith(QLatin1String("Label10\t")))
+        return true;
+    if (QByteArray(QTest::currentDataTag()) != kSettingsDialog)
+        return false;
+    return line.startsWith(QLatin1String("Label1\ttext\t")) || line.startsWith(QLatin1String("Label8\ttext\t")) ||
+           line == QStringLiteral("interfaceLanguage\titem\tالعربية");
 }
 
 QString fixturePath()
@@ -84,47 +60,20 @@ QMap<QString, QStringList> readFixture()
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Maker)
-
 class WindowTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { installArabicFontSubstitutions(); }
 
-    void windows_data()
-    {
-        QTest::addColumn<Maker>("make");
-        const OnlineAddresses addresses;
-        QTest::newRow("group chooser") << Maker(
-            [](Windows& w) -> QWidget* { return new Form5(w.data.folder(), &w.main); });
-        QTest::newRow("editor") << Maker([](Windows& w) -> QWidget* { return new Form4(w.data.folder(), &w.main); });
-        QTest::newRow("editor, adding") << editorIn("Command2");
-        QTest::newRow("editor, editing") << editorIn("Command3");
-        QTest::newRow("editor, deleting") << editorIn("Command4");
-        QTest::newRow("about the program")
-            << Maker([](Windows& w) -> QWidget* { return new program(w.data.folder(), &w.main); });
-        QTest::newRow("about the author")
-            << Maker([](Windows& w) -> QWidget* { return new aboutmeform(w.data.folder(), &w.main); });
-        QTest::newRow("instructions") << Maker(
-            [](Windows& w) -> QWidget* { return new Instruction(w.data.folder(), &w.main); });
-        QTest::newRow("support") << Maker([](Windows& w) -> QWidget* { return new Form6(w.data.folder(), &w.main); });
-        QTest::newRow("update") << Maker(
-            [addresses](Windows& w) -> QWidget* { return new update1(w.data.folder(), &w.main, addresses); });
-        QTest::newRow("mailing list") << Maker(
-            [addresses](Windows& w) -> QWidget* { return new MailList(w.data.folder(), &w.main, addresses); });
-        QTest::newRow("send to a friend")
-            << Maker([addresses](Windows& w) -> QWidget* { return new SendFrd(w.data.folder(), &w.main, addresses); });
-        QTest::newRow("mail form") << Maker(
-            [addresses](Windows& w) -> QWidget* { return new MailForm(w.data.folder(), &w.main, addresses); });
-    }
+    void windows_data() { testsupport::addWindowRows(); }
 
     void englishHasNoArabicLetter_data() { windows_data(); }
     void englishHasNoArabicLetter()
     {
-        QFETCH(Maker, make);
+        QFETCH(WindowMaker, make);
         const InterfaceTranslation english(interfacelanguage::Language::English);
-        Windows windows;
+        WindowGround windows;
         std::unique_ptr<QWidget> window(make(windows));
         QStringList arabic;
         for (const QString& line : windowtexts::collect(window.get())) {
@@ -137,9 +86,13 @@ private slots:
     void arabicAsAlways_data() { windows_data(); }
     void arabicAsAlways()
     {
-        QFETCH(Maker, make);
+        QFETCH(WindowMaker, make);
+        // The settings show today's Hijri date and prayer times, and the cities of the machine's zone table: no
+        // texts kept once can stand for them (the settings dialog's own tests check its captions).
+        if (QByteArray(QTest::currentDataTag()) == kSettingsDialog)
+            QSKIP("its texts follow the date, the time zone and the zone table");
         const InterfaceTranslation arabic(interfacelanguage::Language::Arabic);
-        Windows windows;
+        WindowGround windows;
         std::unique_ptr<QWidget> window(make(windows));
         const QStringList shown = windowtexts::collect(window.get());
         // QORVEL_WINDOW_TEXTS_DUMP=<file> writes the texts down instead, to make the fixture from a build.
@@ -162,10 +115,10 @@ private slots:
         const QString folder = qEnvironmentVariable("QORVEL_WINDOW_TEXTS_LOOK");
         if (folder.isEmpty())
             QSKIP("QORVEL_WINDOW_TEXTS_LOOK is not set");
-        QFETCH(Maker, make);
+        QFETCH(WindowMaker, make);
         for (const auto language : {interfacelanguage::Language::Arabic, interfacelanguage::Language::English}) {
             const InterfaceTranslation translation(language);
-            Windows windows;
+            WindowGround windows;
             std::unique_ptr<QWidget> window(make(windows));
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
