@@ -375,5 +375,9 @@ Go to the site to download the new one?</translation>
         <translation>Please make sure you are connected to the Internet.<byte value="xd"/>
 If you are and this still happens, please visit the program&apos;s site.</translation>
     </message>
+    <message>
+        <source>رسالة التحديث</source>
+        <translation>Update message</translation>
+    </message>
 </context>
 </TS>

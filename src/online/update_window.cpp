@@ -35,6 +35,7 @@ update1::update1(const DataFolder& folder, MainWindowLink*, const OnlineAddresse
 {
     Text8 = build::textBox(this, "Text8", {120, 120, 4215, 1020});
     Text8->setReadOnly(true);
+    Text8->setAccessibleName(tr("رسالة التحديث"));  // what the update server answers
     Text8->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette textPalette = Text8->palette();
     textPalette.setColor(QPalette::Base, Qt::white);

@@ -21,13 +21,11 @@ private slots:
 
     void everyControlIsNamed_data() { testsupport::addWindowRows(); }
 
-    void tabOrderReadsRightToLeft_data() { everyControlIsNamed_data(); }
     // The popup never takes the keyboard focus (the tray menu is its way from the keyboard): it has no Tab order.
+    void tabOrderReadsRightToLeft_data() { testsupport::addWindowRows({QStringLiteral("popup")}); }
     void tabOrderReadsRightToLeft()
     {
         QFETCH(WindowMaker, make);
-        if (QByteArray(QTest::currentDataTag()) == "popup")
-            QSKIP("the popup never takes the keyboard focus");
         WindowGround windows;
         std::unique_ptr<QWidget> window(make(windows));
         window->show();
@@ -46,10 +44,6 @@ private slots:
         WindowGround windows;
         std::unique_ptr<QWidget> window(make(windows));
         const QStringList nameless = testsupport::namelessControls(window.get());
-        // The update window's news box has no name yet; naming it is a new text of the program, left to its own
-        // change. Once it has one, this mark fails the test and goes.
-        if (QByteArray(QTest::currentDataTag()) == "update")
-            QEXPECT_FAIL("update", "the update window's news box (Text8) has no accessible name", Continue);
         QVERIFY2(nameless.isEmpty(), qPrintable(QStringLiteral("no accessible name: ") + nameless.join(u", ")));
     }
 };

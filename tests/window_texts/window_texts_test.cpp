@@ -83,14 +83,12 @@ private slots:
         QVERIFY2(arabic.isEmpty(), qPrintable(QStringLiteral("Arabic left in English:\n") + arabic.join(u'\n')));
     }
 
-    void arabicAsAlways_data() { windows_data(); }
+    // The settings show today's Hijri date and prayer times, and the cities of the machine's zone table: no texts
+    // kept once can stand for them (the settings dialog's own tests check its captions).
+    void arabicAsAlways_data() { testsupport::addWindowRows({QString::fromLatin1(kSettingsDialog)}); }
     void arabicAsAlways()
     {
         QFETCH(WindowMaker, make);
-        // The settings show today's Hijri date and prayer times, and the cities of the machine's zone table: no
-        // texts kept once can stand for them (the settings dialog's own tests check its captions).
-        if (QByteArray(QTest::currentDataTag()) == kSettingsDialog)
-            QSKIP("its texts follow the date, the time zone and the zone table");
         const InterfaceTranslation arabic(interfacelanguage::Language::Arabic);
         WindowGround windows;
         std::unique_ptr<QWidget> window(make(windows));

@@ -84,11 +84,13 @@ WindowMaker windowNamed(const QString& name)
     qFatal("no window named %s", qPrintable(name));
 }
 
-void addWindowRows()
+void addWindowRows(const QStringList& leftOut)
 {
     QTest::addColumn<WindowMaker>("make");
-    for (const NamedWindow& window : everyWindow())
-        QTest::newRow(qPrintable(window.name)) << window.make;
+    for (const NamedWindow& window : everyWindow()) {
+        if (!leftOut.contains(window.name))
+            QTest::newRow(qPrintable(window.name)) << window.make;
+    }
 }
 
 }  // namespace testsupport

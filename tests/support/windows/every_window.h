@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -34,8 +35,8 @@ QList<NamedWindow> everyWindow();
 // The maker of the window of that name in the table above; a test that takes some of them picks them so.
 WindowMaker windowNamed(const QString& name);
 
-// A "make" column and a row for each window, named as above.
-void addWindowRows();
+// A "make" column and a row for each window, named as above, but those left out.
+void addWindowRows(const QStringList& leftOut = {});
 
 }  // namespace testsupport
 
