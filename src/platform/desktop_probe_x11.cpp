@@ -1,7 +1,7 @@
 // X11: the EWMH properties are read on Qt's own xcb connection, the idle time and the screen saver's state
 // come from the MIT-SCREEN-SAVER extension (libXss, loaded at the first question: a start into the notification
-// area asks none, and its libraries would only lengthen the start). While a reminder waits, the end of the full screen is
-// learnt from events: PropertyNotify of the root window's _NET_ACTIVE_WINDOW and of the active window's
+// area asks none, and its libraries would only lengthen the start). While a reminder waits, the end of the full screen
+// is learnt from events: PropertyNotify of the root window's _NET_ACTIVE_WINDOW and of the active window's
 // _NET_WM_STATE, and the active window's own UnmapNotify and DestroyNotify. A window manager need not name
 // another active window when the full-screen one is destroyed (openbox keeps naming the dead one), and no
 // property of a destroyed window changes any more. Should a desktop still leave some end untold, a single
