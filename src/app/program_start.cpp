@@ -3,7 +3,7 @@
 #include "controls/message_box.h"
 #include "core/single_instance.h"
 #include "main_window/main_window.h"
-#include "startup_memory.h"
+#include "platform/memory_pages.h"
 #include "window_catalog.h"
 
 #include <QCoreApplication>
@@ -48,7 +48,8 @@ void ProgramStart::run()
     mainWindow_->startUp(std::exchange(extras_, std::nullopt));
     if (ending_)
         return;
-    trimMemoryAfterStartUp();
+    // After the schedule has filled its defaults (a second after start-up) and the first events are handled.
+    platform::releaseStartUpMemory(std::chrono::seconds(2));
 }
 
 void ProgramStart::end()

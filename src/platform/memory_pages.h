@@ -3,6 +3,7 @@
 // of its pages, a few microseconds apiece on a virtual machine. Asking the kernel for all of them in one call
 // costs a fraction of that.
 
+#include <chrono>
 #include <cstddef>
 
 namespace platform {
@@ -17,5 +18,11 @@ void populateForWriting(void* start, std::size_t size);
 // written is never touched. Does nothing while a debugger is attached (its breakpoints live in copies of code
 // pages) or where the system offers no such call.
 void releaseProgramCodePages();
+
+// Start-up reads files, decodes pictures and builds lists it frees again, and runs through most of the program's
+// code once; the C library keeps the freed pages of its heap in the process, and the code pages stay mapped. Once
+// start-up has settled (`settled` from now, in the event loop) both are handed back to the system, once. The code
+// that does it lives here, beside the release, so that running it again maps as few pages back as can be.
+void releaseStartUpMemory(std::chrono::milliseconds settled);
 
 }  // namespace platform

@@ -10,4 +10,6 @@ void populateForWriting(void*, std::size_t) {}
 
 void releaseProgramCodePages() {}
 
+void releaseStartUpMemory(std::chrono::milliseconds) {}
+
 }  // namespace platform
