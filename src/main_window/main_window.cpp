@@ -497,8 +497,10 @@ void Form2::Minimize()
         showMinimized();
         return;
     }
-    TA1_->setVisible(true);
-    TA1_->setVisible(false);
+    // An icon already in the area is put there afresh, should the area have lost it; one not there yet is shown
+    // once: showing, hiding and showing it again made and docked its window twice.
+    if (TA1_->visible())
+        TA1_->setVisible(false);
     TA1_->setVisible(true);
     inTray_ = true;
     hide();
