@@ -223,6 +223,8 @@ def test_minimise_and_restore_twice(display, build):
               "window and no icon")
         pictures = []
         for turn in ("first", "second"):
+            # The keys go to the window wherever the pointer rests (no window manager gives it the focus).
+            subprocess.run(["xdotool", "windowfocus", "--sync", str(main_window())], env=display.env, check=True)
             # Minimise is the menu bar's fourth item: Alt reaches the bar, Left goes on in a right-to-left one.
             subprocess.run(["xdotool", "key", "alt"], env=display.env, check=True)
             time.sleep(0.3)
