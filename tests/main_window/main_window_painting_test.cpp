@@ -1,5 +1,5 @@
-#include "main_window/main_window.h"
 #include "core/recording_popup.h"
+#include "main_window/main_window.h"
 #include "support/data_fixture.h"
 #include "support/test_main.h"
 
