@@ -9,7 +9,6 @@
 #include "controls/twips.h"
 #include "controls/window_builder.h"
 #include "controls/window_placement.h"
-#include "core/font_substitutions.h"
 #include "core/resources.h"
 #include "core/service_addresses.h"
 #include "core/settings_files.h"
@@ -106,8 +105,8 @@ Form2::~Form2() = default;
 void Form2::setVisible(bool visible)
 {
     if (visible && !client_) {
-        // Its captions name the old Windows fonts, like every other window's.
-        installArabicFontSubstitutions();
+        // Its own controls take the desktop's font: the Windows names and their substitutes are for the windows
+        // the catalogue opens, which install them first.
         buildMenus();
         buildControls();
         refreshFields();
@@ -497,8 +496,10 @@ void Form2::Minimize()
         showMinimized();
         return;
     }
-    TA1_->setVisible(true);
-    TA1_->setVisible(false);
+    // An icon already in the area is put there afresh, should the area have lost it; one not there yet is shown
+    // once: showing, hiding and showing it again made and docked its window twice.
+    if (TA1_->visible())
+        TA1_->setVisible(false);
     TA1_->setVisible(true);
     inTray_ = true;
     hide();
@@ -572,13 +573,26 @@ void Form2::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
     // Decoded at the first showing, not while the program waits hidden in the notification area.
-    if (background_.isNull())
-        background_ =
-            readPngImage(QStringLiteral(":/pictures/main_background.png")).convertToFormat(QImage::Format_RGB888);
+    if (background_.isNull()) {
+        // Converted in place: the decoded rows shrink into the kept ones, no second picture is made and copied.
+        background_ = readPngImage(QStringLiteral(":/pictures/main_background.png"));
+        background_.convertTo(QImage::Format_RGB888);
+    }
     if (background_.isNull())
         return;
+    // The picture is a little taller than the client area. Drawn scaled over more than a band of rows at once,
+    // Qt hands the rows to helper threads, which the first painting made for this alone; band by band it draws
+    // the same pixels on this thread.
     QPainter p(this);
-    p.drawImage(client_->geometry(), background_);
+    const QRect target = client_->geometry();
+    constexpr int kBandRows = 48;
+    for (int top = target.top(); top <= target.bottom(); top += kBandRows) {
+        const QRect band = QRect(target.left(), top, target.width(), kBandRows).intersected(event->rect());
+        if (band.isEmpty())
+            continue;
+        p.setClipRect(band);
+        p.drawImage(target, background_);
+    }
 }
 
 void Form2::blinkStartButton()

@@ -10,6 +10,9 @@ differs from the running one (the resume item is no longer greyed). Resume from 
 A reminder shown at once from the menu during a pause and closed with its X (twice, the second time with the pointer
 resting on the X) leaves the pause standing: the close button restarts the schedule, and no reminder follows.
 
+The main window's Minimise (its menu bar, from the keyboard) puts the icon in the area and hides the window; a click
+on the icon brings the window back and takes the icon away; a second Minimise shows the same icon again.
+
 Usage: e2e_tray.py BUILD_DIR [test names]. Exits 77 (skipped) when Xvfb, xdotool, xwininfo or trayer are missing."""
 import os
 import shutil
@@ -24,6 +27,7 @@ from xprobe import XServer  # noqa: E402
 
 EVERY_8_SECONDS = '"1","MS Sans Serif","0","8","3",#TRUE#,#FALSE#'
 INTERVAL = 8.0
+STOPPED = '"1","MS Sans Serif","0","0","3",#TRUE#,#FALSE#'
 
 
 def tray_icon(display, pid):
@@ -198,8 +202,55 @@ def test_closing_a_reminder_keeps_the_pause(display, build):
         shutil.rmtree(app, ignore_errors=True)
 
 
+def test_minimise_and_restore_twice(display, build):
+    app = portable_copy(build, STOPPED)
+    server = XServer(display.env["DISPLAY"])
+    proc = subprocess.Popen([os.path.join(app, "Qorvel")], env=display.env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    try:
+        def main_window():
+            for w in display.windows_of(proc.pid):
+                i = display.info(w)
+                if i and i[0] and i[3] > 64 and i[4] > 64:
+                    return w
+            return None
+
+        def icons():
+            return [w for w in display.windows_of(proc.pid)
+                    if (i := display.info(w)) and i[0] and 8 <= i[3] <= 64 and 8 <= i[4] <= 64]
+
+        check(wait_for(main_window, 10) is not None and not icons(), "a start with the schedule stopped shows the "
+              "window and no icon")
+        pictures = []
+        for turn in ("first", "second"):
+            # The keys go to the window wherever the pointer rests (no window manager gives it the focus).
+            subprocess.run(["xdotool", "windowfocus", "--sync", str(main_window())], env=display.env, check=True)
+            # Minimise is the menu bar's fourth item: Alt reaches the bar, Left goes on in a right-to-left one.
+            subprocess.run(["xdotool", "key", "alt"], env=display.env, check=True)
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "key", "Left", "Left", "Left", "Return"], env=display.env, check=True)
+            check(wait_for(lambda: len(icons()) == 1 and main_window() is None, 10),
+                  f"the {turn} Minimise hides the window and puts one icon in the area")
+            icon = tray_icon(display, proc.pid)
+            _, i = icon
+            time.sleep(0.3)  # the tray host paints the icon's background once it is docked
+            shot = server.grab(i[1], i[2], i[3], i[4])
+            pictures.append([shot.pixel(x, y) for y in range(shot.height) for x in range(shot.width)])
+            subprocess.run(["xdotool", "mousemove", str(i[1] + i[3] // 2), str(i[2] + i[4] // 2), "click", "1"],
+                           env=display.env, check=True)
+            check(wait_for(lambda: main_window() is not None and not icons(), 10),
+                  f"a click on the icon brings the window back and takes the icon away ({turn} time)")
+        check(pictures[0] == pictures[1] and len(set(pictures[0])) > 1, "the icon looks the same both times")
+    finally:
+        proc.kill()
+        proc.wait()
+        server.close()
+        shutil.rmtree(app, ignore_errors=True)
+
+
 def main():
-    return run_tests((test_pause_outlasts_a_restart, test_closing_a_reminder_keeps_the_pause), __doc__, have_tools(), "Xvfb, xdotool, xwininfo or trayer")
+    return run_tests((test_pause_outlasts_a_restart, test_closing_a_reminder_keeps_the_pause,
+                      test_minimise_and_restore_twice), __doc__, have_tools(), "Xvfb, xdotool, xwininfo or trayer")
 
 
 if __name__ == "__main__":
