@@ -496,10 +496,9 @@ void Form2::Minimize()
         showMinimized();
         return;
     }
-    // An icon already in the area is put there afresh, should the area have lost it; one not there yet is shown
-    // once: showing, hiding and showing it again made and docked its window twice.
-    if (TA1_->visible())
-        TA1_->setVisible(false);
+    // The tray waits for the event loop before an icon leaves it, so this makes and docks the icon's window once.
+    TA1_->setVisible(true);
+    TA1_->setVisible(false);
     TA1_->setVisible(true);
     inTray_ = true;
     hide();
